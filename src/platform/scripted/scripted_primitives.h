@@ -1,0 +1,148 @@
+// The scripted backend: answers message boxes, file dialogs, menu choices,
+// keys and clicks from a queue, records what the program asked, printed,
+// played and drew, and never waits. Tests and the benchmark run on it.
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "platform/primitives.h"
+
+namespace lotto {
+
+// The program waited for something the script does not hold next.
+class ScriptError : public std::logic_error {
+  using std::logic_error::logic_error;
+};
+
+class ScriptedPrimitives : public Primitives {
+ public:
+  explicit ScriptedPrimitives(std::uint64_t seed = 1);
+
+  // --- The script, consumed in order -------------------------------------
+  void choose(int menuIndex);          // a menu choice
+  void answer(int button);             // the next message box
+  void chooseFile(std::string path);   // the next file dialog; "" cancels
+  void type(std::string_view line);    // the keys of a line, then Return
+  void key(int code);
+  void press(int buttons, int x, int y);
+  void release();
+  void click(int x, int y, int buttons = 1) { press(buttons, x, y), release(); }
+  void closeByUser();                  // the window is closed by the user
+  bool scriptDone() const { return script_.empty(); }
+
+  // Makes the next printer line fail with this error number.
+  void failPrinter(int errorNumber) { printerError_ = errorNumber; }
+  // Stops recording texts (the benchmark draws without looking).
+  void recordTexts(bool on) { recordTexts_ = on; }
+
+  // --- What the program did -------------------------------------------------
+  struct Alert {
+    int icon;
+    std::string text;
+    int defaultButton;
+    std::string buttons;
+  };
+  struct FileRequest {
+    std::string mask;
+    std::string defaultName;
+  };
+  struct Text {
+    int x;
+    int y;
+    std::string text;
+    int foreground;
+    int background;
+  };
+  struct Tone {
+    int frequencyHz;
+    int durationTicks;
+  };
+
+  const std::vector<Alert>& alerts() const { return alerts_; }
+  const std::vector<FileRequest>& fileRequests() const { return fileRequests_; }
+  const std::vector<Text>& texts() const { return texts_; }
+  const std::vector<std::string>& printed() const { return printed_; }
+  const std::vector<Tone>& tones() const { return tones_; }
+  const std::vector<std::string>& picturesShown() const { return picturesShown_; }
+  const MenuTexts& menu() const { return menu_; }
+  const std::string& title() const { return title_; }
+  int pausedTicks() const { return pausedTicks_; }
+  int beeps() const { return beeps_; }
+  int mouseShape() const { return mouseShape_; }
+  int printerSessions() const { return printerSessions_; }
+  bool windowClosed() const { return windowClosed_; }
+  void clearRecords();
+
+  // The last text drawn with its top-left corner at (x, y).
+  std::optional<Text> textAt(int x, int y) const;
+  // Reads `length` character cells of the canvas at (x, y) back into text.
+  std::string screenText(int x, int y, int length) const;
+
+  // --- Primitives -----------------------------------------------------------
+  void openWindow(std::string_view title) override { title_ = title; }
+  void MENU_BAR(const MenuTexts& texts) override { menu_ = texts; }
+  int waitMenuChoice() override;
+  bool eventsDue() override;
+  void handleEvents() override;
+  void closeWindow() override { windowClosed_ = true; }
+  int ALERT_BOX(int icon, std::string_view text, int defaultButton, std::string_view buttons) override;
+  std::string SELECT_FILE(std::string_view mask, std::string_view defaultName) override;
+  void PRINTER_LINE(std::string_view text) override;
+  void endPrinting() override { printerOpen_ = false; }
+  void SHOW_PICTURE(const std::string& path, int x, int y) override;
+  void SET_MOUSE_SHAPE(int shape) override { mouseShape_ = shape; }
+  void SET_MOUSE_POSITION(int x, int y) override { position_ = {x, y}; }
+  int MOUSE_BUTTONS() override { return buttons_; }
+  Point MOUSE_POSITION() override { return position_; }
+  int KEY_PRESSED() override;
+  void waitInput() override;
+  void PAUSE(int ticks) override;
+  void SOUND(int frequencyHz, int durationTicks) override { tones_.push_back({frequencyHz, durationTicks}); }
+  void beep() override { ++beeps_; }
+
+ protected:
+  void textDrawn(int x, int y, std::string_view text) override;
+
+ private:
+  struct Menu { int index; };
+  struct Answer { int button; };
+  struct File { std::string path; };
+  struct Key { int code; };
+  struct Press { int buttons; int x; int y; };
+  struct Release {};
+  struct Close {};
+  using Item = std::variant<Menu, Answer, File, Key, Press, Release, Close>;
+
+  bool frontIsInput() const;
+  void applyInput();            // applies a Press or Release at the front
+  void releaseBeforeDialog();   // the user lets go of the mouse to answer
+  [[noreturn]] void unexpected(std::string_view wanted) const;
+
+  std::deque<Item> script_;
+  std::string title_;
+  MenuTexts menu_{};
+  std::vector<Alert> alerts_;
+  std::vector<FileRequest> fileRequests_;
+  std::vector<Text> texts_;
+  std::vector<std::string> printed_;
+  std::vector<Tone> tones_;
+  std::vector<std::string> picturesShown_;
+  Point position_{};
+  int buttons_ = 0;
+  int pausedTicks_ = 0;
+  int beeps_ = 0;
+  int mouseShape_ = 0;
+  int printerSessions_ = 0;
+  int printerError_ = 0;
+  bool printerOpen_ = false;
+  bool recordTexts_ = true;
+  bool windowClosed_ = false;
+};
+
+}  // namespace lotto

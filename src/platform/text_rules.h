@@ -1,0 +1,28 @@
+// The number rules of the screen and the files: reading a number from text,
+// the floating number text and the picture "###,###".
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace lotto {
+
+// The leading number of a text: leading blanks skipped, an optional sign,
+// digits, decimals and an exponent (E, e, D or d); "$" reads hex, "%" binary,
+// "&H", "&X", "&O" hex, binary, octal. nullopt when the text holds no digits.
+std::optional<double> parseNumber(std::string_view text);
+
+// The leading number truncated toward zero and clamped to 32 bits; 0 when
+// the text holds no number.
+std::int32_t leadingInteger(std::string_view text);
+
+// A floating value: at most 15 significant digits, half up, plain for integer
+// parts of 1 to 12 digits and down to 0.000001, otherwise d.dddE+ddd.
+std::string floatText(double value);
+
+// The picture "###,###": seven characters, right-aligned.
+std::string pictureText(std::int64_t value);
+
+}  // namespace lotto

@@ -1,0 +1,155 @@
+#include "platform/platform_error.h"
+#include "shell/lotto.h"
+
+namespace lotto {
+namespace {
+
+constexpr const char* kFirstTheSystem = " |   Bitte erst das System bestimmen..";
+constexpr const char* kNoTipNumbers =
+    " |  Sie haben noch keine Tipzahlen eingegeben| |                  oder noch keine Datei mit Tipzahlen geladen!";
+
+}  // namespace
+
+void Lotto::P_AUSWAHL(int index) {
+  const bool systemExists = C_SYS_EINGABE == 1 || C_VOLL_SYS == 1;
+  const bool tipNumbersExist = C_TIPZ_GELADEN == 1;
+  const bool somethingToLose = C_SPIEL_BEGONNEN == 1 || tipNumbersExist;
+  // Asks before results are lost; true when the user chose "Neu".
+  auto confirmed = [&](const char* text, int defaultButton) {
+    C_W = static_cast<std::uint8_t>(io.ALERT_BOX(1, text, defaultButton, "Neu|Zurück"));
+    return C_W == 1;
+  };
+  auto confirmNewSystem = [&] {
+    return !somethingToLose ||
+           confirmed(" |   Möchten Sie wirklich ein neues System ?|  |   Tipzahlen und Ergebnisse werden gelöscht !!!", 0);
+  };
+
+  // A failed file or printer operation abandons the action and leaves the
+  // game as it was before the choice.
+  const GameState before = *this;
+  try {
+    switch (index) {
+      case 1:
+        if (tipNumbersExist)
+          P_DAT_SICHERN();
+        else
+          io.ALERT_BOX(1, " |  Sie haben noch keine Datei mit Tippzahlen geladen,| |   oder noch keine Zahlen eingegeben!",
+                       1, "OK");
+        break;
+      case 2:
+        if (C_SYS_EINGABE == 1)
+          P_TIPZAHLEN_LADEN();  // resets the game itself, once a file exists
+        else
+          io.ALERT_BOX(1,
+                       " |   Bitte erst ein Vollsystem bestimmen, oder ein Teilsystem laden,| |                      "
+                       "     oder ein neues Teilsystem eingeben...",
+                       1, "Danke");
+        break;
+      case 3:
+        if (C_TON == 1) {
+          C_TON = 0;
+          io.ALERT_BOX(1, "  Ton ist aus !", 1, "Schön");
+        } else {
+          io.ALERT_BOX(1, "  Ton ist an !", 1, "Fein");
+          C_TON = 1;
+        }
+        break;
+      case 4:
+        P_ENDE();
+      case 7:
+        if (!systemExists) {
+          io.ALERT_BOX(1, kFirstTheSystem, 1, "Danke");
+          break;
+        }
+        if (somethingToLose &&
+            !confirmed(" |   Achtung!!!  Wenn Sie die Anzahl der Spieler ändern,|  |   wird bis auf das System, alles "
+                       "gelöscht !!!",
+                       1))
+          break;
+        P_V_AR_LOESCHEN();
+        P_EINGABE();
+        P_TIPZAHLEN_LOESCHEN();
+        P_B_OXEN();
+        break;
+      case 8:
+        if (!systemExists) {
+          io.ALERT_BOX(1, kFirstTheSystem, 1, "Danke");
+          break;
+        }
+        if (somethingToLose &&
+            !confirmed(" |   Möchten Sie wirklich neue Zahlen ?|  |   Bis auf das System wird dann alles gelöscht !!!", 0))
+          break;
+        P_V_AR_LOESCHEN();
+        P_NEUE_ZAHLEN();
+        P_B_OXEN();
+        P_BILDSCHIRM();
+        break;
+      case 11:
+        if (systemExists && tipNumbersExist) {
+          if (C_SPIEL_BEGONNEN == 1 &&
+              !confirmed(" |   Möchten Sie wirklich ein neues Spiel?|   Bis auf das System und den Tipzahlen|    "
+                         "wird dann alles gelöscht !!!",
+                         0))
+            break;
+          P_V_AR_LOESCHEN();
+          P_WIE_LANGE();
+          P_SPIELEN();
+        } else if (!systemExists) {
+          io.ALERT_BOX(1, kFirstTheSystem, 1, "Danke");
+        } else {
+          io.ALERT_BOX(1, kNoTipNumbers, 1, "OK");
+        }
+        break;
+      case 12:
+        if (!systemExists)
+          io.ALERT_BOX(1, kFirstTheSystem, 1, "Danke");
+        else if (!tipNumbersExist)
+          io.ALERT_BOX(1, kNoTipNumbers, 1, "OK");
+        else if (C_SPIEL_BEGONNEN != 1)
+          io.ALERT_BOX(1, " Das Spiel hat noch nicht begonnen !", 1, "OK");
+        else {
+          P_WIE_LANGE();
+          P_SPIELEN();
+        }
+        break;
+      case 15:
+        if (!confirmNewSystem()) break;
+        C_VOLL_SYS = 1;
+        P_WAHL_1();
+        break;
+      case 18:
+        if (!confirmNewSystem()) break;
+        if (L_ANZAHL == 0) P_EINGABE();
+        P_SYSTEM_EINGEBEN();
+        break;
+      case 19:
+        P_SYSTEM_LADEN();
+        break;
+      case 22:
+        P_DRUCKEN();
+        break;
+      case 25:
+        L_I = 1;
+        P_INFORMATION();
+        break;
+      case 26:
+        L_I = 2;
+        P_INFORMATION();
+        break;
+      case 27:
+        P_GEZOGENE_LOTTOZAHLEN();
+        break;
+      case 28:
+        P_LIESMICH();
+        break;
+      default:
+        break;
+    }
+  } catch (const PlatformError& error) {
+    static_cast<GameState&>(*this) = before;
+    showFailure(error);
+  }
+  io.SET_COLOR(0);
+}
+
+}  // namespace lotto

@@ -1,0 +1,63 @@
+#include "shell/lotto.h"
+
+namespace lotto {
+
+void Lotto::P_TITEL() {
+  const std::string picture = X_PFAD + "/lotto.bmp";
+  if (io.FILE_EXISTS(picture)) {
+    io.SHOW_PICTURE(picture, 0, 0);
+    io.PAUSE(30);
+    io.SET_MOUSE_SHAPE(0);
+    P_MAUS();
+  } else {
+    io.SET_MOUSE_SHAPE(0);
+  }
+}
+
+void Lotto::P_GR_BOX() {
+  io.SET_LINE(0, 3);
+  io.FRAME_BOX(1, 1, 622, 424);
+  io.SET_COLOR(C_BLAU);
+  io.SET_FILL(4);
+  io.FILL_BOX(4, 4, 619, 421);
+  io.SET_LINE(0, 1);
+  io.SET_FILL(8);
+  io.SET_COLOR(0);
+  io.SET_BACK_COLOR(C_H_GRAU);
+}
+
+void Lotto::P_MAUS() {
+  io.PAUSE(5);
+  for (;;) {
+    L_PP = io.KEY_PRESSED();
+    const Point pointer = io.MOUSE_POSITION();
+    L_X = pointer.x;
+    L_Y = pointer.y;
+    L_K = io.MOUSE_BUTTONS();
+    if (L_K >= 1 || (L_PP & 0xFF) != 0) break;
+    io.waitInput();
+  }
+  io.PAUSE(5);
+}
+
+void Lotto::P_MERK_SCHIRM1() { io.RESTORE_AREA(0, 0, W_BMP1); }
+
+void Lotto::P_LIESMICH() {
+  P_GR_BOX();
+  io.SET_FILL(8);
+  io.SET_LINE(0, 3);
+  io.FILL_BOX(135, 90, 481, 305);
+  io.SET_COLOR(C_ROT);
+  io.DRAW_TEXT(240, 110, " Lotto - Kugelwind");
+  io.DRAW_TEXT(200, 140, "Version 3.1  -  Lotto 6 aus 49");
+  io.SET_COLOR(C_BLAU);
+  io.DRAW_TEXT(247, 180, "Simulation für 1 bis 4 Spieler");
+  io.DRAW_TEXT(252, 210, "mit Voll- und Teilsystemen.");
+  io.DRAW_TEXT(250, 240, "Jede Ziehung wird gewertet,");
+  io.DRAW_TEXT(250, 270, "jeder Gewinn wird gebucht.");
+  io.SET_COLOR(0);
+  P_MAUS();
+  io.SET_LINE(0, 1);
+}
+
+}  // namespace lotto

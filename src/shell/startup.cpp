@@ -1,0 +1,95 @@
+#include <array>
+#include <string_view>
+
+#include "platform/platform_error.h"
+#include "shell/lotto.h"
+
+namespace lotto {
+namespace {
+
+constexpr std::string_view kTitle = "Lotto - Simulation - Teilsysteme - Version 3.1";
+
+// Titles, their entries and an empty text closing each group; "XXX" ends it.
+constexpr std::array<std::string_view, 31> kMenuTable = {
+    " Datei ", "  Tipzahlen speichern unter", "  Tipzahlen laden ", "  Ton ein/aus ", "  Ende ", "",
+    " Eingaben  ", "  Neue Spieleranzahl ", "  Zahlen eingeben ", "",
+    " Los geht's  ", "  Neues Spiel ", "  Spiel fortsetzen ", "",
+    " Vollsysteme ", "  System wählen ", "",
+    " Teilsysteme ", "  System eingeben ", "  System laden ", "",
+    " Drucken ", "  Daten ausdrucken", "",
+    " Information ", "  Gewinne ", "  Chancenauswertung ", "  Gezogene Lottozahlen ", "  Lies mich ", "",
+    "XXX",
+};
+
+}  // namespace
+
+int Lotto::run() {
+  try {
+    startUp();
+    for (;;) P_AUSWAHL(io.waitMenuChoice());
+  } catch (const ProgramEnd&) {
+    // P_ENDE, or the window closed by the user, which ends the same way.
+  }
+  return 0;
+}
+
+void Lotto::startUp() {
+  io.openWindow(kTitle);
+  X_NAME.renew();
+  X_ARRAY = {};
+  io.SET_MOUSE_SHAPE(2);
+  C_TON = 1;
+  X_DA_TEI.renew();
+  P_V_AR_LOESCHEN();
+  C_ROT = kDarkRed;
+  C_H_ROT = kRed;
+  C_BLAU = kDarkBlue;
+  C_H_GRAU = kLightGrey;
+  P_M_ENUE();
+  io.MENU_BAR(X_ARRAY);
+  X_PFAD = io.currentDirectory();
+  P_TITEL();
+  io.ALERT_BOX(2,
+               " |       Bestimmen Sie bitte als erstes das System,| |   dann Laden Sie Ihre Tipzahlen "
+               "oder geben Sie ein,| |              und schon kann das Spiel beginnen...",
+               1, " OK ");
+}
+
+void Lotto::P_M_ENUE() {
+  L_I = 0;
+  for (;;) {
+    X_ARRAY[static_cast<std::size_t>(L_I)] = kMenuTable[static_cast<std::size_t>(L_I)];
+    if (X_ARRAY[static_cast<std::size_t>(L_I)] == "XXX") break;
+    ++L_I;
+  }
+  X_ARRAY[static_cast<std::size_t>(L_I)] = "";
+  L_I = 0;
+}
+
+void Lotto::P_ENDE() {
+  L_FUENFER.discard();
+  L_FUENFERZ.discard();
+  L_SECHSER.discard();
+  L_SECHSERS.discard();
+  L_TIP_ZAHLEN.discard();
+  X_TIP_ZAHLEN.discard();
+  L_DREI.renew();
+  L_DREIZ.renew();
+  L_VIER.renew();
+  L_FUENF.renew();
+  L_FUENFZ.renew();
+  L_SECHS.renew();
+  L_SECHSS.renew();
+  L_GEZ_LOTTO_ZAHLEN.renew();
+  L_TREFFER.renew();
+  D_GEWINN.renew();
+  D_KOSTEN.renew();
+  D_SALDO.renew();
+  L_LOTTO_ZAHL.renew();
+  io.closeWindow();
+  throw ProgramEnd{};
+}
+
+void Lotto::showFailure(const PlatformError& error) { io.ALERT_BOX(3, failureMessage(error), 1, "OK"); }
+
+}  // namespace lotto

@@ -1,0 +1,7 @@
+#include "shell/lotto.h"
+
+namespace lotto {
+
+void Lotto::P_AUSGABEN_BERECHNUNG() {}
+
+}  // namespace lotto

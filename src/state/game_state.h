@@ -1,0 +1,138 @@
+// GameState: every variable of the game under its own name. The first letter
+// gives the type: L a 32-bit integer, C an 8-bit value, D a double, X a text
+// in code page 1252, W a picture; arrays count from 1. Class counters and the
+// number frequencies are 64-bit, so no run however long can wrap them.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "platform/canvas.h"
+#include "state/arrays.h"
+
+namespace lotto {
+
+inline constexpr int kMaxPlayers = 4;
+inline constexpr int kFiveHistory = 10000;       // L_FUENFER, L_FUENFERZ per player
+inline constexpr int kSixHistory = 1000;         // L_SECHSER per player
+inline constexpr int kSixSuperHistory = 100;     // L_SECHSERS per player
+inline constexpr int kLoadedTipPositions = 48;   // tip positions a loaded file may hold
+
+using Count = std::int64_t;
+
+struct GameState {
+  // Flags and settings.
+  std::uint8_t C_TON = 0;
+  std::uint8_t C_SYS_EINGABE = 0;
+  std::uint8_t C_VOLL_SYS = 0;
+  std::uint8_t C_TIPZ_GELADEN = 0;
+  std::uint8_t C_SPIEL_BEGONNEN = 0;
+  std::uint8_t C_W = 0;
+
+  // Colours, set once at start-up.
+  std::uint8_t C_ROT = 0;
+  std::uint8_t C_H_ROT = 0;
+  std::uint8_t C_BLAU = 0;
+  std::uint8_t C_H_GRAU = 0;
+
+  // The menu text array, indices 0 to 30.
+  std::array<std::string, 31> X_ARRAY{};
+
+  // Players and tip numbers.
+  std::int32_t L_ANZAHL = 0;
+  std::string X_ANZAHL;
+  Array1<std::string, kMaxPlayers> X_NAME;
+  Table2<std::int32_t> L_TIP_ZAHLEN;  // (player, position)
+  Table2<std::string> X_TIP_ZAHLEN;   // (player, position)
+  Array1<std::string, kMaxPlayers> X_DA_TEI;
+
+  // The system.
+  std::int32_t L_MENGE_SY_ZAHLEN = 0;
+  std::int32_t L_SYS_REIHEN = 0;
+  Table2<std::int32_t> L_SYS_ZAHLEN;  // (place 1..6, row)
+  Table2<std::string> X_SYS_ZAHLEN;   // (place 1..6, row)
+  List1<std::string> X_S_YS_DATEI;
+  double D_S_YSTEM = 0.0;
+
+  // The game run and the current draw.
+  std::int32_t L_ZIEHUNG = 0;
+  std::int32_t L_ANZAHL_SPIELWOCHEN = 0;
+  std::int32_t L_ZAHLEN_EINGABE = 0;
+  std::int32_t L_SCHNELL = 0;
+  std::int32_t L_JAHRE = 0;
+  Array1<std::int32_t, 7> L_LOTTO_ZAHL;
+  std::int32_t L_SUPERZAHL = 0;
+  Array1<Count, 49> L_GEZ_LOTTO_ZAHLEN;
+  Array1<std::int32_t, kMaxPlayers> L_TREFFER;
+  std::int32_t L_W = 0;
+
+  // Results per player.
+  Array1<Count, kMaxPlayers> L_DREI;
+  Array1<Count, kMaxPlayers> L_DREIZ;
+  Array1<Count, kMaxPlayers> L_VIER;
+  Array1<Count, kMaxPlayers> L_FUENF;
+  Array1<Count, kMaxPlayers> L_FUENFZ;
+  Array1<Count, kMaxPlayers> L_SECHS;
+  Array1<Count, kMaxPlayers> L_SECHSS;
+  Table2<std::int32_t> L_FUENFER;   // (player, k)
+  Table2<std::int32_t> L_FUENFERZ;  // (player, k)
+  Table2<std::int32_t> L_SECHSER;   // (player, k)
+  Table2<std::int32_t> L_SECHSERS;  // (player, k)
+  Array1<double, kMaxPlayers> D_GEWINN;
+  Array1<double, kMaxPlayers> D_KOSTEN;
+  Array1<double, kMaxPlayers> D_SALDO;
+  std::int32_t L_PROZENT = 0;
+
+  // Evaluation work variables.
+  std::int32_t L_ZUSATZZAHL = 0;
+  std::int32_t L_GEWINN_HOEHE = 0;
+  std::int32_t L_RAUS = 0;
+  std::int32_t L_DURCHGANG = 0;
+  std::int32_t L_Z_R = 0;
+  std::int32_t L_Z_T_Z = 0;
+
+  // Screens, waits and views.
+  std::string X_PFAD;
+  Picture W_A;
+  Picture W_BMP1;
+  std::int32_t L_PP = 0;
+  std::int32_t L_X = 0;
+  std::int32_t L_Y = 0;
+  std::int32_t L_K = 0;
+  std::int32_t L_I = 0;
+  std::int32_t L_INFO = 0;
+
+  // Files and printing.
+  std::string X_DAT;
+  std::string X_DATS;
+  std::string X_MENGE_SY_ZAHLEN;
+  std::string X_ST_RING;
+  std::string X_S;
+  std::int32_t L_LAENGE = 0;
+  std::int32_t L_Z_Z = 0;
+  std::int32_t L_Z_SZ = 0;
+  std::string X_A;
+
+  // Counters and work variables shared by several procedures.
+  std::int32_t L_SPIELER = 0;
+  std::int32_t L_MENGE = 0;
+  std::int32_t L_ZAHL = 0;
+  std::int32_t L_ZAHLEN = 0;
+  std::int32_t L_Z = 0;
+  std::int32_t L_Z1 = 0;
+  std::int32_t L_NOCHMAL = 0;
+  std::int32_t L_A = 0;
+  std::int32_t L_D = 0;
+  std::int32_t L_T = 0;
+  std::int32_t L_P = 0;
+  std::int32_t L_P1 = 0;
+  std::int32_t L_POS = 0;
+  std::int32_t L_POSH = 0;
+  std::int32_t L_POSZ = 0;
+  std::int32_t L_POS1 = 0;
+  std::int32_t L_POS2 = 0;
+  std::string X_Z;
+};
+
+}  // namespace lotto

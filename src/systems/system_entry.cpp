@@ -1,0 +1,7 @@
+#include "shell/lotto.h"
+
+namespace lotto {
+
+void Lotto::P_SYSTEM_EINGEBEN() {}
+
+}  // namespace lotto
