@@ -69,6 +69,10 @@ class Lotto : public GameState {
   void P_BILDSCHIRM();
   void P_TREFFER_PRINTEN();
   void P_PROZ_ENT();
+  // P_TREFFER_PRINTEN in two halves, for a run that draws only what can be
+  // seen: bringing stakes, balance and percentage up to date, then drawing.
+  void updatePanelValues();
+  void drawPanel();
 
   // --- Partial systems and the two files -------------------------------------------
   void P_SYSTEM_EINGEBEN();
