@@ -1,9 +1,80 @@
+#include <string>
+
 #include "shell/lotto.h"
 
 namespace lotto {
+namespace {
 
-void Lotto::P_B_OXEN() {}
+// Texts of player p are placed this many pixels further right per player.
+constexpr int kColumnOffset = 155;
 
-void Lotto::P_BILDSCHIRM() {}
+constexpr const char* kClassLabels[] = {"      3 er", "3 er m. Zz", "      4 er", "      5 er",
+                                        "5 er m. Zz", "      6 er", "6 er m. Sz"};
+
+}  // namespace
+
+void Lotto::P_B_OXEN() {
+  P_GR_BOX();
+  io.SET_FILL(8);
+  io.FILL_BOX(7, 28, 156, 155);
+  io.FILL_BOX(7, 157, 156, 392);
+  io.FILL_BOX(158, 28, 312, 155);
+  io.FILL_BOX(158, 157, 312, 392);
+  io.FILL_BOX(314, 28, 464, 155);
+  io.FILL_BOX(314, 157, 464, 392);
+  io.FILL_BOX(466, 28, 616, 155);
+  io.FILL_BOX(466, 157, 616, 392);
+  io.FILL_BOX(7, 394, 616, 420);
+  io.SET_COLOR(C_BLAU);
+  io.SET_LINE(0, 2);
+  io.SET_FILL(8);
+  io.FILL_BOX(6, 6, 312, 26);
+  io.FILL_BOX(314, 6, 618, 26);
+  io.SET_LINE(0, 1);
+  io.SET_COLOR(0);
+
+  std::string status = "Noch keinSystem geladen :  ";
+  if (C_SYS_EINGABE == 1 && C_VOLL_SYS == 0)
+    status = "System:  " + std::to_string(L_MENGE_SY_ZAHLEN) + " Zahlen   /   " + std::to_string(L_SYS_REIHEN) +
+             " Reihen  /  " + std::to_string(L_ANZAHL) + " Spieler      ";
+  else if (C_SYS_EINGABE == 1)
+    status = "Voll - System:  " + std::to_string(L_MENGE_SY_ZAHLEN) + " Zahlen   /   " + std::to_string(L_ANZAHL) +
+             " Spieler      ";
+  io.DRAW_TEXT(30, 401, status);
+}
+
+void Lotto::P_BILDSCHIRM() {
+  for (L_SPIELER = 1; L_SPIELER <= L_ANZAHL && L_SPIELER <= kMaxPlayers; ++L_SPIELER) {
+    L_POS2 = kColumnOffset * (L_SPIELER - 1);
+    io.SET_COLOR(C_ROT);
+    io.DRAW_TEXT(L_POS2 + 15, 30, X_NAME(L_SPIELER));
+    io.SET_COLOR(0);
+    for (int label = 0; label < 7; ++label) io.DRAW_TEXT(L_POS2 + 20, 175 + 16 * label, kClassLabels[label]);
+    io.SET_COLOR(C_H_ROT);
+    io.DRAW_TEXT(L_POS2 + 20, 292, "Gewinn:");
+    io.DRAW_TEXT(L_POS2 + 20, 324, "Kosten:");
+    io.DRAW_TEXT(L_POS2 + 20, 356, "Saldo:");
+    io.SET_COLOR(0);
+    io.SET_COLOR(C_BLAU);
+    L_POS1 = 0;
+    L_POSH = 0;
+    L_Z = 0;
+    for (L_MENGE = 1; L_MENGE <= L_MENGE_SY_ZAHLEN && L_TIP_ZAHLEN.contains(L_SPIELER, L_MENGE); ++L_MENGE) {
+      io.DRAW_TEXT(L_POS2 + 13 + L_POS1, 45 + L_POSH, std::to_string(L_TIP_ZAHLEN(L_SPIELER, L_MENGE)));
+      L_POS1 += 19;
+      if (++L_Z == 7) {
+        L_Z = 0;
+        L_POS1 = 0;
+        L_POSH += 15;
+      }
+    }
+  }
+  L_SPIELER = 0;
+  L_POSH = 0;
+  L_POS1 = 0;
+  L_POS2 = 0;
+  L_MENGE = 0;
+  L_Z = 0;
+}
 
 }  // namespace lotto

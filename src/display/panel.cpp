@@ -1,9 +1,80 @@
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "platform/text_rules.h"
 #include "shell/lotto.h"
 
 namespace lotto {
+namespace {
 
-void Lotto::P_TREFFER_PRINTEN() {}
+// Where each player's values stand: counter text column, money x,
+// percentage x and the blanks that erase the percentage.
+struct PanelColumn {
+  int counterColumn;
+  int moneyX;
+  int percentX;
+  int percentBlanks;
+};
+constexpr PanelColumn kColumns[kMaxPlayers] = {{14, 20, 80, 19}, {35, 178, 235, 19}, {58, 334, 390, 18}, {79, 484, 545, 17}};
 
-void Lotto::P_PROZ_ENT() {}
+constexpr int kFirstCounterRow = 11;
+constexpr double kPercentFrom = 10.0;  // winnings below this show 0 %
+const std::string kMoneyBlanks(21, ' ');
+
+// Divides in this order on purpose: 33 DM against 13.75 DM gives 239.
+std::int32_t returnPercent(double winnings, double stakes) {
+  const double percent = winnings / (stakes / 100.0);
+  if (std::isnan(percent)) return 0;
+  constexpr double kMax = std::numeric_limits<std::int32_t>::max();
+  constexpr double kMin = std::numeric_limits<std::int32_t>::min();
+  return static_cast<std::int32_t>(std::clamp(std::trunc(percent), kMin, kMax));
+}
+
+}  // namespace
+
+void Lotto::updatePanelValues() {
+  for (int p = 1; p <= kMaxPlayers && p <= L_ANZAHL; ++p) {
+    D_SALDO(p) = D_GEWINN(p);
+    D_KOSTEN(p) = L_ZIEHUNG * D_S_YSTEM;
+    D_SALDO(p) = D_SALDO(p) - D_KOSTEN(p);
+    if (D_GEWINN(p) >= kPercentFrom) L_PROZENT = returnPercent(D_GEWINN(p), D_KOSTEN(p));
+  }
+}
+
+void Lotto::drawPanel() {
+  for (int p = 1; p <= kMaxPlayers && p <= L_ANZAHL; ++p) {
+    const PanelColumn& column = kColumns[p - 1];
+    const Count counters[] = {L_DREI(p), L_DREIZ(p), L_VIER(p), L_FUENF(p), L_FUENFZ(p), L_SECHS(p), L_SECHSS(p)};
+    for (int row = 0; row < 7; ++row) {
+      io.PRINT_AT(column.counterColumn, kFirstCounterRow + row, "");
+      io.PRINT_USING("###,###", counters[row]);
+      io.NEW_LINE();
+    }
+    io.DRAW_TEXT(column.moneyX, 308, floatText(D_GEWINN(p)) + " DM");
+    io.DRAW_TEXT(column.moneyX, 340, kMoneyBlanks);
+    io.DRAW_TEXT(column.moneyX, 340, floatText(D_KOSTEN(p)) + " DM");
+    io.DRAW_TEXT(column.moneyX, 373, kMoneyBlanks);
+    io.DRAW_TEXT(column.moneyX, 373, floatText(D_SALDO(p)) + " DM");
+    if (D_GEWINN(p) >= kPercentFrom) {
+      io.DRAW_TEXT(column.percentX, 292, std::string(static_cast<std::size_t>(column.percentBlanks), ' '));
+      io.DRAW_TEXT(column.percentX, 292, std::to_string(returnPercent(D_GEWINN(p), D_KOSTEN(p))) + "%");
+    } else {
+      io.DRAW_TEXT(column.percentX, 292, "0%");
+    }
+  }
+}
+
+void Lotto::P_TREFFER_PRINTEN() {
+  updatePanelValues();
+  drawPanel();
+}
+
+void Lotto::P_PROZ_ENT() {
+  L_JAHRE = L_ZIEHUNG / 52;
+  L_PROZENT = D_GEWINN(L_SPIELER) >= kPercentFrom ? returnPercent(D_GEWINN(L_SPIELER), D_KOSTEN(L_SPIELER)) : 0;
+}
 
 }  // namespace lotto

@@ -55,7 +55,8 @@ int Primitives::nextKey() {
 std::string Primitives::readLine(std::string text, std::size_t maxLength, std::string_view refused) {
   const int x = cursorColumn_ * kCellWidth;
   const int y = cursorRow_ * kCellHeight;
-  std::size_t shown = 0;  // cells drawn last time, caret included
+  // An input asked again at the same place starts on a clean field.
+  std::size_t shown = lastInput_.x == x && lastInput_.y == y ? lastInput_.length : 0;
   auto show = [&](bool caret) {
     std::string cells = text + (caret ? "_" : "");
     if (cells.size() < shown) cells.append(shown - cells.size(), ' ');
@@ -77,6 +78,7 @@ std::string Primitives::readLine(std::string text, std::size_t maxLength, std::s
     show(true);
   }
   show(false);
+  lastInput_ = {x, y, text.size()};
   NEW_LINE();
   return text;
 }

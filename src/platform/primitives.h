@@ -137,6 +137,11 @@ class Primitives {
   Random random_;
   int cursorColumn_ = 0;
   int cursorRow_ = 0;
+  struct InputField {
+    int x = -1;
+    int y = -1;
+    std::size_t length = 0;
+  } lastInput_;
 };
 
 }  // namespace lotto
