@@ -11,18 +11,28 @@ namespace lotto {
 namespace {
 
 // Where each player's values stand: counter text column, money x,
-// percentage x and the blanks that erase the percentage.
+// percentage x, the blanks that erase the percentage, and the last pixel
+// inside the player's result box.
 struct PanelColumn {
   int counterColumn;
   int moneyX;
   int percentX;
   int percentBlanks;
+  int boxInsideRight;
 };
-constexpr PanelColumn kColumns[kMaxPlayers] = {{14, 20, 80, 19}, {35, 178, 235, 19}, {58, 334, 390, 18}, {79, 484, 545, 17}};
+constexpr PanelColumn kColumns[kMaxPlayers] = {
+    {14, 20, 80, 19, 155}, {35, 178, 235, 19, 311}, {58, 334, 390, 18, 463}, {79, 484, 545, 17, 615}};
+constexpr int kMoneyBlanks = 21;
 
 constexpr int kFirstCounterRow = 11;
 constexpr double kPercentFrom = 10.0;  // winnings below this show 0 %
-const std::string kMoneyBlanks(21, ' ');
+
+// Erasing blanks stop at the edge of the player's box: left longer, they
+// would wipe the outline and the labels of the next player's column.
+std::string blanks(int count, int x, const PanelColumn& column) {
+  const int fitting = (column.boxInsideRight - x + 1) / kCellWidth;
+  return std::string(static_cast<std::size_t>(std::min(count, fitting)), ' ');
+}
 
 // Divides in this order on purpose: 33 DM against 13.75 DM gives 239.
 std::int32_t returnPercent(double winnings, double stakes) {
@@ -54,12 +64,12 @@ void Lotto::drawPanel() {
       io.NEW_LINE();
     }
     io.DRAW_TEXT(column.moneyX, 308, floatText(D_GEWINN(p)) + " DM");
-    io.DRAW_TEXT(column.moneyX, 340, kMoneyBlanks);
+    io.DRAW_TEXT(column.moneyX, 340, blanks(kMoneyBlanks, column.moneyX, column));
     io.DRAW_TEXT(column.moneyX, 340, floatText(D_KOSTEN(p)) + " DM");
-    io.DRAW_TEXT(column.moneyX, 373, kMoneyBlanks);
+    io.DRAW_TEXT(column.moneyX, 373, blanks(kMoneyBlanks, column.moneyX, column));
     io.DRAW_TEXT(column.moneyX, 373, floatText(D_SALDO(p)) + " DM");
     if (D_GEWINN(p) >= kPercentFrom) {
-      io.DRAW_TEXT(column.percentX, 292, std::string(static_cast<std::size_t>(column.percentBlanks), ' '));
+      io.DRAW_TEXT(column.percentX, 292, blanks(column.percentBlanks, column.percentX, column));
       io.DRAW_TEXT(column.percentX, 292, std::to_string(returnPercent(D_GEWINN(p), D_KOSTEN(p))) + "%");
     } else {
       io.DRAW_TEXT(column.percentX, 292, "0%");

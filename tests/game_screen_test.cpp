@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "scenario.h"
+
+namespace lotto {
+namespace {
+
+class GameScreen : public Scenario {
+ protected:
+  void fourPlayersOnThirteen() {
+    chooseFullSystem(13, 4);
+    std::vector<std::vector<int>> numbers(4);
+    for (int p = 0; p < 4; ++p)
+      for (int k = 1; k <= 13; ++k) numbers[static_cast<std::size_t>(p)].push_back(49 - k - p);
+    numbers[0][0] = 31;
+    numbers[0][1] = 4;
+    enterNumbers({"Alexandra1", "Bernd", "Carla", "Dieter"}, numbers);
+  }
+};
+
+TEST_F(GameScreen, OnePlayerLabelsOnlyTheFirstColumn) {
+  chooseFullSystem(6, 1);
+  enterNumbers({"Anna"}, {{31, 4, 17, 22, 9, 48}});
+  EXPECT_EQ(io.textAt(15, 30)->text, "Anna");
+  EXPECT_EQ(io.textAt(15, 30)->foreground, kDarkRed);
+  EXPECT_FALSE(io.textAt(170, 30));
+  EXPECT_FALSE(io.textAt(175, 175));
+  EXPECT_EQ(io.screenText(20, 175, 10), "      3 er");
+  EXPECT_EQ(io.screenText(20, 271, 10), "6 er m. Sz");
+  EXPECT_EQ(io.textAt(20, 292)->foreground, kRed);
+  // Numbers in the order typed, 19 pixels apart, in dark blue.
+  EXPECT_EQ(io.textAt(13, 45)->text, "31");
+  EXPECT_EQ(io.textAt(32, 45)->text, "4");
+  EXPECT_EQ(io.textAt(108, 45)->text, "48");
+  EXPECT_EQ(io.textAt(108, 45)->foreground, kDarkBlue);
+  // The fourth column is an empty box.
+  EXPECT_EQ(io.screenText(485, 175, 10), "          ");
+  EXPECT_EQ(io.canvas().pixel(466, 157), kBlack);
+}
+
+TEST_F(GameScreen, FourPlayersAndThirteenNumbersFillEveryColumn) {
+  fourPlayersOnThirteen();
+  const char* labels[] = {"      3 er", "3 er m. Zz", "      4 er", "      5 er", "5 er m. Zz", "      6 er", "6 er m. Sz"};
+  for (int p = 0; p < 4; ++p) {
+    SCOPED_TRACE(p);
+    const int o = 155 * p;
+    for (int row = 0; row < 7; ++row) EXPECT_EQ(io.textAt(o + 20, 175 + 16 * row)->text, labels[row]);
+    EXPECT_EQ(io.textAt(o + 20, 292)->text, "Gewinn:");
+    EXPECT_EQ(io.textAt(o + 20, 324)->text, "Kosten:");
+    EXPECT_EQ(io.textAt(o + 20, 356)->text, "Saldo:");
+    EXPECT_EQ(io.textAt(o + 13 + 19 * 5, 60)->text, std::to_string(lotto.L_TIP_ZAHLEN(p + 1, 13)));
+    EXPECT_FALSE(io.textAt(o + 13 + 19 * 6, 60));  // six numbers on the second line
+  }
+  EXPECT_EQ(io.screenText(15, 30, 10), "Alexandra1");
+  EXPECT_EQ(io.screenText(480, 30, 6), "Dieter");
+  EXPECT_EQ(io.screenText(30, 401, 47), "Voll - System:  13 Zahlen   /   4 Spieler      ");
+}
+
+TEST_F(GameScreen, StatusLineNamesNoSystemAndPartialSystems) {
+  lotto.P_B_OXEN();
+  EXPECT_EQ(io.textAt(30, 401)->text, "Noch keinSystem geladen :  ");
+  lotto.C_SYS_EINGABE = 1;
+  lotto.C_VOLL_SYS = 0;
+  lotto.L_MENGE_SY_ZAHLEN = 10;
+  lotto.L_SYS_REIHEN = 14;
+  lotto.L_ANZAHL = 2;
+  lotto.P_B_OXEN();
+  EXPECT_EQ(io.textAt(30, 401)->text, "System:  10 Zahlen   /   14 Reihen  /  2 Spieler      ");
+}
+
+TEST_F(GameScreen, FrameAndBoxesHaveTheirColours) {
+  lotto.P_B_OXEN();
+  const Canvas& c = io.canvas();
+  EXPECT_EQ(c.pixel(1, 200), kBlack);      // outer outline, width 3
+  EXPECT_EQ(c.pixel(3, 200), kBlack);
+  EXPECT_EQ(c.pixel(4, 200), kDarkBlue);   // the patterned field's outline
+  EXPECT_EQ(c.pixel(6, 16), kDarkBlue);    // the draw counter field, width 2
+  EXPECT_EQ(c.pixel(7, 16), kDarkBlue);
+  EXPECT_EQ(c.pixel(8, 16), kLightGrey);
+  EXPECT_EQ(c.pixel(7, 100), kBlack);      // tip box of player 1
+  EXPECT_EQ(c.pixel(100, 100), kLightGrey);
+  EXPECT_EQ(c.pixel(157, 100) == kLightGrey || c.pixel(157, 100) == kDarkBlue, true);  // the pattern between boxes
+  EXPECT_EQ(io.canvas().foreground(), kBlack);
+}
+
+// Every text of the game screen and of the number entry lies inside the box
+// it belongs to with the font in use.
+TEST_F(GameScreen, EveryTextStaysInsideItsBox) {
+  struct Box {
+    int x1, y1, x2, y2;
+  };
+  const Box boxes[] = {{7, 28, 156, 155},    {7, 157, 156, 392},   {158, 28, 312, 155}, {158, 157, 312, 392},
+                       {314, 28, 464, 155},  {314, 157, 464, 392}, {466, 28, 616, 155}, {466, 157, 616, 392},
+                       {7, 394, 616, 420},   {6, 6, 312, 26},      {314, 6, 618, 26},   {80, 70, 550, 135},
+                       {80, 140, 550, 370}};
+  fourPlayersOnThirteen();
+  lotto.L_ZIEHUNG = 99999;
+  lotto.D_S_YSTEM = 2145;
+  for (int p = 1; p <= 4; ++p) {
+    lotto.L_DREI(p) = 999999;
+    lotto.D_GEWINN(p) = 123456789012.0;
+  }
+  lotto.P_TREFFER_PRINTEN();
+  for (const auto& text : io.texts()) {
+    const int right = text.x + kCellWidth * static_cast<int>(text.text.size()) - 1;
+    const int bottom = text.y + kCellHeight - 1;
+    bool inside = false;
+    for (const Box& box : boxes)
+      inside = inside || (text.x > box.x1 && right < box.x2 && text.y > box.y1 && bottom < box.y2);
+    EXPECT_TRUE(inside) << '"' << text.text << "\" at " << text.x << ", " << text.y;
+  }
+}
+
+TEST_F(GameScreen, PanelShowsCountersAndMoney) {
+  chooseFullSystem(6, 2);
+  enterNumbers({"A", "B"}, {{1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 6}});
+  lotto.P_AUSGABEN_BERECHNUNG();
+  lotto.L_ZIEHUNG = 52;
+  lotto.D_GEWINN(1) = 10;
+  lotto.L_DREI(1) = 1;
+  lotto.L_VIER(2) = 1234;
+  lotto.P_TREFFER_PRINTEN();
+  EXPECT_EQ(io.screenText(98, 176, 7), "      1");
+  EXPECT_EQ(io.screenText(98, 192, 7), "      0");
+  EXPECT_EQ(io.screenText(245, 208, 7), "  1,234");
+  EXPECT_EQ(io.screenText(20, 308, 6), "10 DM ");
+  EXPECT_EQ(io.screenText(20, 340, 6), "65 DM ");
+  EXPECT_EQ(io.screenText(20, 373, 7), "-55 DM ");
+  EXPECT_EQ(io.screenText(80, 292, 4), "15% ");
+  EXPECT_EQ(io.screenText(235, 292, 3), "0% ");
+  EXPECT_EQ(io.screenText(178, 373, 7), "-65 DM ");
+  EXPECT_DOUBLE_EQ(lotto.D_KOSTEN(2), 65.0);
+  EXPECT_DOUBLE_EQ(lotto.D_SALDO(1), -55.0);
+  EXPECT_EQ(lotto.L_PROZENT, 15);
+  EXPECT_FALSE(io.textAt(406, 176));  // players who take no part stay empty
+}
+
+TEST_F(GameScreen, PercentageDividesTheStakesFirst) {
+  chooseFullSystem(6, 1);
+  enterNumbers({"A"}, {{1, 2, 3, 4, 5, 6}});
+  lotto.P_AUSGABEN_BERECHNUNG();
+  lotto.L_ZIEHUNG = 11;
+  lotto.D_GEWINN(1) = 33;
+  lotto.P_TREFFER_PRINTEN();
+  EXPECT_EQ(io.screenText(20, 340, 9), "13.75 DM ");
+  EXPECT_EQ(io.screenText(80, 292, 5), "239% ");
+  EXPECT_EQ(lotto.L_PROZENT, 239);
+  lotto.L_SPIELER = 1;
+  lotto.L_ZIEHUNG = 100;
+  lotto.P_PROZ_ENT();
+  EXPECT_EQ(lotto.L_JAHRE, 1);
+  EXPECT_EQ(lotto.L_PROZENT, 239);  // from the stakes of the last panel
+}
+
+struct Stake {
+  int fullNumbers;  // 0: a partial system
+  int rows;
+  double stake;
+};
+
+TEST(Costs, StakeOfOneDrawFollowsTheSystem) {
+  const Stake stakes[] = {{6, 0, 1.25}, {7, 0, 8.75}, {8, 0, 35}, {9, 0, 105}, {10, 0, 262.5},
+                          {11, 0, 577.5}, {12, 0, 1155}, {13, 0, 2145}, {0, 7, 8.75}, {0, 999, 1248.75}};
+  for (const Stake& s : stakes) {
+    ScriptedPrimitives io;
+    Lotto lotto(io);
+    lotto.C_VOLL_SYS = s.fullNumbers > 0;
+    lotto.L_MENGE_SY_ZAHLEN = s.fullNumbers;
+    lotto.L_SYS_REIHEN = s.rows;
+    lotto.P_AUSGABEN_BERECHNUNG();
+    EXPECT_DOUBLE_EQ(lotto.D_S_YSTEM, s.stake) << s.fullNumbers << " " << s.rows;
+  }
+}
+
+}  // namespace
+}  // namespace lotto

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include "scenario.h"
+
+namespace lotto {
+namespace {
+
+using PlayerSetup = Scenario;
+
+TEST_F(PlayerSetup, SystemButtonsGiveSixToThirteenNumbers) {
+  for (const int numbers : {6, 7, 13}) {
+    chooseFullSystem(numbers, 2);
+    const auto alerts = takeAlerts();
+    ASSERT_EQ(alerts.size(), 2u);
+    EXPECT_EQ(alerts[0].text, " |         Wählen Sie bitte Ihr Vollsystem aus ( 6  -  13 )|  ");
+    EXPECT_EQ(alerts[0].buttons, " 6 | 7 | 8 | 9 | 10 | 11 | 12 | 13 ");
+    EXPECT_EQ(alerts[0].defaultButton, 0);
+    EXPECT_EQ(alerts[1].icon, 2);
+    EXPECT_EQ(alerts[1].text, " |      Wieviel Spieler möchten Ihr Glück versuchen ( 1  -  4 )| ");
+    EXPECT_EQ(lotto.L_MENGE_SY_ZAHLEN, numbers);
+    EXPECT_EQ(lotto.L_ANZAHL, 2);
+    EXPECT_EQ(lotto.C_VOLL_SYS + lotto.C_SYS_EINGABE, 2);
+    EXPECT_EQ(lotto.C_TIPZ_GELADEN, 0);
+    const std::string status = "Voll - System:  " + std::to_string(numbers) + " Zahlen   /   2 Spieler      ";
+    EXPECT_EQ(io.screenText(30, 401, static_cast<int>(status.size())), status);
+  }
+}
+
+TEST_F(PlayerSetup, FirstSystemLeavesTheTipArraysUncreatedAndALaterOneClearsThem) {
+  chooseFullSystem(8, 2);
+  EXPECT_EQ(lotto.L_TIP_ZAHLEN.rows(), 0);
+  enterNumbers({"A", "B"}, {{1, 2, 3, 4, 5, 6, 7, 8}, {1, 2, 3, 4, 5, 6, 7, 8}});
+  io.answer(1);  // "Neu"
+  chooseFullSystem(6, 1);
+  EXPECT_EQ(lotto.L_TIP_ZAHLEN.rows(), 1);
+  EXPECT_EQ(lotto.L_TIP_ZAHLEN.columns(), 6);
+  EXPECT_EQ(lotto.L_TIP_ZAHLEN(1, 1), 0);
+}
+
+TEST_F(PlayerSetup, NumbersAreAskedAgainUntilTheyAreNewAndInRange) {
+  chooseFullSystem(6, 2);
+  io.type("Anna");
+  for (const char* typed : {"0", "50", "abc", "", "7.9", " 12", "7"}) io.type(typed);
+  io.answer(1);  // 7 again
+  io.type("12xy");
+  io.answer(1);  // 12 again
+  for (const char* typed : {"13", "14", "15", "16"}) io.type(typed);
+  io.type("Bernd");
+  for (const char* typed : {"7", "12", "13", "14", "15", "16"}) io.type(typed);
+  lotto.P_AUSWAHL(kEnterNumbers);
+  ASSERT_TRUE(io.scriptDone());
+
+  const auto alerts = takeAlerts();
+  ASSERT_EQ(alerts.size(), 2u);  // the doubled 7 and 12
+  EXPECT_EQ(alerts[0].text, " |   Achtung !!! Zahl ist doppelt....");
+  EXPECT_EQ(alerts[0].defaultButton, 0);
+  EXPECT_EQ(alerts[0].buttons, "OK");
+  const int anna[] = {7, 12, 13, 14, 15, 16};
+  for (int k = 1; k <= 6; ++k) EXPECT_EQ(lotto.L_TIP_ZAHLEN(1, k), anna[k - 1]);
+  EXPECT_EQ(lotto.L_TIP_ZAHLEN(2, 1), 7);  // the same number for another player is fine
+  EXPECT_EQ(lotto.X_NAME(1), "Anna");
+  EXPECT_EQ(lotto.C_TIPZ_GELADEN, 1);
+  EXPECT_EQ(lotto.L_SPIELER, 2);
+}
+
+TEST_F(PlayerSetup, ThirteenthPromptStandsBesideTheFirst) {
+  chooseFullSystem(13, 1);
+  io.type("Zoe");
+  for (int n = 1; n <= 13; ++n) io.type(std::to_string(n * 3));
+  lotto.P_AUSWAHL(kEnterNumbers);
+  const auto first = io.textAt(14 * 7, 10 * 16);
+  const auto twelfth = io.textAt(14 * 7, 21 * 16);
+  const auto thirteenth = io.textAt(27 * 7, 10 * 16);
+  ASSERT_TRUE(first && twelfth && thirteenth);
+  EXPECT_EQ(first->text, "1. Zahl");
+  EXPECT_EQ(twelfth->text, "12. Zahl");
+  EXPECT_EQ(thirteenth->text, "13. Zahl");
+  EXPECT_EQ(io.textAt(25 * 7, 6 * 16)->text, "      Bitte geben Sie Ihre Zahlen ein.");
+  EXPECT_EQ(io.textAt(17 * 7, 10 * 16)->text, "1. Spieler,bitte Namen eingeben !");
+}
+
+TEST_F(PlayerSetup, NameEditStartsFromTheLastNameAndRefusesTheSeparator) {
+  chooseFullSystem(6, 1);
+  enterNumbers({"Anna"}, {{1, 2, 3, 4, 5, 6}});
+  io.answer(1);  // "Neu"
+  io.key(kKeyBackspace);
+  io.key(0xAC);  // the field separator of the tip number file
+  io.type("ette-Luise");  // longer than ten characters altogether
+  for (int n = 1; n <= 6; ++n) io.type(std::to_string(n));
+  lotto.P_AUSWAHL(kEnterNumbers);
+  EXPECT_EQ(lotto.X_NAME(1), "Annette-Lu");
+}
+
+TEST_F(PlayerSetup, ReturnAtOnceKeepsTheName) {
+  chooseFullSystem(6, 1);
+  enterNumbers({"Anna"}, {{1, 2, 3, 4, 5, 6}});
+  io.answer(1);
+  enterNumbers({""}, {{1, 2, 3, 4, 5, 6}});
+  EXPECT_EQ(lotto.X_NAME(1), "Anna");
+}
+
+}  // namespace
+}  // namespace lotto
