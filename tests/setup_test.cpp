@@ -39,6 +39,7 @@ TEST_F(PlayerSetup, FirstSystemLeavesTheTipArraysUncreatedAndALaterOneClearsThem
 
 TEST_F(PlayerSetup, NumbersAreAskedAgainUntilTheyAreNewAndInRange) {
   chooseFullSystem(6, 2);
+  takeAlerts();
   io.type("Anna");
   for (const char* typed : {"0", "50", "abc", "", "7.9", " 12", "7"}) io.type(typed);
   io.answer(1);  // 7 again
