@@ -1,13 +1,101 @@
+#include <vector>
+
+#include "platform/platform_error.h"
 #include "shell/lotto.h"
+#include "systems/system_format.h"
 
 namespace lotto {
+namespace {
 
-void Lotto::P_SYS_SPEICHERN() {}
+constexpr const char* kMask = "*.TSY";
+constexpr const char* kExtension = "TSY";
 
-void Lotto::P_S_YS_STRING() {}
+}  // namespace
 
-void Lotto::P_SYSTEM_LADEN() {}
+void Lotto::P_SYS_SPEICHERN() {
+  X_DATS = io.SELECT_FILE(kMask, "");
+  if (X_DATS.empty()) {
+    io.ALERT_BOX(1, "Datei sichern wurde abgebrochen !", 1, "OK");
+    return;
+  }
+  if (!X_DATS.ends_with(kExtension)) X_DATS += ".TSY";
+  try {
+    P_S_YS_STRING();
+  } catch (const PlatformError& error) {
+    showFailure(error);  // the typed system stays in memory, as after a cancelled save
+  }
+}
 
-void Lotto::P_S_YS_STRING_AUFTEILEN() {}
+void Lotto::P_S_YS_STRING() {
+  PartialSystem system{L_MENGE_SY_ZAHLEN, {}};
+  for (int row = 1; row <= L_SYS_REIHEN; ++row) {
+    RowPlaces& places = system.rows.emplace_back();
+    for (int place = 1; place <= kRowPlaces; ++place) places[place - 1] = L_SYS_ZAHLEN(place, row);
+  }
+  const std::vector<std::string> lines = systemFileLines(system);
+  io.WRITE_LINES(X_DATS, lines);
+  // The text copies follow only a file that was written.
+  X_MENGE_SY_ZAHLEN = lines.front();
+  X_S_YS_DATEI.create(L_SYS_REIHEN + 1);
+  X_S_YS_DATEI(1) = X_MENGE_SY_ZAHLEN;
+  X_SYS_ZAHLEN.create(kRowPlaces, L_SYS_REIHEN);
+  for (L_Z_R = 1; L_Z_R <= L_SYS_REIHEN; ++L_Z_R) {
+    for (L_Z_Z = 1; L_Z_Z <= kRowPlaces; ++L_Z_Z)
+      X_SYS_ZAHLEN(L_Z_Z, L_Z_R) = std::to_string(L_SYS_ZAHLEN(L_Z_Z, L_Z_R));
+    X_S_YS_DATEI(L_Z_R + 1) = lines[static_cast<std::size_t>(L_Z_R)];
+  }
+  io.SET_COLOR(C_ROT);
+  io.DRAW_TEXT(370, 8, "   Systemdatei ist abgespeichert !     ");
+  io.SET_COLOR(0);
+  L_Z_Z = 0;
+  L_Z_R = 0;
+  X_ST_RING.clear();
+}
+
+void Lotto::P_SYSTEM_LADEN() {
+  X_DATS = io.SELECT_FILE(kMask, "");
+  if (io.FILE_EXISTS(X_DATS)) {
+    // Read and check before anything changes: a file that cannot be read or
+    // holds no playable system leaves the current one in force.
+    const std::vector<std::string> lines = io.READ_LINES(X_DATS, kSystemFileCapacity);
+    if (!systemPlayable(parseSystemFile(lines))) {
+      io.ALERT_BOX(2, " |   Fehler beim laden !!!|   Die Systemdatei ist fehlerhaft !!!", 1, " OK");
+      return;
+    }
+    X_S_YS_DATEI.create(kSystemFileCapacity);
+    for (std::size_t i = 0; i < lines.size(); ++i) X_S_YS_DATEI(static_cast<int>(i) + 1) = lines[i];
+    L_SYS_REIHEN = static_cast<std::int32_t>(lines.size()) - 1;
+    P_S_YS_STRING_AUFTEILEN();
+    P_EINGABE();
+    P_B_OXEN();
+    P_V_AR_LOESCHEN();
+    // Last, so that the redrawn game screen does not wipe it at once.
+    io.DRAW_TEXT(370, 8, "         System ist geladen !           ");
+  } else if (X_DATS.empty()) {
+    io.ALERT_BOX(1, "            System laden wurde abgebrochen !", 1, "OK");
+  }
+}
+
+void Lotto::P_S_YS_STRING_AUFTEILEN() {
+  std::vector<std::string> lines;
+  for (int line = 1; line <= L_SYS_REIHEN + 1; ++line) lines.push_back(X_S_YS_DATEI(line));
+  const PartialSystem system = parseSystemFile(lines);
+  L_SYS_ZAHLEN.create(kRowPlaces, L_SYS_REIHEN);
+  X_SYS_ZAHLEN.create(kRowPlaces, L_SYS_REIHEN);
+  L_MENGE_SY_ZAHLEN = system.numberCount;
+  for (L_Z_R = 1; L_Z_R <= L_SYS_REIHEN; ++L_Z_R) {
+    const RowFields fields = systemRowFields(X_S_YS_DATEI(L_Z_R + 1));
+    for (L_Z_Z = 1; L_Z_Z <= kRowPlaces; ++L_Z_Z) {
+      X_SYS_ZAHLEN(L_Z_Z, L_Z_R) = fields[static_cast<std::size_t>(L_Z_Z - 1)];
+      L_SYS_ZAHLEN(L_Z_Z, L_Z_R) =
+          system.rows[static_cast<std::size_t>(L_Z_R - 1)][static_cast<std::size_t>(L_Z_Z - 1)];
+    }
+  }
+  L_Z_R = 0;
+  L_Z_Z = 0;
+  C_TIPZ_GELADEN = 0;
+  C_VOLL_SYS = 0;
+  C_SYS_EINGABE = 1;
+}
 
 }  // namespace lotto

@@ -1,11 +1,125 @@
+#include <optional>
+#include <vector>
+
+#include "platform/platform_error.h"
+#include "platform/text_rules.h"
 #include "shell/lotto.h"
+#include "systems/tip_format.h"
 
 namespace lotto {
+namespace {
 
-void Lotto::P_DAT_SICHERN() {}
+constexpr const char* kMask = "*.DAT";
+constexpr const char* kExtension = "DAT";
+constexpr const char* kWrongPlayerCount =
+    " |   Fehler beim laden !!!|   Menge der Spieler, stimmen nicht überein !!!|   Bitte Tipzahlen für die "
+    "richtige Anzahl der Spieler laden.";
+constexpr const char* kWrongNumberCount =
+    " |   Fehler beim laden !!!|   Menge der Tipzahlen, stimmt nicht|   mit der Menge der Systemzahlen "
+    "überein !!!|   Bitte neue Tipzahlen laden !!!";
+constexpr const char* kInvalidNumbers =
+    " |   Fehler beim laden !!!|   Die Datei enthält ungültige Tipzahlen !!!|   Bitte neue Tipzahlen laden !!!";
 
-void Lotto::P_ST_RING() {}
+// The tip table holding the first `count` numbers of every player, read from
+// their texts; nothing when one of them lies outside 1..49 or repeats.
+std::optional<Table2<std::int32_t>> usedTipNumbers(const Table2<std::string>& texts, int players, int count) {
+  Table2<std::int32_t> numbers;
+  numbers.create(texts.rows(), texts.columns());
+  for (int player = 1; player <= players; ++player) {
+    std::vector<std::int32_t> own;
+    for (int position = 1; position <= count; ++position)
+      own.push_back(numbers(player, position) = leadingInteger(texts(player, position)));
+    if (!tipNumbersValid(own)) return std::nullopt;
+  }
+  return numbers;
+}
 
-void Lotto::P_TIPZAHLEN_LADEN() {}
+}  // namespace
+
+void Lotto::P_DAT_SICHERN() {
+  X_DAT = io.SELECT_FILE(kMask, "");
+  if (X_DAT.empty()) {
+    io.ALERT_BOX(1, "Datei sichern wurde abgebrochen !", 1, "OK");
+    return;
+  }
+  if (!X_DAT.ends_with(kExtension)) X_DAT += ".DAT";
+  try {
+    P_ST_RING();
+  } catch (const PlatformError& error) {
+    showFailure(error);  // the old file and the tip numbers in memory stay as they were
+  }
+}
+
+void Lotto::P_ST_RING() {
+  std::vector<std::string> lines;
+  for (int player = 1; player <= L_ANZAHL; ++player) {
+    std::vector<std::int32_t> numbers;
+    for (int position = 1; position <= L_MENGE_SY_ZAHLEN; ++position) numbers.push_back(L_TIP_ZAHLEN(player, position));
+    lines.push_back(tipFileLine(X_NAME(player), numbers));
+  }
+  io.WRITE_LINES(X_DAT, lines);
+  // The text copies follow only a file that was written.
+  for (L_SPIELER = 1; L_SPIELER <= L_ANZAHL; ++L_SPIELER) {
+    for (L_ZAHLEN = 1; L_ZAHLEN <= L_MENGE_SY_ZAHLEN; ++L_ZAHLEN)
+      X_TIP_ZAHLEN(L_SPIELER, L_ZAHLEN) = tipNumberText(L_TIP_ZAHLEN(L_SPIELER, L_ZAHLEN));
+    X_DA_TEI(L_SPIELER) = lines[static_cast<std::size_t>(L_SPIELER - 1)];
+  }
+  io.SET_COLOR(C_ROT);
+  io.DRAW_TEXT(370, 8, "   Datei ist abgespeichert !       ");
+  io.SET_COLOR(0);
+  L_ZAHLEN = 0;
+  L_SPIELER = 0;
+}
+
+void Lotto::P_TIPZAHLEN_LADEN() {
+  X_DAT = io.SELECT_FILE(kMask, "");
+  if (io.FILE_EXISTS(X_DAT)) {
+    // Read before anything changes: a file that cannot be read loses nothing.
+    const std::vector<std::string> lines = io.READ_LINES(X_DAT, kMaxPlayers);
+    P_V_AR_LOESCHEN();
+    L_MENGE = static_cast<std::int32_t>(lines.size());
+    for (int line = 1; line <= L_MENGE; ++line) X_DA_TEI(line) = lines[static_cast<std::size_t>(line - 1)];
+    auto refuse = [&](const char* text) {
+      io.ALERT_BOX(2, text, 1, " OK");
+      P_B_OXEN();
+      C_TIPZ_GELADEN = 0;
+    };
+    if (L_MENGE != L_ANZAHL) {
+      refuse(kWrongPlayerCount);  // names and tip numbers stay as they were
+    } else {
+      L_TIP_ZAHLEN.create(L_ANZAHL, kLoadedTipPositions);
+      X_TIP_ZAHLEN.create(L_ANZAHL, kLoadedTipPositions);
+      L_ZAHL = 0;
+      for (L_SPIELER = 1; L_SPIELER <= L_ANZAHL; ++L_SPIELER) {
+        const TipLine line = parseTipLine(X_DA_TEI(L_SPIELER));
+        X_NAME(L_SPIELER) = line.name;
+        L_ZAHL = static_cast<std::int32_t>(line.fields.size());
+        // Numbers beyond the table's positions are counted, not kept.
+        for (int position = 1; position <= L_ZAHL && position <= kLoadedTipPositions; ++position)
+          X_TIP_ZAHLEN(L_SPIELER, position) = line.fields[static_cast<std::size_t>(position - 1)];
+      }
+      L_SPIELER = 0;
+      // Only the last line's count is compared, as the file has no header.
+      const auto numbers =
+          L_ZAHL == L_MENGE_SY_ZAHLEN ? usedTipNumbers(X_TIP_ZAHLEN, L_ANZAHL, L_MENGE_SY_ZAHLEN) : std::nullopt;
+      if (L_ZAHL != L_MENGE_SY_ZAHLEN) {
+        refuse(kWrongNumberCount);
+      } else if (!numbers) {
+        refuse(kInvalidNumbers);
+      } else {
+        L_TIP_ZAHLEN = *numbers;
+        io.DRAW_TEXT(370, 8, "      Tipzahlen sind geladen !         ");
+        P_BILDSCHIRM();
+        D_GEWINN.renew();
+        D_KOSTEN.renew();
+        D_SALDO.renew();
+        C_TIPZ_GELADEN = 1;
+      }
+    }
+  } else if (X_DAT.empty()) {
+    io.ALERT_BOX(1, "Tipzahlen laden wurde abgebrochen !", 1, "OK");
+  }
+  L_MENGE = 0;
+}
 
 }  // namespace lotto

@@ -1,1 +1,34 @@
-// placeholder
+#include "systems/tip_format.h"
+
+#include <bitset>
+
+#include "systems/fields.h"
+
+namespace lotto {
+
+std::string tipNumberText(std::int32_t number) { return (number < 10 ? "0" : "") + std::to_string(number); }
+
+std::string tipFileLine(std::string_view name, const std::vector<std::int32_t>& numbers) {
+  std::string line(name);
+  for (const std::int32_t number : numbers) line += kFieldSeparator + tipNumberText(number);
+  return line;
+}
+
+TipLine parseTipLine(std::string_view line) {
+  std::vector<std::string> fields = splitFields(line);
+  TipLine parsed{std::move(fields.front()), {}};
+  parsed.fields.assign(std::make_move_iterator(fields.begin() + 1), std::make_move_iterator(fields.end()));
+  return parsed;
+}
+
+bool tipNumbersValid(const std::vector<std::int32_t>& numbers) {
+  std::bitset<kHighestTipNumber + 1> seen;
+  for (const std::int32_t number : numbers) {
+    if (number < kLowestTipNumber || number > kHighestTipNumber || seen.test(static_cast<std::size_t>(number)))
+      return false;
+    seen.set(static_cast<std::size_t>(number));
+  }
+  return true;
+}
+
+}  // namespace lotto
