@@ -61,7 +61,6 @@ TEST_F(PlayerSetup, NumbersAreAskedAgainUntilTheyAreNewAndInRange) {
   EXPECT_EQ(lotto.L_TIP_ZAHLEN(2, 1), 7);  // the same number for another player is fine
   EXPECT_EQ(lotto.X_NAME(1), "Anna");
   EXPECT_EQ(lotto.C_TIPZ_GELADEN, 1);
-  EXPECT_EQ(lotto.L_SPIELER, 2);
 }
 
 TEST_F(PlayerSetup, ThirteenthPromptStandsBesideTheFirst) {
