@@ -88,7 +88,7 @@ std::optional<unsigned char> codePointToCp1252(char32_t code) {
     for (int c = 0; c < 256; ++c) pairs[c] = {tables().codePoint[c], static_cast<unsigned char>(c)};
     return pairs;
   }();
-  if (code == 0) return std::nullopt;
+  if (code == 0) return static_cast<unsigned char>(0);  // the undefined bytes also hold 0 in the table
   for (const auto& [point, byte] : inverse)
     if (point == code) return byte;
   return std::nullopt;

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 
 #include "platform/platform_error.h"
 
@@ -39,6 +40,27 @@ class FileDescriptor {
   int fd_;
 };
 
+void writeAll(int fd, const std::string& content, const std::function<void(int)>& abandon) {
+  for (size_t written = 0; written < content.size();) {
+    const ssize_t put = ::write(fd, content.data() + written, content.size() - written);
+    if (put < 0) {
+      if (errno == EINTR) continue;
+      abandon(errno);
+    }
+    written += static_cast<size_t>(put);
+  }
+}
+
+// A device, pipe or folder is no file to replace: renaming over /dev/full
+// would swap the device node for a plain file. Write into it instead.
+void writeInPlace(const std::string& path, const std::string& content) {
+  FileDescriptor file(::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC));
+  auto abandon = [&](int error) { fail(PlatformError::Operation::Writing, path, error); };
+  if (file.get() < 0) abandon(errno);
+  writeAll(file.get(), content, abandon);
+  if (file.close() != 0) abandon(errno);
+}
+
 }  // namespace
 
 bool fileExists(const std::string& path) {
@@ -64,6 +86,9 @@ std::string readFile(const std::string& path) {
 }
 
 void writeFileSafely(const std::string& path, const std::string& content) {
+  struct stat existing {};
+  const bool exists = ::stat(path.c_str(), &existing) == 0;
+  if (exists && !S_ISREG(existing.st_mode)) return writeInPlace(path, content);
   const std::filesystem::path target(path);
   std::filesystem::path folder = target.parent_path();
   if (folder.empty()) folder = ".";
@@ -75,17 +100,9 @@ void writeFileSafely(const std::string& path, const std::string& content) {
     fail(PlatformError::Operation::Writing, path, error);
   };
   // Keep the permissions an existing file had, else the usual ones.
-  struct stat old {};
-  const mode_t mode = ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
+  const mode_t mode = exists ? (existing.st_mode & 07777) : 0644;
   if (::fchmod(file.get(), mode) != 0) abandon(errno);
-  for (size_t written = 0; written < content.size();) {
-    const ssize_t put = ::write(file.get(), content.data() + written, content.size() - written);
-    if (put < 0) {
-      if (errno == EINTR) continue;
-      abandon(errno);
-    }
-    written += static_cast<size_t>(put);
-  }
+  writeAll(file.get(), content, abandon);
   if (::fsync(file.get()) != 0 || file.close() != 0) abandon(errno);
   if (::rename(temporary.c_str(), path.c_str()) != 0) abandon(errno);
 }

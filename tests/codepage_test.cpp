@@ -1,0 +1,49 @@
+#include "platform/codepage.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace lotto {
+namespace {
+
+std::string byteText(int c) { return std::string(1, static_cast<char>(c)); }
+
+TEST(CodePage, EveryDefinedByteRoundTripsThroughUtf8) {
+  int defined = 0;
+  for (int c = 0; c < 256; ++c) {
+    if (!cp1252Defined(static_cast<unsigned char>(c))) continue;
+    ++defined;
+    const std::string utf8 = cp1252ToUtf8(byteText(c));
+    EXPECT_EQ(utf8ToCp1252(utf8), byteText(c)) << "byte " << c;
+    EXPECT_EQ(codePointToCp1252(cp1252ToCodePoint(static_cast<unsigned char>(c))), c) << "byte " << c;
+  }
+  EXPECT_EQ(defined, 251);
+}
+
+TEST(CodePage, KnownCharactersHaveTheirUnicodeForms) {
+  EXPECT_EQ(cp1252ToUtf8("f\xFCr"), "f\xC3\xBCr");  // ü
+  EXPECT_EQ(cp1252ToUtf8("\x80"), "\xE2\x82\xAC");  // the euro sign of 0x80
+  EXPECT_EQ(cp1252ToCodePoint(0xAC), U'\u00AC');    // the field separator of the files
+  EXPECT_EQ(cp1252ToCodePoint(0x9F), U'\u0178');    // Ÿ, not a C1 control
+  for (const int c : {0x81, 0x8D, 0x8F, 0x90, 0x9D}) EXPECT_EQ(cp1252ToUtf8(byteText(c)), "?") << c;
+}
+
+TEST(CodePage, UnicodeWithoutACp1252FormBecomesAQuestionMark) {
+  EXPECT_EQ(utf8ToCp1252("a\xE2\x88\x9E"
+                         "b"),
+            "a?b");                      // ∞
+  EXPECT_EQ(utf8ToCp1252("\xC3"), "?");  // a cut sequence
+}
+
+TEST(CodePage, PrinterTextIsCp437) {
+  EXPECT_EQ(cp1252ToCp437("für"), "\x66\x81\x72");
+  EXPECT_EQ(cp1252ToCp437("¬"), "\xAA");
+  EXPECT_EQ(cp1252ToCp437("ß"), "\xE1");
+  EXPECT_EQ(cp1252ToCp437("ÄÖÜäö"), "\x8E\x99\x9A\x84\x94");
+  EXPECT_EQ(cp1252ToCp437("€"), "?");  // no euro sign on the printer
+  EXPECT_EQ(cp1252ToCp437("  6 er : 1"), "  6 er : 1");
+}
+
+}  // namespace
+}  // namespace lotto
