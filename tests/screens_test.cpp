@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include "scenario.h"
+
+namespace lotto {
+namespace {
+
+using Screens = Scenario;
+
+TEST_F(Screens, FrameLeavesBlackOnLightGreyWithFillEight) {
+  lotto.P_GR_BOX();
+  const Canvas& c = io.canvas();
+  EXPECT_EQ(c.pixel(1, 1), kBlack);
+  EXPECT_EQ(c.pixel(3, 3), kBlack);
+  EXPECT_EQ(c.pixel(622, 424), kBlack);
+  EXPECT_EQ(c.pixel(0, 0), kWhite);  // outside the frame nothing is drawn
+  for (const int d : {4, 5, 6}) EXPECT_EQ(c.pixel(d, 200), kDarkBlue);
+  // The checkerboard's light pixels took the white background of the first frame.
+  EXPECT_EQ(c.pixel(100, 100), kWhite);
+  EXPECT_EQ(c.pixel(101, 100), kDarkBlue);
+  lotto.P_GR_BOX();
+  EXPECT_EQ(c.pixel(100, 100), kLightGrey);  // from the second frame on: light grey
+  io.FILL_BOX(50, 50, 60, 60);
+  EXPECT_EQ(c.pixel(50, 55), kBlack);  // outline of width 1
+  EXPECT_EQ(c.pixel(51, 55), kLightGrey);
+  io.DRAW_TEXT(200, 200, "A");
+  EXPECT_EQ(io.texts().back().foreground, kBlack);
+  EXPECT_EQ(io.texts().back().background, kLightGrey);
+}
+
+TEST_F(Screens, WaitIgnoresKeysWithoutACharacter) {
+  io.key(0x4800);  // cursor up
+  io.key(0x3B00);  // F1
+  io.key(kKeySpace);
+  lotto.P_MAUS();
+  EXPECT_EQ(lotto.L_PP, kKeySpace);
+  EXPECT_EQ(lotto.L_K, 0);
+  EXPECT_EQ(io.pausedTicks(), 10);
+  EXPECT_TRUE(io.scriptDone());
+}
+
+TEST_F(Screens, WaitLeavesPointerAndButtons) {
+  io.press(2, 123, 45);
+  lotto.P_MAUS();
+  EXPECT_EQ(lotto.L_K, 2);
+  EXPECT_EQ(lotto.L_X, 123);
+  EXPECT_EQ(lotto.L_Y, 45);
+  // Still held: the next wait ends as soon as its first pause is over.
+  lotto.P_MAUS();
+  EXPECT_EQ(lotto.L_K, 2);
+}
+
+TEST_F(Screens, SavedScreenComesBack) {
+  lotto.P_B_OXEN();
+  const Picture before = io.SAVE_AREA(0, 0, kCanvasWidth - 1, kCanvasHeight - 1);
+  lotto.W_BMP1 = io.SAVE_AREA(0, 0, kCanvasWidth - 1, kCanvasHeight - 1);
+  io.key('x');
+  lotto.P_LIESMICH();
+  lotto.P_MERK_SCHIRM1();
+  EXPECT_EQ(io.SAVE_AREA(0, 0, kCanvasWidth - 1, kCanvasHeight - 1).pixels, before.pixels);
+  EXPECT_TRUE(lotto.W_BMP1.empty());
+}
+
+}  // namespace
+}  // namespace lotto
