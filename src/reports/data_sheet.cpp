@@ -1,7 +1,37 @@
+#include <optional>
+
+#include "platform/platform_error.h"
+#include "reports/data_sheet_lines.h"
 #include "shell/lotto.h"
 
 namespace lotto {
 
-void Lotto::P_DRUCKEN() {}
+void Lotto::P_DRUCKEN() {
+  if (C_SPIEL_BEGONNEN != 1) {
+    io.ALERT_BOX(2, " |  Das Spiel hat noch nicht begonnen !| ", 1, "OK");
+  } else {
+    io.ALERT_BOX(2, " |  Achtung !!| |  Bitte den Drucker anschalten.... ", 1, "Danke");
+    L_SPIELER = io.ALERT_BOX(2, " |  Von welchem Spieler sollen die Daten ausgedruckt.| ", 0, " 1 | 2 | 3 | 4 ");
+    if (L_SPIELER < 1 || L_SPIELER > L_ANZAHL) {
+      io.ALERT_BOX(2, " |  Verarschen kann ich mich selber...| ", 1, "Ab");
+    } else {
+      P_PROZ_ENT();
+      std::optional<PlatformError> failure;
+      try {
+        for (const std::string& line : dataSheetLines(dataSheetOf(*this, L_SPIELER))) {
+          X_A = line;
+          io.PRINTER_LINE(X_A);
+        }
+      } catch (const PlatformError& error) {
+        failure = error;
+      }
+      io.endPrinting();
+      if (failure) showFailure(*failure);
+    }
+  }
+  L_PROZENT = 0;
+  L_SPIELER = 0;
+  X_A.clear();
+}
 
 }  // namespace lotto

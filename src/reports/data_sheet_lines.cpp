@@ -1,1 +1,86 @@
-// placeholder
+#include "reports/data_sheet_lines.h"
+
+#include "platform/text_rules.h"
+
+namespace lotto {
+namespace {
+
+const std::string kSeparator = "     " + std::string(73, '=');
+
+constexpr std::string_view kOne = "1 : ";
+
+struct ClassLabels {
+  const char* count;  // the line of the count, up to the number
+  const char* odds;   // the odds line, up to and including "1 : "
+};
+
+// The last odds prefix is two blanks shorter than the others, as it always was.
+constexpr ClassLabels kClasses[7] = {
+    {"     3 er                 ", "     3 er                  1 : "},
+    {"     3 er mit Zusatzzahl  ", "     3 er mit Zusatzzahl   1 : "},
+    {"     4 er                 ", "     4 er                  1 : "},
+    {"     5 er                 ", "     5 er                  1 : "},
+    {"     5 er mit Zusatzzahl  ", "     5 er mit Zusatzzahl   1 : "},
+    {"     6 er                 ", "     6 er                  1 : "},
+    {"     6 er mit Superzahl   ", "     6 er mit Superzahl  1 : "},
+};
+
+}  // namespace
+
+DataSheet dataSheetOf(const GameState& state, int player) {
+  const int p = player;
+  return {state.X_NAME(p),
+          state.L_ZIEHUNG,
+          state.L_JAHRE,
+          state.C_VOLL_SYS == 1,
+          state.L_MENGE_SY_ZAHLEN,
+          state.L_SYS_REIHEN,
+          state.D_GEWINN(p),
+          state.D_KOSTEN(p),
+          state.D_SALDO(p),
+          state.L_PROZENT,
+          {state.L_DREI(p), state.L_DREIZ(p), state.L_VIER(p), state.L_FUENF(p), state.L_FUENFZ(p), state.L_SECHS(p),
+           state.L_SECHSS(p)}};
+}
+
+std::string sheetOddsLine(std::string_view prefix, Count wins, std::int32_t draws) {
+  // Wins come only from draws; without a draw there is no ratio to print.
+  if (wins <= 0 || draws <= 0) return {};
+  if (wins > draws) {
+    std::string_view label = prefix.substr(0, prefix.size() - kOne.size());
+    return std::string(label) + std::to_string(wins / draws) + " : 1";
+  }
+  return std::string(prefix) + std::to_string(draws / wins);
+}
+
+std::vector<std::string> dataSheetLines(const DataSheet& sheet) {
+  std::vector<std::string> lines;
+  lines.emplace_back();
+  lines.push_back(kSeparator);
+  lines.push_back("     Datenblatt für " + sheet.name);
+  lines.push_back(kSeparator);
+  std::string period = "     " + std::to_string(sheet.draws) + " Ziehungen / " + std::to_string(sheet.years);
+  if (sheet.fullSystem) {
+    lines.push_back(period + " Jahre / Vollsystem:  " + std::to_string(sheet.numbers) + " Zahlen");
+  } else {
+    lines.push_back(period + " Jahre / System:  " + std::to_string(sheet.numbers) + " Zahlen / " +
+                    std::to_string(sheet.rows) + " Reihen");
+  }
+  lines.push_back(kSeparator);
+  lines.push_back("     Gewinn: " + floatText(sheet.winnings));
+  lines.push_back("     Kosten: " + floatText(sheet.costs));
+  lines.push_back("     Saldo : " + floatText(sheet.balance));
+  lines.push_back("     Gewinnchance: " + std::to_string(sheet.percent) + "%");
+  lines.push_back(kSeparator);
+  lines.push_back("     Gewinne");
+  for (std::size_t c = 0; c < 7; ++c) lines.push_back(kClasses[c].count + std::to_string(sheet.hits[c]));
+  lines.push_back(kSeparator);
+  lines.push_back("     Die Chancen stehen für einen");
+  for (std::size_t c = 0; c < 7; ++c) {
+    std::string odds = sheetOddsLine(kClasses[c].odds, sheet.hits[c], sheet.draws);
+    if (!odds.empty()) lines.push_back(std::move(odds));
+  }
+  return lines;
+}
+
+}  // namespace lotto
