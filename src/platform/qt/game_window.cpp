@@ -1,1 +1,103 @@
-// placeholder
+#include "platform/qt/game_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QMenuBar>
+#include <QTimer>
+
+#include "platform/codepage.h"
+#include "platform/qt/canvas_view.h"
+#include "platform/qt/program_icon.h"
+
+namespace lotto {
+namespace {
+
+// Menu texts are shown as they are: an "&" is no mnemonic.
+QString menuText(const std::string& text) {
+  return QString::fromStdString(cp1252ToUtf8(text)).replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+}  // namespace
+
+GameWindow::GameWindow() : view_(new CanvasView([this] { wake(); }, this)) {
+  setCentralWidget(view_);
+  setWindowIcon(programIcon());
+  menuBar()->setNativeMenuBar(false);  // the menu bar stays inside the window
+}
+
+void GameWindow::setMenu(const MenuTexts& texts) {
+  menuBar()->clear();
+  // A title opens a group, its entries follow up to an empty text, and two
+  // empty texts in a row end the menu.
+  std::size_t i = 0;
+  while (i < texts.size() && !texts[i].empty()) {
+    QMenu* menu = menuBar()->addMenu(menuText(texts[i]));
+    for (++i; i < texts.size() && !texts[i].empty(); ++i) {
+      const int index = static_cast<int>(i);
+      connect(menu->addAction(menuText(texts[i])), &QAction::triggered, this, [this, index] { menuChosen(index); });
+    }
+    ++i;
+  }
+}
+
+void GameWindow::menuChosen(int index) {
+  if (!takingMenuChoice_) return;  // an action is running: the choice is dropped
+  menuChoice_ = index;
+  wake();
+}
+
+void GameWindow::wake() {
+  if (waiting_ != nullptr) waiting_->quit();
+}
+
+void GameWindow::checkOpen() const {
+  if (closed_) throw ProgramEnd{};
+}
+
+void GameWindow::waitUntil(const std::function<bool()>& done) {
+  while (!closed_ && !done()) {
+    QEventLoop loop;
+    waiting_ = &loop;
+    loop.exec();
+    waiting_ = nullptr;
+  }
+  checkOpen();
+}
+
+void GameWindow::sleepFor(std::chrono::milliseconds duration) {
+  bool elapsed = duration.count() <= 0;
+  QTimer timer;
+  timer.setSingleShot(true);
+  timer.setTimerType(Qt::PreciseTimer);
+  connect(&timer, &QTimer::timeout, this, [&] {
+    elapsed = true;
+    wake();
+  });
+  if (!elapsed) timer.start(duration);
+  waitUntil([&] { return elapsed; });
+}
+
+int GameWindow::waitMenuChoice() {
+  menuChoice_.reset();
+  takingMenuChoice_ = true;
+  struct Done {
+    bool& flag;
+    ~Done() { flag = false; }
+  } done{takingMenuChoice_};
+  waitUntil([&] { return menuChoice_.has_value(); });
+  return *menuChoice_;
+}
+
+void GameWindow::closeEvent(QCloseEvent* event) {
+  // A message box or the file dialog keeps the window modal.
+  if (QApplication::activeModalWidget() != nullptr) {
+    event->ignore();
+    return;
+  }
+  closed_ = true;
+  event->accept();
+  wake();
+}
+
+}  // namespace lotto

@@ -1,9 +1,143 @@
-#include <stdexcept>
+#include "platform/qt/qt_primitives.h"
 
+#include <QCursor>
+#include <QLibraryInfo>
+#include <QScreen>
+#include <QTranslator>
+#include <random>
+
+#include "platform/codepage.h"
 #include "platform/qt/backend.h"
+#include "platform/qt/canvas_view.h"
+#include "platform/qt/dialogs.h"
+#include "platform/qt/game_window.h"
+#include "platform/qt/picture_file.h"
 
 namespace lotto {
+namespace {
 
-std::unique_ptr<Primitives> startQtBackend(int&, char**) { throw std::runtime_error("not built yet"); }
+using namespace std::chrono_literals;
+
+constexpr auto kTick = 55ms;
+// Window events during a run: often enough to feel immediate, rare enough to
+// leave the run its speed. The canvas reaches the screen at display rate.
+constexpr auto kEventInterval = 10ms;
+constexpr auto kFrameInterval = 16ms;
+
+std::uint64_t freshSeed() {
+  std::random_device device;
+  return (static_cast<std::uint64_t>(device()) << 32) ^ device();
+}
+
+}  // namespace
+
+QtPrimitives::QtPrimitives(int& argc, char** argv, std::uint64_t seed)
+    : Primitives(seed), application_(std::make_unique<QApplication>(argc, argv)) {
+  QApplication::setQuitOnLastWindowClosed(false);  // the program decides when it ends
+  auto* german = new QTranslator(application_.get());
+  if (german->load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QApplication::installTranslator(german);
+  window_ = std::make_unique<GameWindow>();
+}
+
+QtPrimitives::~QtPrimitives() = default;
+
+CanvasView& QtPrimitives::view() { return window_->view(); }
+
+void QtPrimitives::showCanvas() {
+  view().present(canvas());
+  nextFrame_ = std::chrono::steady_clock::now() + kFrameInterval;
+}
+
+void QtPrimitives::openWindow(std::string_view title) {
+  window_->setWindowTitle(QString::fromStdString(cp1252ToUtf8(title)));
+  // Without a window manager nobody maximises: the window covers the screen itself.
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) window_->setGeometry(screen->availableGeometry());
+  window_->showMaximized();
+  window_->activateWindow();
+  view().setFocus();
+  showCanvas();
+  QApplication::processEvents();
+}
+
+void QtPrimitives::MENU_BAR(const MenuTexts& texts) { window_->setMenu(texts); }
+
+int QtPrimitives::waitMenuChoice() {
+  showCanvas();
+  return window_->waitMenuChoice();
+}
+
+void QtPrimitives::handleEvents() {
+  const auto now = std::chrono::steady_clock::now();
+  nextEvents_ = now + kEventInterval;
+  if (now >= nextFrame_) showCanvas();
+  QApplication::processEvents();
+  window_->checkOpen();
+}
+
+void QtPrimitives::closeWindow() { window_->close(); }
+
+int QtPrimitives::ALERT_BOX(int icon, std::string_view text, int defaultButton, std::string_view buttons) {
+  window_->checkOpen();
+  showCanvas();
+  const int button = runAlertBox(window_.get(), icon, text, defaultButton, buttons);
+  view().forgetButtons();
+  return button;
+}
+
+std::string QtPrimitives::SELECT_FILE(std::string_view mask, std::string_view defaultName) {
+  window_->checkOpen();
+  showCanvas();
+  std::string path = runFileDialog(window_.get(), mask, defaultName);
+  view().forgetButtons();
+  return path;
+}
+
+void QtPrimitives::SHOW_PICTURE(const std::string& path, int x, int y) {
+  Picture picture = loadPalettePicture(path);
+  if (!picture.empty()) RESTORE_AREA(x, y, picture);
+}
+
+void QtPrimitives::SET_MOUSE_SHAPE(int shape) {
+  window_->setCursor(shape == 2 ? Qt::WaitCursor : Qt::ArrowCursor);
+}
+
+void QtPrimitives::SET_MOUSE_POSITION(int x, int y) {
+  const QPoint target = view().toWidget({x, y});
+  view().setPosition(view().toLogical(target));
+  QCursor::setPos(view().mapToGlobal(target));
+}
+
+int QtPrimitives::MOUSE_BUTTONS() { return view().takeButtons(); }
+
+Point QtPrimitives::MOUSE_POSITION() { return view().position(); }
+
+int QtPrimitives::KEY_PRESSED() {
+  if (eventsDue()) handleEvents();
+  return view().takeKey();
+}
+
+void QtPrimitives::waitInput() {
+  showCanvas();
+  const std::uint64_t serial = view().inputSerial();
+  window_->waitUntil([&] { return view().hasKey() || view().inputSerial() != serial; });
+}
+
+void QtPrimitives::PAUSE(int ticks) {
+  showCanvas();
+  window_->sleepFor(ticks * kTick);
+}
+
+void QtPrimitives::SOUND(int frequencyHz, int durationTicks) {
+  if (frequencyHz == 0) return;
+  const auto duration = (durationTicks + 1) * kTick;
+  if (frequencyHz >= 20 && duration.count() > 0) tones_.start(frequencyHz, duration);
+  showCanvas();
+  window_->sleepFor(duration);
+}
+
+std::unique_ptr<Primitives> startQtBackend(int& argc, char** argv) {
+  return std::make_unique<QtPrimitives>(argc, argv, freshSeed());
+}
 
 }  // namespace lotto

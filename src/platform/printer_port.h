@@ -1,0 +1,39 @@
+// The printer on the first parallel port: raw lines in code page 437, each
+// ended by CR LF, no spooler and no form feed. Plain POSIX, so tests can point
+// it at a file or a FIFO.
+#pragma once
+
+#include <chrono>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lotto {
+
+class PrinterPort {
+ public:
+  // The ports are tried in order; one that does not exist gives way to the next.
+  explicit PrinterPort(std::vector<std::string> ports = {"/dev/lp0", "/dev/usb/lp0"},
+                       std::chrono::milliseconds timeLimit = std::chrono::seconds(60));
+  ~PrinterPort();
+  PrinterPort(const PrinterPort&) = delete;
+  PrinterPort& operator=(const PrinterPort&) = delete;
+
+  // Sends a line of code page 1252 text, opening the port first if needed.
+  // Throws PlatformError when the port fails or accepts nothing for timeLimit.
+  void writeLine(std::string_view text);
+  void close();
+  bool isOpen() const { return fd_ >= 0; }
+
+ private:
+  void open();
+  void writeAll(std::string_view bytes);
+  [[noreturn]] void fail(int errorNumber);
+
+  std::vector<std::string> ports_;
+  std::chrono::milliseconds timeLimit_;
+  std::string path_;
+  int fd_ = -1;
+};
+
+}  // namespace lotto

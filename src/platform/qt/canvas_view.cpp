@@ -1,0 +1,161 @@
+#include "platform/qt/canvas_view.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+#include <cstring>
+
+#include "platform/codepage.h"
+
+namespace lotto {
+namespace {
+
+int buttonBits(Qt::MouseButtons buttons) {
+  return (buttons & Qt::LeftButton ? 1 : 0) | (buttons & Qt::RightButton ? 2 : 0);
+}
+
+bool isModifierKey(int key) {
+  switch (key) {
+    case Qt::Key_Shift: case Qt::Key_Control: case Qt::Key_Alt: case Qt::Key_AltGr:
+    case Qt::Key_Meta: case Qt::Key_Super_L: case Qt::Key_Super_R: case Qt::Key_CapsLock:
+    case Qt::Key_NumLock: case Qt::Key_ScrollLock: return true;
+    default: return false;
+  }
+}
+
+// Keys without a character: low byte 0, the Qt key above it, never 0.
+int keyWithoutCharacter(int key) { return (1 << 24) | ((key & 0xFFFF) << 8); }
+
+}  // namespace
+
+CanvasView::CanvasView(std::function<void()> onInput, QWidget* parent)
+    : QWidget(parent),
+      onInput_(std::move(onInput)),
+      image_(kCanvasWidth, kCanvasHeight, QImage::Format_RGB32),
+      shown_(static_cast<std::size_t>(kCanvasWidth) * kCanvasHeight, kWhite) {
+  image_.fill(QColor::fromRgb(kPaletteRgb[kWhite]));
+  setFocusPolicy(Qt::StrongFocus);
+  setMouseTracking(true);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setMinimumSize(kCanvasWidth, kCanvasHeight);
+}
+
+int CanvasView::scale() const { return std::max(1, std::min(width() / kCanvasWidth, height() / kCanvasHeight)); }
+
+QPoint CanvasView::origin() const {
+  const int s = scale();
+  return {std::max(0, (width() - kCanvasWidth * s) / 2), std::max(0, (height() - kCanvasHeight * s) / 2)};
+}
+
+Point CanvasView::toLogical(QPoint widgetPoint) const {
+  const QPoint p = widgetPoint - origin();
+  const int s = scale();
+  return {std::clamp(p.x() / s, 0, kCanvasWidth - 1), std::clamp(p.y() / s, 0, kCanvasHeight - 1)};
+}
+
+QPoint CanvasView::toWidget(Point logical) const {
+  const int s = scale();
+  return origin() + QPoint(logical.x * s + s / 2, logical.y * s + s / 2);
+}
+
+void CanvasView::present(const Canvas& canvas) {
+  if (canvas.generation() == shownGeneration_) return;
+  shownGeneration_ = canvas.generation();
+  // Only the rectangle that differs is converted and repainted: a counter
+  // that changes a hundred times a second costs a few hundred pixels.
+  const std::uint8_t* pixels = canvas.data();
+  int top = kCanvasHeight, bottom = -1, left = kCanvasWidth, right = -1;
+  for (int y = 0; y < kCanvasHeight; ++y) {
+    const std::uint8_t* row = pixels + y * kCanvasWidth;
+    std::uint8_t* old = shown_.data() + y * kCanvasWidth;
+    if (std::memcmp(row, old, kCanvasWidth) == 0) continue;
+    top = std::min(top, y);
+    bottom = y;
+    int first = 0, last = kCanvasWidth - 1;
+    while (row[first] == old[first]) ++first;
+    while (row[last] == old[last]) --last;
+    left = std::min(left, first);
+    right = std::max(right, last);
+    auto* rgb = reinterpret_cast<QRgb*>(image_.scanLine(y));
+    for (int x = first; x <= last; ++x) rgb[x] = 0xFF000000u | kPaletteRgb[row[x]];
+    std::memcpy(old + first, row + first, static_cast<std::size_t>(last - first + 1));
+  }
+  if (bottom < 0) return;
+  const int s = scale();
+  update(QRect(origin() + QPoint(left * s, top * s), QSize((right - left + 1) * s, (bottom - top + 1) * s)));
+}
+
+void CanvasView::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  painter.fillRect(event->rect(), Qt::black);
+  const int s = scale();
+  const QPoint o = origin();
+  // The logical pixels under the exposed rectangle, drawn whole and unsmoothed.
+  const QRect exposed = event->rect().translated(-o);
+  const QRect source =
+      QRect(QPoint(exposed.left() / s, exposed.top() / s), QPoint(exposed.right() / s, exposed.bottom() / s))
+          .intersected(image_.rect());
+  if (source.isEmpty()) return;
+  painter.drawImage(QRect(o + source.topLeft() * s, source.size() * s), image_, source);
+}
+
+int CanvasView::takeKey() {
+  if (keys_.empty()) return 0;
+  const int key = keys_.front();
+  keys_.pop_front();
+  return key;
+}
+
+int CanvasView::takeButtons() {
+  const int buttons = held_ | pressedSinceLook_;
+  pressedSinceLook_ = 0;
+  return buttons;
+}
+
+void CanvasView::forgetButtons() {
+  held_ = 0;
+  pressedSinceLook_ = 0;
+}
+
+void CanvasView::inputArrived() {
+  ++inputSerial_;
+  onInput_();
+}
+
+void CanvasView::buttonsChanged(QMouseEvent* event) {
+  position_ = toLogical(event->position().toPoint());
+  const int now = buttonBits(event->buttons());
+  pressedSinceLook_ |= now & ~held_;
+  held_ = now;
+  inputArrived();
+}
+
+void CanvasView::mousePressEvent(QMouseEvent* event) { buttonsChanged(event); }
+void CanvasView::mouseReleaseEvent(QMouseEvent* event) { buttonsChanged(event); }
+void CanvasView::mouseMoveEvent(QMouseEvent* event) { position_ = toLogical(event->position().toPoint()); }
+
+void CanvasView::keyPressEvent(QKeyEvent* event) {
+  const int key = event->key();
+  if (isModifierKey(key)) return;
+  if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+    keys_.push_back(kKeyReturn);
+  } else if (key == Qt::Key_Backspace) {
+    keys_.push_back(kKeyBackspace);
+  } else if (event->text().isEmpty()) {
+    keys_.push_back(keyWithoutCharacter(key));
+  } else {
+    // Characters without a code page 1252 form cannot be typed.
+    bool queued = false;
+    for (const char32_t code : event->text().toUcs4()) {
+      if (const auto c = codePointToCp1252(code); c && *c != 0) {
+        keys_.push_back(*c);
+        queued = true;
+      }
+    }
+    if (!queued) return;
+  }
+  inputArrived();
+}
+
+}  // namespace lotto

@@ -1,0 +1,87 @@
+#include "platform/qt/dialogs.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPushButton>
+#include <vector>
+
+#include "platform/codepage.h"
+#include "platform/qt/program_icon.h"
+
+namespace lotto {
+namespace {
+
+QString fromCp1252(std::string_view text) { return QString::fromStdString(cp1252ToUtf8(text)); }
+
+// A message box that only its buttons can close: no Escape, no close button.
+class AlertBox : public QMessageBox {
+ public:
+  explicit AlertBox(QWidget* parent) : QMessageBox(parent) {
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (event->key() == Qt::Key_Escape) return;
+    QMessageBox::keyPressEvent(event);
+  }
+  void closeEvent(QCloseEvent* event) override {
+    if (clickedButton() == nullptr) event->ignore();
+    else QMessageBox::closeEvent(event);
+  }
+};
+
+void setIcon(QMessageBox& box, int icon) {
+  switch (icon) {
+    case 1: box.setIcon(QMessageBox::Warning); break;
+    case 2: box.setIcon(QMessageBox::Question); break;
+    case 3: box.setIcon(QMessageBox::Critical); break;
+    case 4: box.setIcon(QMessageBox::Information); break;
+    case 5: box.setIconPixmap(programIcon().pixmap(48, 48)); break;
+    default: box.setIcon(QMessageBox::NoIcon); break;
+  }
+}
+
+}  // namespace
+
+int runAlertBox(QWidget* parent, int icon, std::string_view text, int defaultButton, std::string_view buttons) {
+  AlertBox box(parent);
+  box.setWindowTitle(QString::fromLatin1(kBoxTitle));
+  box.setTextFormat(Qt::PlainText);
+  box.setText(fromCp1252(text).replace(QLatin1Char('|'), QLatin1Char('\n')));
+  setIcon(box, icon);
+  std::vector<QPushButton*> captions;
+  for (const QString& caption : fromCp1252(buttons).split(QLatin1Char('|')))
+    captions.push_back(box.addButton(QString(caption).replace(QLatin1Char('&'), QStringLiteral("&&")),
+                                     QMessageBox::ActionRole));
+  if (defaultButton >= 1 && defaultButton <= static_cast<int>(captions.size())) {
+    box.setDefaultButton(captions[static_cast<std::size_t>(defaultButton - 1)]);
+  } else {
+    // No default: Return presses nothing, as the box asks for a real choice.
+    for (QPushButton* button : captions) button->setAutoDefault(false);
+  }
+  for (;;) {
+    box.exec();
+    for (std::size_t i = 0; i < captions.size(); ++i)
+      if (box.clickedButton() == captions[i]) return static_cast<int>(i) + 1;
+  }
+}
+
+std::string runFileDialog(QWidget* parent, std::string_view mask, std::string_view defaultName) {
+  // The mask is a directory part, empty here, and a pattern.
+  const std::size_t slash = mask.find_last_of("\\/");
+  const std::string_view pattern = slash == std::string_view::npos ? mask : mask.substr(slash + 1);
+  QFileDialog dialog(parent, QStringLiteral("Fileselect"), QDir::currentPath(), fromCp1252(pattern));
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.selectFile(fromCp1252(defaultName));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString();
+}
+
+}  // namespace lotto

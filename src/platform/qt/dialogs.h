@@ -1,0 +1,23 @@
+// The program's message box and its file dialog, both Qt's own widgets and
+// modal over the main window. Texts arrive and leave in code page 1252.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+class QWidget;
+
+namespace lotto {
+
+// The title of every message box.
+inline constexpr const char* kBoxTitle = "Lotto";
+
+// Lines split at "|", buttons too, numbered from 1 left to right; returns the
+// button pressed. Only a button closes the box.
+int runAlertBox(QWidget* parent, int icon, std::string_view text, int defaultButton, std::string_view buttons);
+
+// "Fileselect" in the current directory; the chosen path in the file
+// system's own bytes, or "" when cancelled.
+std::string runFileDialog(QWidget* parent, std::string_view mask, std::string_view defaultName);
+
+}  // namespace lotto

@@ -1,0 +1,50 @@
+// The main window: menu bar, the canvas view as its client area, and the
+// waits of the program, each a nested event loop that sleeps until what it
+// waits for arrives. Closing the window ends every wait with ProgramEnd.
+#pragma once
+
+#include <QMainWindow>
+#include <chrono>
+#include <functional>
+#include <optional>
+
+#include "platform/primitives.h"
+
+class QEventLoop;
+
+namespace lotto {
+
+class CanvasView;
+
+class GameWindow : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  GameWindow();
+
+  CanvasView& view() { return *view_; }
+  void setMenu(const MenuTexts& texts);
+
+  // Sleeps in the event loop until `done` holds; throws ProgramEnd once the
+  // window has been closed.
+  void waitUntil(const std::function<bool()>& done);
+  void sleepFor(std::chrono::milliseconds duration);
+  int waitMenuChoice();
+  // Throws ProgramEnd if the window has been closed.
+  void checkOpen() const;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void menuChosen(int index);
+  void wake();
+
+  CanvasView* view_;
+  QEventLoop* waiting_ = nullptr;
+  bool takingMenuChoice_ = false;
+  std::optional<int> menuChoice_;
+  bool closed_ = false;
+};
+
+}  // namespace lotto

@@ -1,0 +1,58 @@
+// The real backend: Primitives on a Qt window, ALSA tones and the printer port.
+#pragma once
+
+#include <QApplication>
+#include <chrono>
+#include <memory>
+
+#include "platform/primitives.h"
+#include "platform/printer_port.h"
+#include "platform/qt/tone_player.h"
+
+namespace lotto {
+
+class CanvasView;
+class GameWindow;
+
+class QtPrimitives : public Primitives {
+ public:
+  QtPrimitives(int& argc, char** argv, std::uint64_t seed);
+  ~QtPrimitives() override;
+
+  GameWindow& window() { return *window_; }
+
+  void openWindow(std::string_view title) override;
+  void MENU_BAR(const MenuTexts& texts) override;
+  int waitMenuChoice() override;
+  bool eventsDue() override { return std::chrono::steady_clock::now() >= nextEvents_; }
+  void handleEvents() override;
+  void closeWindow() override;
+  int ALERT_BOX(int icon, std::string_view text, int defaultButton, std::string_view buttons) override;
+  std::string SELECT_FILE(std::string_view mask, std::string_view defaultName) override;
+  void PRINTER_LINE(std::string_view text) override { printer_.writeLine(text); }
+  void endPrinting() override { printer_.close(); }
+  void SHOW_PICTURE(const std::string& path, int x, int y) override;
+  void SET_MOUSE_SHAPE(int shape) override;
+  void SET_MOUSE_POSITION(int x, int y) override;
+  int MOUSE_BUTTONS() override;
+  Point MOUSE_POSITION() override;
+  int KEY_PRESSED() override;
+  void waitInput() override;
+  void PAUSE(int ticks) override;
+  void SOUND(int frequencyHz, int durationTicks) override;
+  void beep() override { QApplication::beep(); }
+
+ private:
+  // Shows the canvas now, before the program sleeps or asks.
+  void showCanvas();
+  CanvasView& view();
+
+  std::unique_ptr<QApplication> application_;
+  std::unique_ptr<GameWindow> window_;
+  TonePlayer tones_;
+  PrinterPort printer_;
+  std::chrono::steady_clock::time_point nextEvents_{};
+  std::chrono::steady_clock::time_point nextFrame_{};
+};
+
+}  // namespace lotto
