@@ -2,6 +2,8 @@
 // with Lemire's unbiased bounded integers.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace lotto {
@@ -45,6 +47,26 @@ class Random {
       }
     }
     return static_cast<std::uint32_t>(product >> 32);
+  }
+
+  // Uniform in 0 .. bounds[i] - 1 for each i, without bias, from one 64-bit
+  // number as long as the product of the bounds fits in 64 bits (batched
+  // Lemire: the bounds act as the digits of one bounded number).
+  template <std::size_t K>
+  std::array<std::uint32_t, K> belowEach(const std::array<std::uint32_t, K>& bounds) {
+    __extension__ typedef unsigned __int128 Wide;
+    std::uint64_t product = 1;
+    for (const std::uint32_t bound : bounds) product *= bound;
+    std::array<std::uint32_t, K> result{};
+    for (;;) {
+      std::uint64_t rest = next();
+      for (std::size_t i = 0; i < K; ++i) {
+        const Wide wide = static_cast<Wide>(rest) * bounds[i];
+        result[i] = static_cast<std::uint32_t>(wide >> 64);
+        rest = static_cast<std::uint64_t>(wide);
+      }
+      if (rest >= product || rest >= (0 - product) % product) return result;
+    }
   }
 
  private:

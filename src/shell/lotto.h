@@ -5,6 +5,8 @@
 #pragma once
 
 #include "platform/primitives.h"
+#include "simulation/draw_urn.h"
+#include "simulation/hit_masks.h"
 #include "state/game_state.h"
 
 namespace lotto {
@@ -53,6 +55,9 @@ class Lotto : public GameState {
   void P_ZAHLEN_VERGLEICHEN();
   void P_AUSWERTUNG();
   void P_ZUSATZ_ZAHL();
+  // The urn of the random draws and the masks of the tips and rows.
+  DrawUrn urn;
+  HitMasks hitMasks;
 
   // --- Prizes and winnings --------------------------------------------------------
   void P_GEWINN_BERECHNUNG();

@@ -1,11 +1,187 @@
+#include <string>
+
+#include "platform/text_rules.h"
 #include "shell/lotto.h"
 
 namespace lotto {
+namespace {
 
-void Lotto::P_WIE_LANGE() {}
+constexpr std::int32_t kYear = 52;
+constexpr std::int32_t kLifetime = 80 * kYear;
+constexpr std::int32_t kEndless = 2147483647;
+constexpr std::int32_t kMostTypedDraws = 100000000;
 
-void Lotto::P_ZEITEINGABE() {}
+// Window events are looked at every so many draws; after any input, at the
+// next draw again, so a queue of inputs is taken one a draw.
+constexpr int kDrawsBetweenEventChecks = 256;
 
-void Lotto::P_SPIELEN() {}
+// Winnings from here on are written d.dddE+ddd, a text that can be shorter
+// than the one before, which the unerased winnings line would not cover.
+constexpr double kWinningsTextMayShrink = 1e12;
+
+void drawTopLine(Lotto& game) {
+  game.io.SET_COLOR(game.C_BLAU);
+  game.io.DRAW_TEXT(20, 8, std::to_string(game.L_ZIEHUNG) + " Ziehung");
+  game.io.DRAW_TEXT(200, 8, std::to_string(game.L_JAHRE) + " Jahre");
+  game.io.SET_COLOR(0);
+}
+
+bool winningsTextMayShrink(const Lotto& game) {
+  for (int p = 1; p <= game.L_ANZAHL && p <= kMaxPlayers; ++p)
+    if (game.D_GEWINN(p) >= kWinningsTextMayShrink) return true;
+  return false;
+}
+
+// The masks stay fixed while the run lasts.
+class RunMasks {
+ public:
+  explicit RunMasks(Lotto& game) : masks_(game.hitMasks) {
+    masks_ = makeHitMasks(game);
+    masks_.fixedForRun = true;
+  }
+  ~RunMasks() { masks_.fixedForRun = false; }
+  RunMasks(const RunMasks&) = delete;
+  RunMasks& operator=(const RunMasks&) = delete;
+
+ private:
+  HitMasks& masks_;
+};
+
+}  // namespace
+
+void Lotto::P_WIE_LANGE() {
+  P_AUSGABEN_BERECHNUNG();
+  L_ZAHLEN_EINGABE = io.ALERT_BOX(1,
+                                  " |         Möchten Sie die Ziehung der Woche eingeben,| |    oder dem Computer die "
+                                  "Zufallszahlen erzeugen lassen ?",
+                                  0, "Eingabe|Zufall");
+  if (L_ZAHLEN_EINGABE == 1) P_ZAHLEN_EINGABE();
+  do {
+    L_ANZAHL_SPIELWOCHEN = 0;
+    L_PP = 0;
+    switch (io.ALERT_BOX(1, " |   |               Welchen Zeitraum möchten Sie spielen...| ", 0,
+                         "1 Ziehung|1 Jahr|1 Leben|Unendlich|Eingabe")) {
+      case 1:
+        L_ANZAHL_SPIELWOCHEN = 1;
+        break;
+      case 2:
+        L_ANZAHL_SPIELWOCHEN = kYear;
+        break;
+      case 3:
+        L_ANZAHL_SPIELWOCHEN = kLifetime;
+        break;
+      case 4:
+        L_ANZAHL_SPIELWOCHEN = kEndless;
+        break;
+      default:
+        P_ZEITEINGABE();
+        break;
+    }
+    if (L_ZIEHUNG >= L_ANZAHL_SPIELWOCHEN) {
+      io.ALERT_BOX(1, " |   Es muß eine längere Zeit sein, wie schon gespielt wurde.", 1, "OK");
+      L_ANZAHL_SPIELWOCHEN = 0;
+    }
+  } while (L_ANZAHL_SPIELWOCHEN <= 0);
+  if (L_ZIEHUNG + 1 < L_ANZAHL_SPIELWOCHEN)
+    L_SCHNELL = io.ALERT_BOX(1,
+                             " |     Möchten Sie alle Gewinne sehen, oder Schnelldurchlauf| |    und nur auf Tastendruck "
+                             "der Leertaste die Gewinne sehen ?",
+                             2, "Alles|Schnell");
+}
+
+void Lotto::P_ZEITEINGABE() {
+  io.SET_LINE(0, 3);
+  io.FILL_BOX(80, 140, 550, 370);
+  io.SET_COLOR(C_BLAU);
+  io.PRINT_AT(16, 12, "Bitte geben Sie die Menge der Ziehungen ein ( 1 - 100 000 000 ).");
+  io.NEW_LINE();
+  io.SET_FILL(8);
+  io.SET_COLOR(C_ROT);
+  do {
+    io.PRINT_AT(26, 15, "");
+    X_Z = io.INPUT_TEXT();
+    L_Z = leadingInteger(X_Z);
+    L_ANZAHL_SPIELWOCHEN = L_Z;
+  } while (L_Z < 1 || L_Z > kMostTypedDraws);
+  io.SET_COLOR(0);
+  L_Z = 0;
+  X_Z = "";
+}
+
+// Per draw the run does what is described for it, but draws what nobody can
+// see only when it can be seen: the top line and, with "Alles", the panel are
+// drawn when events are handled, before anything modal and at the end. Both
+// only ever grow, so the screen ends as if drawn at every draw. Keys and
+// buttons change only when events are handled, so they are read then, and at
+// every draw while a button is held or a key was taken.
+void Lotto::P_SPIELEN() {
+  P_B_OXEN();
+  P_BILDSCHIRM();
+  io.SET_COLOR(C_BLAU);
+  io.DRAW_TEXT(370, 8, "  Info links / Abbruch rechts !      ");
+  io.SET_COLOR(0);
+  C_SPIEL_BEGONNEN = 1;
+  io.SET_MOUSE_POSITION(300, 360);
+
+  const RunMasks fixed(*this);
+  const bool showAll = L_SCHNELL == 1;
+  int untilEventCheck = 1;
+  bool readInput = true;  // at the first draw, and after a held button or a taken key
+  bool panelDrawn = false;
+  do {
+    ++L_ZIEHUNG;
+    L_JAHRE = L_ZIEHUNG / kYear;
+    bool eventsNow = false;
+    if (--untilEventCheck == 0) {
+      eventsNow = io.eventsDue();
+      untilEventCheck = eventsNow ? 1 : kDrawsBetweenEventChecks;
+    }
+    const bool pollInput = readInput || eventsNow;
+    if (pollInput) drawTopLine(*this);
+    if (eventsNow) {
+      if (showAll && panelDrawn) drawPanel();  // as the last draw left it
+      io.handleEvents();
+    }
+
+    L_TREFFER.renew();
+    if (L_ZAHLEN_EINGABE == 2) P_ZAHLEN_ZIEHEN();
+    P_ZAHLEN_VERGLEICHEN();
+
+    bool keyTaken = false;
+    if (L_SCHNELL == 2) {
+      if (pollInput) {
+        L_PP = io.KEY_PRESSED();
+        keyTaken = L_PP != 0;
+        if ((L_PP & 0xFF) == kKeySpace) P_TREFFER_PRINTEN();
+        L_PP = 0;
+      }
+    } else if (showAll) {
+      updatePanelValues();
+      if (pollInput || winningsTextMayShrink(*this)) {
+        drawPanel();
+        panelDrawn = true;
+      }
+    }
+
+    if (pollInput) {
+      L_W = io.MOUSE_BUTTONS();
+      const bool held = L_W != 0;
+      if (L_W == 1) {
+        P_INFORMATION();
+      } else if (L_W == 2) {
+        L_W = io.ALERT_BOX(1, "  Spiel abbrechen oder unterbrechen?", 1, "Nein|Ja");
+        io.SET_MOUSE_POSITION(300, 360);
+      }
+      readInput = held || keyTaken;
+      if (readInput) untilEventCheck = 1;
+    }
+  } while (L_ZIEHUNG < L_ANZAHL_SPIELWOCHEN && L_W != 2);
+
+  drawTopLine(*this);
+  P_TREFFER_PRINTEN();
+  io.SET_COLOR(C_H_ROT);
+  io.DRAW_TEXT(370, 8, " Bitte im Menü auswählen !");
+  io.SET_COLOR(0);
+}
 
 }  // namespace lotto

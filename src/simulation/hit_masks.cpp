@@ -1,0 +1,35 @@
+#include "simulation/hit_masks.h"
+
+#include <algorithm>
+
+namespace lotto {
+
+HitMasks makeHitMasks(const GameState& state) {
+  HitMasks masks;
+  const int n = state.L_MENGE_SY_ZAHLEN;
+  const auto& tips = state.L_TIP_ZAHLEN;
+  masks.players = std::clamp(state.L_ANZAHL, 0, kMaxPlayers);
+  // The tip number at a position, or nothing outside 1..n and the array.
+  auto tipAt = [&](int player, int position) -> NumberMask {
+    return position >= 1 && position <= n && tips.contains(player, position) ? numberBit(tips(player, position)) : 0;
+  };
+  for (int p = 1; p <= masks.players; ++p)
+    for (int m = 1; m <= n; ++m) masks.tips[p - 1] |= tipAt(p, m);
+
+  const auto& system = state.L_SYS_ZAHLEN;  // (place, row)
+  const int rows = std::min(state.L_SYS_REIHEN, system.columns());
+  masks.rows.resize(static_cast<std::size_t>(std::max(rows, 0)));
+  for (int r = 1; r <= rows; ++r) {
+    RowMasks& row = masks.rows[static_cast<std::size_t>(r - 1)];
+    for (int j = 1; j <= 6 && j <= system.rows(); ++j) {
+      const int position = system(j, r);
+      int earlier = 0;  // places before j that name the same position
+      for (int i = 1; i < j; ++i) earlier += system(i, r) == position;
+      row.depth = std::max(row.depth, earlier + 1);
+      for (int p = 1; p <= masks.players; ++p) row.layers[earlier][p - 1] |= tipAt(p, position);
+    }
+  }
+  return masks;
+}
+
+}  // namespace lotto
