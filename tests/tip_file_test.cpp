@@ -1,0 +1,384 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <cerrno>
+#include <csignal>
+#include <tuple>
+
+#include "platform/lines.h"
+#include "platform/platform_error.h"
+#include "systems/tip_format.h"
+#include "systems_support.h"
+
+namespace lotto {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kWrongPlayers =
+    " |   Fehler beim laden !!!|   Menge der Spieler, stimmen nicht überein !!!|   Bitte Tipzahlen für die "
+    "richtige Anzahl der Spieler laden.";
+constexpr const char* kWrongCount =
+    " |   Fehler beim laden !!!|   Menge der Tipzahlen, stimmt nicht|   mit der Menge der Systemzahlen "
+    "überein !!!|   Bitte neue Tipzahlen laden !!!";
+constexpr const char* kInvalid =
+    " |   Fehler beim laden !!!|   Die Datei enthält ungültige Tipzahlen !!!|   Bitte neue Tipzahlen laden !!!";
+constexpr const char* kLoaded = "      Tipzahlen sind geladen !         ";
+constexpr const char* kSaved = "   Datei ist abgespeichert !       ";
+
+// A player's line with the numbers 1 to count.
+std::string tipLine(const std::string& name, int count) {
+  std::vector<std::int32_t> numbers;
+  for (int number = 1; number <= count; ++number) numbers.push_back(number);
+  return tipFileLine(name, numbers);
+}
+
+// Two players on a full system of 6 with typed numbers, and a game begun.
+class TipFiles : public FileJourney {
+ protected:
+  TipFiles() {
+    chooseFullSystem(6, 2);
+    enterNumbers({"Anna", "Bernd"}, {{1, 2, 3, 4, 5, 6}, {7, 8, 9, 10, 11, 12}});
+    beginGame();
+    io.clearRecords();
+  }
+
+  // What a game has played, which a load resets.
+  void beginGame() {
+    lotto.L_ZIEHUNG = 52;
+    lotto.C_SPIEL_BEGONNEN = 1;
+    lotto.L_DREI(1) = 3;
+    lotto.D_GEWINN(1) = 30;
+  }
+  bool gameReset() const {
+    return lotto.L_ZIEHUNG == 0 && lotto.C_SPIEL_BEGONNEN == 0 && lotto.L_DREI(1) == 0 && lotto.D_GEWINN(1) == 0;
+  }
+
+  // Players, tip numbers and results, to see that nothing changed.
+  auto tipState() const {
+    return std::make_tuple(lotto.L_ANZAHL, lotto.X_NAME, lotto.L_TIP_ZAHLEN, lotto.X_TIP_ZAHLEN, lotto.C_TIPZ_GELADEN,
+                           lotto.L_ZIEHUNG, lotto.C_SPIEL_BEGONNEN, lotto.L_DREI, lotto.D_GEWINN);
+  }
+
+  // The dialog answered with `chosen`, then `boxes` message boxes with their first button.
+  void save(const std::string& chosen, int boxes = 0) { choose(kSaveTips, chosen, boxes); }
+  void load(const std::string& chosen, int boxes = 0) { choose(kLoadTips, chosen, boxes); }
+  void choose(int entry, const std::string& chosen, int boxes) {
+    io.chooseFile(chosen);
+    for (int box = 0; box < boxes; ++box) io.answer(1);
+    lotto.P_AUSWAHL(entry);
+  }
+  void expectOnlyAlert(int icon, const std::string& text, int defaultButton, const std::string& buttons) {
+    const auto alerts = takeAlerts();
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_EQ(alerts[0].icon, icon);
+    EXPECT_EQ(alerts[0].text, text);
+    EXPECT_EQ(alerts[0].defaultButton, defaultButton);
+    EXPECT_EQ(alerts[0].buttons, buttons);
+  }
+  std::vector<int> tipsOf(int player) const {
+    std::vector<int> numbers;
+    for (int position = 1; position <= lotto.L_MENGE_SY_ZAHLEN; ++position)
+      numbers.push_back(lotto.L_TIP_ZAHLEN(player, position));
+    return numbers;
+  }
+};
+
+TEST_F(TipFiles, SavedFileHoldsEveryPlayerByteForByte) {
+  save(path("spiel"));
+  EXPECT_EQ(bytesOf(path("spiel.DAT")),
+            "Anna\xAC"
+            "01\xAC"
+            "02\xAC"
+            "03\xAC"
+            "04\xAC"
+            "05\xAC"
+            "06\r\n"
+            "Bernd\xAC"
+            "07\xAC"
+            "08\xAC"
+            "09\xAC"
+            "10\xAC"
+            "11\xAC"
+            "12\r\n");
+  ASSERT_EQ(io.fileRequests().size(), 1u);
+  EXPECT_EQ(io.fileRequests()[0].mask, "*.DAT");
+  EXPECT_EQ(io.fileRequests()[0].defaultName, "");
+  EXPECT_TRUE(io.alerts().empty());
+  ASSERT_TRUE(io.textAt(370, 8));
+  EXPECT_EQ(io.textAt(370, 8)->text, kSaved);
+  EXPECT_EQ(io.textAt(370, 8)->foreground, kDarkRed);
+  EXPECT_EQ(lotto.X_DA_TEI(2), joined({"Bernd", "07", "08", "09", "10", "11", "12"}));
+  EXPECT_EQ(lotto.X_TIP_ZAHLEN(1, 1), "01");
+  EXPECT_EQ(lotto.L_ZIEHUNG, 52);  // saving changes no game state
+}
+
+struct Extension {
+  const char* fault;
+  const char* typed;
+  const char* written;
+};
+
+TEST_F(TipFiles, DatIsAddedUnlessTheNameEndsInIt) {
+  const Extension cases[] = {
+      {"no extension added", "spiel", "spiel.DAT"},
+      {"a second extension added", "zwei.DAT", "zwei.DAT"},
+      {"the three letters without a dot not taken as the end", "DREIDAT", "DREIDAT"},
+      {"the test not byte for byte", "vier.dat", "vier.dat.DAT"},
+  };
+  for (const Extension& extension : cases) {
+    SCOPED_TRACE(extension.fault);
+    save(path(extension.typed));
+    EXPECT_TRUE(fs::is_regular_file(path(extension.written)));
+    EXPECT_EQ(lotto.X_DAT, path(extension.written));
+  }
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder()), fs::directory_iterator()), 4);
+}
+
+TEST_F(TipFiles, SavedAndLoadedAgainGivesTheSamePlayersForOneAndFourPlayers) {
+  struct Players {
+    std::vector<std::string> names;
+    std::vector<std::vector<int>> numbers;
+  };
+  const Players setups[] = {
+      {{"Solo"}, {{49, 1, 48, 2, 47, 3, 9, 10}}},
+      {{"Anna", "", "J\xFCrgen K.", "Dora Dorn"},
+       {{1, 2, 3, 4, 5, 6, 7, 8},
+        {9, 10, 11, 12, 13, 14, 15, 16},
+        {31, 4, 17, 22, 38, 41, 45, 49},
+        {8, 7, 6, 5, 4, 3, 2, 1}}},
+  };
+  for (const Players& setup : setups) {
+    const int players = static_cast<int>(setup.names.size());
+    SCOPED_TRACE(players);
+    io.answer(1);  // "Neu": the tip numbers go
+    chooseFullSystem(8, players);
+    lotto.X_NAME.renew();
+    enterNumbers(setup.names, setup.numbers);
+    save(path("runde"));
+    // Other numbers and names typed meanwhile, and a game played.
+    io.answer(1);  // "Neu"
+    std::vector<std::vector<int>> others(setup.numbers.size(), {11, 12, 13, 14, 15, 16, 17, 18});
+    enterNumbers(std::vector<std::string>(setup.names.size(), "X"), others);
+    beginGame();
+    io.clearRecords();
+
+    load(path("runde.DAT"));
+    EXPECT_TRUE(io.alerts().empty());
+    EXPECT_EQ(lotto.C_TIPZ_GELADEN, 1);
+    EXPECT_TRUE(gameReset());
+    for (int p = 1; p <= players; ++p) {
+      EXPECT_EQ(lotto.X_NAME(p), setup.names[static_cast<std::size_t>(p - 1)]);
+      EXPECT_EQ(tipsOf(p), setup.numbers[static_cast<std::size_t>(p - 1)]);
+    }
+    ASSERT_TRUE(io.textAt(370, 8));
+    EXPECT_EQ(io.textAt(370, 8)->text, kLoaded);
+    // The player columns show the loaded numbers.
+    ASSERT_TRUE(io.textAt(15, 30));
+    EXPECT_EQ(io.textAt(15, 30)->text, setup.names[0]);
+  }
+}
+
+TEST_F(TipFiles, FiveLinesForFourPlayersUseTheFirstFourAndNumbersNeedNoLeadingZero) {
+  io.answer(1);  // "Neu"
+  chooseFullSystem(6, 4);
+  io.clearRecords();
+  writeBytes(path("fuenf.DAT"),
+             joinLines({joined({"A", "7", "2", "3", "4", "5", "6"}),
+                        joined({"B", "01", "02", "03", "04", "05", "06", "07", "08"}),
+                        joined({"C", " 9", "10x", "11", "12", "13", "14"}),
+                        joined({"D", "44", "45", "46", "47", "48", "49"}), joined({"E", "50", "50"})}));
+  load(path("fuenf.DAT"));
+  EXPECT_TRUE(io.alerts().empty());
+  EXPECT_EQ(lotto.C_TIPZ_GELADEN, 1);
+  EXPECT_EQ(tipsOf(1), (std::vector<int>{7, 2, 3, 4, 5, 6}));       // 7 reads like 07
+  EXPECT_EQ(tipsOf(2), (std::vector<int>{1, 2, 3, 4, 5, 6}));       // numbers after the N-th ignored
+  EXPECT_EQ(tipsOf(3), (std::vector<int>{9, 10, 11, 12, 13, 14}));  // blank in front, letter behind
+  EXPECT_EQ(lotto.X_NAME(4), "D");
+}
+
+TEST_F(TipFiles, WrongNumberOfPlayersLoadsNothing) {
+  writeBytes(path("drei.DAT"), joinLines({tipLine("X", 6), tipLine("Y", 6), tipLine("Z", 6)}));
+  load(path("drei.DAT"), 1);
+  ASSERT_TRUE(io.textAt(30, 401));  // the empty game screen is drawn again
+  EXPECT_EQ(io.textAt(30, 401)->text, "Voll - System:  6 Zahlen   /   2 Spieler      ");
+  expectOnlyAlert(2, kWrongPlayers, 1, " OK");
+  EXPECT_EQ(lotto.C_TIPZ_GELADEN, 0);
+  EXPECT_EQ(lotto.X_NAME(1), "Anna");
+  EXPECT_EQ(tipsOf(2), (std::vector<int>{7, 8, 9, 10, 11, 12}));
+  EXPECT_TRUE(gameReset());
+}
+
+TEST_F(TipFiles, WrongNumberOfTipNumbersTakesTheNamesOnly) {
+  writeBytes(path("zehn.DAT"), joinLines({tipLine("Xaver", 10), tipLine("Yvonne", 10)}));
+  load(path("zehn.DAT"), 1);
+  expectOnlyAlert(2, kWrongCount, 1, " OK");
+  EXPECT_EQ(lotto.C_TIPZ_GELADEN, 0);
+  EXPECT_EQ(lotto.X_NAME(1), "Xaver");
+  EXPECT_EQ(lotto.X_NAME(2), "Yvonne");
+  EXPECT_EQ(tipsOf(1), (std::vector<int>(6, 0)));
+  EXPECT_TRUE(gameReset());
+}
+
+TEST_F(TipFiles, NumbersNoDrawCanHitAreRefused) {
+  struct Invalid {
+    const char* fault;
+    std::string secondLine;
+  };
+  const Invalid cases[] = {
+      {"50 accepted", joined({"Y", "01", "02", "03", "04", "05", "50"})},
+      {"0 accepted", joined({"Y", "01", "02", "03", "00", "05", "06"})},
+      {"a field without a number accepted", joined({"Y", "01", "02", "03", "xx", "05", "06"})},
+      {"a repeat within a player accepted", joined({"Y", "01", "02", "03", "04", "05", " 1"})},
+  };
+  for (const Invalid& invalid : cases) {
+    SCOPED_TRACE(invalid.fault);
+    writeBytes(path("falsch.DAT"), joinLines({tipLine("X", 6), invalid.secondLine}));
+    beginGame();
+    load(path("falsch.DAT"), 1);
+    expectOnlyAlert(2, kInvalid, 1, " OK");
+    EXPECT_EQ(lotto.C_TIPZ_GELADEN, 0);
+    EXPECT_EQ(lotto.X_NAME(2), "Y");
+    EXPECT_EQ(tipsOf(1), (std::vector<int>(6, 0)));
+    EXPECT_TRUE(gameReset());
+  }
+}
+
+TEST_F(TipFiles, AnEarlierShortLineIsRefusedAsItLeavesNumbersAtZero) {
+  writeBytes(path("kurz.DAT"), joinLines({joined({"X", "01", "02", "03"}), tipLine("Y", 6)}));
+  load(path("kurz.DAT"), 1);
+  expectOnlyAlert(2, kInvalid, 1, " OK");
+  EXPECT_EQ(lotto.C_TIPZ_GELADEN, 0);
+}
+
+TEST_F(TipFiles, PlayersOfTheSameNumbersAreAccepted) {
+  writeBytes(path("gleich.DAT"), joinLines({tipLine("X", 6), tipLine("Y", 6)}));
+  load(path("gleich.DAT"));
+  EXPECT_TRUE(io.alerts().empty());
+  EXPECT_EQ(tipsOf(2), (std::vector<int>{1, 2, 3, 4, 5, 6}));
+}
+
+TEST_F(TipFiles, CancelledDialogsShowTheirMessageAndChangeNothing) {
+  const auto before = tipState();
+  save("", 1);
+  expectOnlyAlert(1, "Datei sichern wurde abgebrochen !", 1, "OK");
+  load("", 1);
+  expectOnlyAlert(1, "Tipzahlen laden wurde abgebrochen !", 1, "OK");
+  EXPECT_EQ(tipState(), before);
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder()), fs::directory_iterator()), 0);
+}
+
+TEST_F(TipFiles, AMissingFileChangesNothingNotEvenTheGame) {
+  const auto before = tipState();
+  load(path("gibtsnicht.DAT"));
+  EXPECT_TRUE(io.alerts().empty());
+  EXPECT_EQ(tipState(), before);
+}
+
+// The dialog answers with a file that is gone before the program looks.
+class VanishingFile : public ScriptedPrimitives {
+ public:
+  std::string SELECT_FILE(std::string_view mask, std::string_view defaultName) override {
+    std::string chosen = ScriptedPrimitives::SELECT_FILE(mask, defaultName);
+    std::filesystem::remove(chosen);
+    return chosen;
+  }
+};
+
+TEST_F(TipFiles, AFileThatVanishesAfterTheDialogChangesNothing) {
+  save(path("weg"));
+  VanishingFile vanishing;
+  vanishing.answer(1);
+  Lotto game(vanishing);
+  game.startUp();
+  vanishing.answer(1);  // a full system of 6
+  vanishing.answer(2);  // two players
+  game.P_AUSWAHL(kChooseFullSystem);
+  game.L_ZIEHUNG = 52;
+  game.X_NAME(1) = "Anna";
+  vanishing.clearRecords();
+  vanishing.chooseFile(path("weg.DAT"));
+  game.P_AUSWAHL(kLoadTips);
+  EXPECT_TRUE(vanishing.alerts().empty());
+  EXPECT_FALSE(fs::exists(path("weg.DAT")));
+  EXPECT_EQ(game.L_ZIEHUNG, 52);
+  EXPECT_EQ(game.X_NAME(1), "Anna");
+  EXPECT_EQ(game.C_TIPZ_GELADEN, 0);
+}
+
+// Failures of the machine: the stop-icon message, and nothing lost.
+class TipFileFailures : public TipFiles {
+ protected:
+  void expectFailure(int errorNumber, const std::string& file, const char* action) {
+    expectOnlyAlert(3,
+                    " |   Fehler Nr. " + std::to_string(errorNumber) + " " + action + "|   " + file + ": " +
+                        germanReason(errorNumber),
+                    1, "OK");
+  }
+};
+
+TEST_F(TipFileFailures, SavingIntoAFolderThatDoesNotExist) {
+  const auto before = tipState();
+  save(path("fehlt/spiel"), 1);
+  expectFailure(ENOENT, "spiel.DAT", "beim Schreiben von");
+  EXPECT_EQ(tipState(), before);
+  EXPECT_FALSE(fs::exists(path("fehlt")));
+}
+
+TEST_F(TipFileFailures, SavingIntoAFolderWithoutWritePermissionKeepsTheOldFile) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes into any folder";
+  writeBytes(path("alt.DAT"), "alt\r\n");
+  fs::permissions(folder(), fs::perms::owner_read | fs::perms::owner_exec);
+  save(path("alt.DAT"), 1);
+  fs::permissions(folder(), fs::perms::owner_all);
+  expectFailure(EACCES, "alt.DAT", "beim Schreiben von");
+  EXPECT_EQ(bytesOf(path("alt.DAT")), "alt\r\n");
+}
+
+TEST_F(TipFileFailures, SavingOntoAFullDevice) {
+  fs::create_symlink("/dev/full", path("voll.DAT"));
+  const auto before = tipState();
+  save(path("voll.DAT"), 1);
+  expectFailure(ENOSPC, "voll.DAT", "beim Schreiben von");
+  EXPECT_EQ(tipState(), before);
+  EXPECT_TRUE(fs::is_character_file("/dev/full"));
+}
+
+TEST_F(TipFileFailures, AWriteThatBreaksOffKeepsTheOldFile) {
+  writeBytes(path("alt.DAT"), "alt\r\n");
+  // Files may grow to 8 bytes only: the write of the new content fails.
+  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit old{};
+  ::getrlimit(RLIMIT_FSIZE, &old);
+  rlimit small = old;
+  small.rlim_cur = 8;
+  ::setrlimit(RLIMIT_FSIZE, &small);
+  save(path("alt.DAT"), 1);
+  ::setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, oldHandler);
+  expectFailure(EFBIG, "alt.DAT", "beim Schreiben von");
+  EXPECT_EQ(bytesOf(path("alt.DAT")), "alt\r\n");
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder()), fs::directory_iterator()), 1);  // no temporary left
+}
+
+TEST_F(TipFileFailures, AFileThatCannotBeReadChangesNothing) {
+  const auto before = tipState();
+  // Reading at its start fails: no memory is mapped at address 0.
+  load("/proc/self/mem", 1);
+  expectFailure(EIO, "mem", "beim Lesen von");
+  EXPECT_EQ(tipState(), before);
+}
+
+TEST_F(TipFileFailures, AFileWithoutReadPermissionChangesNothing) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root reads any file";
+  save(path("geheim"));
+  fs::permissions(path("geheim.DAT"), fs::perms::none);
+  io.clearRecords();
+  const auto before = tipState();
+  load(path("geheim.DAT"), 1);
+  expectFailure(EACCES, "geheim.DAT", "beim Lesen von");
+  EXPECT_EQ(tipState(), before);
+}
+
+}  // namespace
+}  // namespace lotto
