@@ -1,0 +1,334 @@
+#include <gtest/gtest.h>
+
+#include <cerrno>
+
+#include "platform/lines.h"
+#include "platform/platform_error.h"
+#include "systems/system_format.h"
+#include "systems_support.h"
+
+namespace lotto {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kDoubled = " |  Zahl ist Doppelt |  ";
+constexpr const char* kRowRight = " | |   Zahlen in Ordnung ?";
+constexpr const char* kFaulty = " |   Fehler beim laden !!!|   Die Systemdatei ist fehlerhaft !!!";
+constexpr const char* kSaved = "   Systemdatei ist abgespeichert !     ";
+constexpr const char* kLoaded = "         System ist geladen !           ";
+constexpr int kOk = 1;
+constexpr int kNochmal = 2;
+
+class SystemFiles : public FileJourney {
+ protected:
+  // Types N, R and the rows, each answered "OK", into entry 18.
+  void typeSystem(int numbers, const std::vector<std::vector<std::string>>& rows) {
+    io.type(std::to_string(numbers));
+    io.type(std::to_string(rows.size()));
+    for (const auto& row : rows) {
+      for (const std::string& place : row) io.type(place);
+      io.answer(kOk);
+    }
+  }
+  std::vector<RowPlaces> rowsInMemory() const {
+    std::vector<RowPlaces> rows;
+    for (int row = 1; row <= lotto.L_SYS_REIHEN; ++row) {
+      RowPlaces& places = rows.emplace_back();
+      for (int place = 1; place <= kRowPlaces; ++place) places[place - 1] = lotto.L_SYS_ZAHLEN(place, row);
+    }
+    return rows;
+  }
+  // Entry 19 with the file chosen, then the buttons of the boxes that follow.
+  void loadSystem(const std::string& chosen, std::initializer_list<int> buttons = {}) {
+    io.chooseFile(chosen);
+    for (const int button : buttons) io.answer(button);
+    lotto.P_AUSWAHL(kLoadSystem);
+  }
+  // The system, its flags and the game, to see that nothing changed.
+  auto systemState() const {
+    return std::make_tuple(lotto.L_MENGE_SY_ZAHLEN, lotto.L_SYS_REIHEN, lotto.L_SYS_ZAHLEN, lotto.C_SYS_EINGABE,
+                           lotto.C_VOLL_SYS, lotto.C_TIPZ_GELADEN, lotto.L_ANZAHL, lotto.L_TIP_ZAHLEN, lotto.L_ZIEHUNG,
+                           lotto.C_SPIEL_BEGONNEN);
+  }
+  std::vector<std::string> alertTexts() const {
+    std::vector<std::string> texts;
+    for (const auto& alert : io.alerts()) texts.push_back(alert.text);
+    return texts;
+  }
+};
+
+TEST_F(SystemFiles, ATypedSystemIsCheckedSavedAndLoadedAgain) {
+  io.answer(2);  // no players yet: two of them
+  io.type("8");
+  io.type("3");
+  // Row 1: the second 3 is doubled and asked again.
+  for (const char* place : {"1", "2", "3", "3"}) io.type(place);
+  io.answer(1);  // "Nochmal"
+  for (const char* place : {"4", "5", "6"}) io.type(place);
+  io.answer(kOk);
+  // Row 2: typed, then "nochmal" and typed anew.
+  for (const char* place : {"3", "4", "5", "6", "7", "8"}) io.type(place);
+  io.answer(kNochmal);
+  for (const char* place : {"2", "4", "6", "8", "1", "3"}) io.type(place);
+  io.answer(kOk);
+  // Row 3: above N, 0 and text asked again silently; blanks, letters and decimals read.
+  for (const char* place : {"9", "0", "x", " 7", "8x", "5.9", "6", "1", "2"}) io.type(place);
+  io.answer(kOk);
+  io.chooseFile(path("mein"));
+  lotto.P_AUSWAHL(kEnterSystem);
+
+  EXPECT_TRUE(io.scriptDone());
+  EXPECT_EQ(alertTexts(),
+            (std::vector<std::string>{io.alerts()[0].text, kDoubled, kRowRight, kRowRight, kRowRight, kRowRight}));
+  EXPECT_EQ(io.alerts()[1].icon, 2);
+  EXPECT_EQ(io.alerts()[1].defaultButton, 0);
+  EXPECT_EQ(io.alerts()[1].buttons, "Nochmal");
+  EXPECT_EQ(io.alerts()[2].icon, 2);
+  EXPECT_EQ(io.alerts()[2].defaultButton, 1);
+  EXPECT_EQ(io.alerts()[2].buttons, "OK|nochmal");
+  const std::vector<RowPlaces> typed{{1, 2, 3, 4, 5, 6}, {2, 4, 6, 8, 1, 3}, {7, 8, 5, 6, 1, 2}};
+  EXPECT_EQ(lotto.L_MENGE_SY_ZAHLEN, 8);
+  EXPECT_EQ(rowsInMemory(), typed);
+  EXPECT_EQ(lotto.C_SYS_EINGABE, 1);
+  EXPECT_EQ(lotto.C_VOLL_SYS, 0);
+  EXPECT_EQ(lotto.C_TIPZ_GELADEN, 0);
+  EXPECT_EQ(lotto.L_TIP_ZAHLEN.rows(), 2);
+  EXPECT_EQ(lotto.L_TIP_ZAHLEN.columns(), 8);
+  EXPECT_EQ(lotto.L_Z_R, 0);
+
+  // The screen: the last heading, a place asked again shows only its last answer, the status line.
+  EXPECT_EQ(io.screenText(119, 96, 56), "Bitte geben Sie die 6 Zahlen der 3.ten System-Reihe ein.");
+  EXPECT_EQ(io.screenText(161, 160, 24), "1. Zahl eingeben ?  7   ");
+  EXPECT_EQ(io.screenText(119, 128, 35), "Wieviel Tipreihen hat das System?3 ");
+  ASSERT_TRUE(io.textAt(30, 401));
+  EXPECT_EQ(io.textAt(30, 401)->text, "System:  8 Zahlen   /   3 Reihen  /  2 Spieler        ");
+  ASSERT_TRUE(io.textAt(370, 8));
+  EXPECT_EQ(io.textAt(370, 8)->text, kSaved);
+  EXPECT_EQ(io.textAt(370, 8)->foreground, kDarkRed);
+
+  ASSERT_EQ(io.fileRequests().size(), 1u);
+  EXPECT_EQ(io.fileRequests()[0].mask, "*.TSY");
+  EXPECT_EQ(io.fileRequests()[0].defaultName, "");
+  EXPECT_EQ(bytesOf(path("mein.TSY")), "8\r\n" + joined({"1", "2", "3", "4", "5", "6"}) + "\r\n" +
+                                           joined({"2", "4", "6", "8", "1", "3"}) + "\r\n" +
+                                           joined({"7", "8", "5", "6", "1", "2"}) + "\r\n");
+  EXPECT_EQ(lotto.X_S_YS_DATEI(4), joined({"7", "8", "5", "6", "1", "2"}));
+
+  // Another system chosen meanwhile, then the file loaded for three players.
+  chooseFullSystem(13, 1);
+  io.clearRecords();
+  loadSystem(path("mein.TSY"), {3});
+  EXPECT_EQ(lotto.L_MENGE_SY_ZAHLEN, 8);
+  EXPECT_EQ(lotto.L_SYS_REIHEN, 3);
+  EXPECT_EQ(rowsInMemory(), typed);
+  EXPECT_EQ(lotto.C_SYS_EINGABE, 1);
+  EXPECT_EQ(lotto.C_VOLL_SYS, 0);
+  EXPECT_EQ(lotto.L_ANZAHL, 3);
+  EXPECT_EQ(lotto.L_TIP_ZAHLEN.rows(), 3);
+  EXPECT_EQ(lotto.L_TIP_ZAHLEN.columns(), 8);
+  EXPECT_EQ(io.textAt(30, 401)->text, "System:  8 Zahlen   /   3 Reihen  /  3 Spieler      ");
+  // Still to be seen on the game screen, as far as the window reaches.
+  EXPECT_EQ(io.screenText(370, 8, 36), std::string(kLoaded).substr(0, 36));
+}
+
+TEST_F(SystemFiles, NAndROutsideTheirRangesAreAskedAgain) {
+  lotto.L_ANZAHL = 1;
+  io.type("5");   // a row needs six different positions
+  io.type("49");  // a tip file holds at most 48
+  io.type("48");
+  io.type("0");     // no row
+  io.type("1000");  // a system file holds at most 999 rows
+  io.type("1");
+  for (const char* place : {"48", "47", "46", "45", "44", "43"}) io.type(place);
+  io.answer(kOk);
+  io.chooseFile("");
+  io.answer(1);
+  lotto.P_AUSWAHL(kEnterSystem);
+  EXPECT_TRUE(io.scriptDone());
+  EXPECT_EQ(lotto.L_MENGE_SY_ZAHLEN, 48);
+  EXPECT_EQ(lotto.L_SYS_REIHEN, 1);
+  EXPECT_EQ(rowsInMemory(), (std::vector<RowPlaces>{{48, 47, 46, 45, 44, 43}}));
+  EXPECT_EQ(io.screenText(119, 96, 37), "Bitte geben Sie die 6 Zahlen der 1.te");
+  EXPECT_EQ(io.screenText(119, 128, 40), "Wieviel Tipreihen hat das System?1      ");
+}
+
+TEST_F(SystemFiles, ACancelledSaveKeepsTheTypedSystem) {
+  lotto.L_ANZAHL = 1;
+  typeSystem(6, {{"6", "5", "4", "3", "2", "1"}});
+  io.chooseFile("");
+  io.answer(1);
+  lotto.P_AUSWAHL(kEnterSystem);
+  ASSERT_FALSE(io.alerts().empty());
+  EXPECT_EQ(io.alerts().back().icon, 1);
+  EXPECT_EQ(io.alerts().back().text, "Datei sichern wurde abgebrochen !");
+  EXPECT_EQ(io.alerts().back().buttons, "OK");
+  EXPECT_EQ(lotto.C_SYS_EINGABE, 1);
+  EXPECT_EQ(rowsInMemory(), (std::vector<RowPlaces>{{6, 5, 4, 3, 2, 1}}));
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder()), fs::directory_iterator()), 0);
+}
+
+struct Extension {
+  const char* fault;
+  const char* typed;
+  const char* written;
+};
+
+TEST_F(SystemFiles, TsyIsAddedUnlessTheNameEndsInIt) {
+  const Extension cases[] = {
+      {"no extension added", "eins", "eins.TSY"},
+      {"a second extension added", "zwei.TSY", "zwei.TSY"},
+      {"the three letters without a dot not taken as the end", "DREITSY", "DREITSY"},
+      {"the test not byte for byte", "vier.tsy", "vier.tsy.TSY"},
+  };
+  lotto.L_ANZAHL = 1;
+  for (const Extension& extension : cases) {
+    SCOPED_TRACE(extension.fault);
+    typeSystem(6, {{"1", "2", "3", "4", "5", "6"}});
+    io.chooseFile(path(extension.typed));
+    lotto.P_AUSWAHL(kEnterSystem);
+    EXPECT_EQ(bytesOf(path(extension.written)), "6\r\n" + joined({"1", "2", "3", "4", "5", "6"}) + "\r\n");
+  }
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder()), fs::directory_iterator()), 4);
+}
+
+// A failed save: the stop-icon message, the typed system kept, the old file too.
+class SystemSaveFailures : public SystemFiles {
+ protected:
+  void enterAndSaveAs(const std::string& chosen) {
+    lotto.L_ANZAHL = 1;
+    typeSystem(7, {{"7", "6", "5", "4", "3", "2"}});
+    io.chooseFile(chosen);
+    io.answer(1);
+    lotto.P_AUSWAHL(kEnterSystem);
+  }
+  void expectFailure(int errorNumber, const std::string& file) {
+    ASSERT_FALSE(io.alerts().empty());
+    EXPECT_EQ(io.alerts().back().icon, 3);
+    EXPECT_EQ(io.alerts().back().text, " |   Fehler Nr. " + std::to_string(errorNumber) + " beim Schreiben von|   " +
+                                           file + ": " + germanReason(errorNumber));
+    EXPECT_EQ(lotto.C_SYS_EINGABE, 1);
+    EXPECT_EQ(lotto.L_MENGE_SY_ZAHLEN, 7);
+    EXPECT_EQ(rowsInMemory(), (std::vector<RowPlaces>{{7, 6, 5, 4, 3, 2}}));
+    EXPECT_NE(io.screenText(370, 8, 39), kSaved);
+  }
+};
+
+TEST_F(SystemSaveFailures, AFolderThatDoesNotExist) {
+  enterAndSaveAs(path("fehlt/mein"));
+  expectFailure(ENOENT, "mein.TSY");
+}
+
+TEST_F(SystemSaveFailures, AFolderWithoutWritePermission) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes into any folder";
+  writeBytes(path("alt.TSY"), "alt\r\n");
+  fs::permissions(folder(), fs::perms::owner_read | fs::perms::owner_exec);
+  enterAndSaveAs(path("alt.TSY"));
+  fs::permissions(folder(), fs::perms::owner_all);
+  expectFailure(EACCES, "alt.TSY");
+  EXPECT_EQ(bytesOf(path("alt.TSY")), "alt\r\n");
+}
+
+TEST_F(SystemSaveFailures, AFullDevice) {
+  fs::create_symlink("/dev/full", path("voll.TSY"));
+  enterAndSaveAs(path("voll.TSY"));
+  expectFailure(ENOSPC, "voll.TSY");
+  EXPECT_TRUE(fs::is_character_file("/dev/full"));
+}
+
+// A playable system loaded from a file, to see what a failed load keeps.
+class SystemLoading : public SystemFiles {
+ protected:
+  SystemLoading() {
+    writeBytes(path("gut.TSY"), joinLines(systemFileLines({10, {{1, 2, 3, 4, 5, 6}, {5, 6, 7, 8, 9, 10}}})));
+    loadSystem(path("gut.TSY"), {2});
+    lotto.L_ZIEHUNG = 52;
+    lotto.C_SPIEL_BEGONNEN = 1;
+    io.clearRecords();
+  }
+};
+
+TEST_F(SystemLoading, ThePlayableFileIsInForce) {
+  EXPECT_EQ(lotto.L_MENGE_SY_ZAHLEN, 10);
+  EXPECT_EQ(rowsInMemory(), (std::vector<RowPlaces>{{1, 2, 3, 4, 5, 6}, {5, 6, 7, 8, 9, 10}}));
+  EXPECT_EQ(lotto.L_ANZAHL, 2);
+}
+
+TEST_F(SystemLoading, FilesWithoutAPlayableSystemAreRefusedAndChangeNothing) {
+  struct Faulty {
+    const char* fault;
+    std::string content;
+  };
+  const std::string row = joined({"1", "2", "3", "4", "5", "6"}) + "\r\n";
+  const Faulty cases[] = {
+      {"an empty file taken", ""},
+      {"N without a row taken", "8\r\n"},
+      {"five numbers taken", "5\r\n" + row},
+      {"49 numbers taken", "49\r\n" + row},
+      {"no number for N taken", "acht\r\n" + row},
+  };
+  const auto before = systemState();
+  for (const Faulty& faulty : cases) {
+    SCOPED_TRACE(faulty.fault);
+    writeBytes(path("falsch.TSY"), faulty.content);
+    loadSystem(path("falsch.TSY"), {1});
+    ASSERT_EQ(io.alerts().size(), 1u);
+    EXPECT_EQ(io.alerts()[0].icon, 2);
+    EXPECT_EQ(io.alerts()[0].text, kFaulty);
+    EXPECT_EQ(io.alerts()[0].defaultButton, 1);
+    EXPECT_EQ(io.alerts()[0].buttons, " OK");
+    EXPECT_EQ(systemState(), before);
+    io.clearRecords();
+  }
+}
+
+TEST_F(SystemLoading, ACancelledDialogOrAMissingFileKeepsTheSystem) {
+  const auto before = systemState();
+  loadSystem("", {1});
+  ASSERT_EQ(io.alerts().size(), 1u);
+  EXPECT_EQ(io.alerts()[0].icon, 1);
+  EXPECT_EQ(io.alerts()[0].text, "            System laden wurde abgebrochen !");
+  EXPECT_EQ(io.alerts()[0].buttons, "OK");
+  io.clearRecords();
+  loadSystem(path("fehlt.TSY"));
+  EXPECT_TRUE(io.alerts().empty());
+  EXPECT_EQ(systemState(), before);
+}
+
+TEST_F(SystemLoading, AFileThatCannotBeReadKeepsTheSystem) {
+  const auto before = systemState();
+  loadSystem("/proc/self/mem", {1});  // reading at its start fails
+  ASSERT_EQ(io.alerts().size(), 1u);
+  EXPECT_EQ(io.alerts()[0].icon, 3);
+  EXPECT_EQ(io.alerts()[0].text, " |   Fehler Nr. 5 beim Lesen von|   mem: " + germanReason(EIO));
+  EXPECT_EQ(systemState(), before);
+}
+
+TEST_F(SystemLoading, LoadingClearsTipNumbersAndTheGame) {
+  lotto.C_TIPZ_GELADEN = 1;
+  lotto.L_TIP_ZAHLEN(1, 1) = 9;
+  loadSystem(path("gut.TSY"), {4});
+  EXPECT_EQ(lotto.C_TIPZ_GELADEN, 0);
+  EXPECT_EQ(lotto.L_TIP_ZAHLEN.rows(), 4);
+  EXPECT_EQ(lotto.L_TIP_ZAHLEN(1, 1), 0);
+  EXPECT_EQ(lotto.L_ZIEHUNG, 0);
+  EXPECT_EQ(lotto.C_SPIEL_BEGONNEN, 0);
+}
+
+TEST_F(SystemLoading, ALongFileLoadsItsFirst999RowsAndOddRowsAsStored) {
+  std::string content = "12\n" + joined({" 7", "07", "7x", "", "13"}) + "\n" + joined({"1", "2", "3"}) + "\n";
+  for (int row = 3; row <= 1200; ++row)
+    content += joined({std::to_string(row % 12 + 1), "1", "2", "3", "4", "5"}) + "\n";
+  writeBytes(path("lang.TSY"), content);
+  loadSystem(path("lang.TSY"), {1});
+  EXPECT_EQ(lotto.L_MENGE_SY_ZAHLEN, 12);
+  EXPECT_EQ(lotto.L_SYS_REIHEN, 999);
+  EXPECT_EQ(lotto.L_SYS_ZAHLEN(1, 999), 999 % 12 + 1);
+  const std::vector<RowPlaces> rows = rowsInMemory();
+  EXPECT_EQ(rows[0], (RowPlaces{7, 7, 7, 0, 13, 0}));  // 13 lies above N and is kept
+  EXPECT_EQ(rows[1], (RowPlaces{1, 2, 3, 0, 0, 0}));
+  EXPECT_EQ(lotto.X_SYS_ZAHLEN(1, 1), " 7");
+}
+
+}  // namespace
+}  // namespace lotto
