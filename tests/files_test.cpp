@@ -108,6 +108,12 @@ TEST_F(Files, WritingOntoAFolderFailsAndLeavesIt) {
   EXPECT_TRUE(fs::is_directory(path("ORDNER.DAT")));
 }
 
+TEST_F(Files, WritingIntoAPipeWithoutReaderFailsAtOnceAndKeepsThePipe) {
+  ASSERT_EQ(::mkfifo(path("ROHR.DAT").c_str(), 0644), 0);
+  EXPECT_EQ(writeError(path("ROHR.DAT"), "x").errorNumber(), ENXIO);  // no hang waiting for a reader
+  EXPECT_TRUE(fs::is_fifo(path("ROHR.DAT")));
+}
+
 TEST_F(Files, AFailedWriteLeavesTheOldFileAndNoTemporary) {
   writeFileSafely(path("SPIEL.DAT"), "old\r\n");
   // A file size limit makes the write fail, for root too.

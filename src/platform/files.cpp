@@ -52,9 +52,10 @@ void writeAll(int fd, const std::string& content, const std::function<void(int)>
 }
 
 // A device, pipe or folder is no file to replace: renaming over /dev/full
-// would swap the device node for a plain file. Write into it instead.
+// would swap the device node for a plain file. Write into it instead, without
+// waiting for a pipe that nobody reads.
 void writeInPlace(const std::string& path, const std::string& content) {
-  FileDescriptor file(::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC));
+  FileDescriptor file(::open(path.c_str(), O_WRONLY | O_TRUNC | O_NONBLOCK | O_CLOEXEC));
   auto abandon = [&](int error) { fail(PlatformError::Operation::Writing, path, error); };
   if (file.get() < 0) abandon(errno);
   writeAll(file.get(), content, abandon);
