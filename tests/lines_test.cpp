@@ -40,7 +40,8 @@ INSTANTIATE_TEST_SUITE_P(
                     SplitCase{k261 + "bc\r\n", 10, {k261, "bc"}},     // the rest is the next line
                     SplitCase{k261 + k261 + "\n", 10, {k261, k261}},  // an exact double cut, no empty third
                     SplitCase{k261 + "b", 1, {k261}},                 // the cut counts toward capacity
-                    SplitCase{k261 + "\rb\n", 10, {k261, "\rb"}}));   // a CR after the cut stays with the rest
+                    SplitCase{k261 + "\rb\n", 10, {k261, "\rb"}},     // a CR after the cut stays with the rest
+                    SplitCase{k261.substr(1) + "\rb\n", 10, {k261.substr(1) + "\r", "b"}}));  // a CR at the cut is no line end
 
 TEST(JoinLines, EndsEveryLineWithCrLfAndReadsBack) {
   const Lines lines{

@@ -18,7 +18,9 @@ std::vector<std::string> splitLines(std::string_view content, std::size_t capaci
     }
     // The cut falls after 261 characters; a CR right there may still end the line.
     if (line.size() == kMaxLineLength && c != '\r') {
-      store();
+      // Cut, not ended: a CR as the 261st character stays.
+      lines.push_back(std::move(line));
+      line.clear();
     } else if (line.size() > kMaxLineLength) {
       line.pop_back();
       lines.push_back(std::move(line));
