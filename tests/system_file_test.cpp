@@ -5,6 +5,7 @@
 #include "platform/lines.h"
 #include "platform/platform_error.h"
 #include "systems/system_format.h"
+#include "systems/tip_format.h"
 #include "systems_support.h"
 
 namespace lotto {
@@ -328,6 +329,41 @@ TEST_F(SystemLoading, ALongFileLoadsItsFirst999RowsAndOddRowsAsStored) {
   EXPECT_EQ(rows[0], (RowPlaces{7, 7, 7, 0, 13, 0}));  // 13 lies above N and is kept
   EXPECT_EQ(rows[1], (RowPlaces{1, 2, 3, 0, 0, 0}));
   EXPECT_EQ(lotto.X_SYS_ZAHLEN(1, 1), " 7");
+}
+
+TEST_F(SystemFiles, ATypedSystemSavedAndLoadedAgainPlaysEveryRowForEveryPlayer) {
+  lotto.L_ANZAHL = 2;
+  typeSystem(8, {{"1", "2", "3", "4", "5", "6"}, {"2", "4", "6", "8", "1", "3"}, {"7", "8", "5", "6", "1", "2"}});
+  io.chooseFile(path("spiel"));
+  lotto.P_AUSWAHL(kEnterSystem);
+  loadSystem(path("spiel.TSY"), {2});
+  writeBytes(path("tips.DAT"), joinLines({tipFileLine("Eins", {10, 11, 12, 13, 14, 15, 16, 17}),
+                                          tipFileLine("Zwei", {20, 21, 22, 23, 24, 25, 26, 27})}));
+  io.chooseFile(path("tips.DAT"));
+  lotto.P_AUSWAHL(kLoadTips);
+  ASSERT_EQ(lotto.C_TIPZ_GELADEN, 1);
+  io.clearRecords();
+
+  io.answer(1);  // "Eingabe": the week's numbers typed
+  for (const char* number : {"10", "11", "16", "20", "21", "22", "17", "0"}) io.type(number);
+  io.answer(5);  // "Eingabe" of the period
+  io.type("3");
+  io.answer(2);  // "Schnell"
+  lotto.P_AUSWAHL(kNewGame);
+  EXPECT_TRUE(io.scriptDone());
+
+  // Player 1: only row 3 (16, 17, 14, 15, 10, 11) has three hits, and it
+  // holds the bonus number 17. Player 2: rows 1 and 2 have three hits each.
+  EXPECT_EQ(lotto.L_ZIEHUNG, 3);
+  EXPECT_EQ(lotto.L_DREI(1), 0);
+  EXPECT_EQ(lotto.L_DREIZ(1), 3);
+  EXPECT_EQ(lotto.D_GEWINN(1), 3 * 70.0);
+  EXPECT_EQ(lotto.L_DREI(2), 6);
+  EXPECT_EQ(lotto.L_DREIZ(2), 0);
+  EXPECT_EQ(lotto.D_GEWINN(2), 6 * 10.0);
+  EXPECT_EQ(lotto.L_VIER(1) + lotto.L_VIER(2), 0);
+  EXPECT_EQ(lotto.D_KOSTEN(1), 3 * 3 * 1.25);  // three rows a draw
+  EXPECT_EQ(lotto.D_SALDO(2), 60 - 11.25);
 }
 
 }  // namespace
