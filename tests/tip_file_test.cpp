@@ -197,6 +197,14 @@ TEST_F(TipFiles, FiveLinesForFourPlayersUseTheFirstFourAndNumbersNeedNoLeadingZe
   EXPECT_EQ(lotto.X_NAME(4), "D");
 }
 
+TEST_F(TipFiles, AnEarlierLineWithMoreNumbersThanTheTableHoldsLoadsItsFirstOnes) {
+  writeBytes(path("lang.DAT"), joinLines({tipLine("X", 60), tipLine("Y", 6)}));
+  load(path("lang.DAT"));
+  EXPECT_TRUE(io.alerts().empty());
+  EXPECT_EQ(lotto.C_TIPZ_GELADEN, 1);
+  EXPECT_EQ(tipsOf(1), (std::vector<int>{1, 2, 3, 4, 5, 6}));
+}
+
 TEST_F(TipFiles, WrongNumberOfPlayersLoadsNothing) {
   writeBytes(path("drei.DAT"), joinLines({tipLine("X", 6), tipLine("Y", 6), tipLine("Z", 6)}));
   load(path("drei.DAT"), 1);
