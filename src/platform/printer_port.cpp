@@ -31,7 +31,7 @@ void PrinterPort::open() {
   std::signal(SIGPIPE, SIG_IGN);
   int firstError = ENOENT;
   for (std::size_t i = 0; i < ports_.size(); ++i) {
-    fd_ = ::open(ports_[i].c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    fd_ = ::open(ports_[i].c_str(), O_WRONLY | O_APPEND | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd_ >= 0) {
       path_ = ports_[i];
       return;

@@ -29,19 +29,33 @@ class AlertBox : public QMessageBox {
     QMessageBox::keyPressEvent(event);
   }
   void closeEvent(QCloseEvent* event) override {
-    if (clickedButton() == nullptr) event->ignore();
-    else QMessageBox::closeEvent(event);
+    if (clickedButton() == nullptr)
+      event->ignore();
+    else
+      QMessageBox::closeEvent(event);
   }
 };
 
 void setIcon(QMessageBox& box, int icon) {
   switch (icon) {
-    case 1: box.setIcon(QMessageBox::Warning); break;
-    case 2: box.setIcon(QMessageBox::Question); break;
-    case 3: box.setIcon(QMessageBox::Critical); break;
-    case 4: box.setIcon(QMessageBox::Information); break;
-    case 5: box.setIconPixmap(programIcon().pixmap(48, 48)); break;
-    default: box.setIcon(QMessageBox::NoIcon); break;
+    case 1:
+      box.setIcon(QMessageBox::Warning);
+      break;
+    case 2:
+      box.setIcon(QMessageBox::Question);
+      break;
+    case 3:
+      box.setIcon(QMessageBox::Critical);
+      break;
+    case 4:
+      box.setIcon(QMessageBox::Information);
+      break;
+    case 5:
+      box.setIconPixmap(programIcon().pixmap(48, 48));
+      break;
+    default:
+      box.setIcon(QMessageBox::NoIcon);
+      break;
   }
 }
 
@@ -55,8 +69,8 @@ int runAlertBox(QWidget* parent, int icon, std::string_view text, int defaultBut
   setIcon(box, icon);
   std::vector<QPushButton*> captions;
   for (const QString& caption : fromCp1252(buttons).split(QLatin1Char('|')))
-    captions.push_back(box.addButton(QString(caption).replace(QLatin1Char('&'), QStringLiteral("&&")),
-                                     QMessageBox::ActionRole));
+    captions.push_back(
+        box.addButton(QString(caption).replace(QLatin1Char('&'), QStringLiteral("&&")), QMessageBox::ActionRole));
   if (defaultButton >= 1 && defaultButton <= static_cast<int>(captions.size())) {
     box.setDefaultButton(captions[static_cast<std::size_t>(defaultButton - 1)]);
   } else {

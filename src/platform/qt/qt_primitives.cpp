@@ -98,9 +98,7 @@ void QtPrimitives::SHOW_PICTURE(const std::string& path, int x, int y) {
   if (!picture.empty()) RESTORE_AREA(x, y, picture);
 }
 
-void QtPrimitives::SET_MOUSE_SHAPE(int shape) {
-  window_->setCursor(shape == 2 ? Qt::WaitCursor : Qt::ArrowCursor);
-}
+void QtPrimitives::SET_MOUSE_SHAPE(int shape) { window_->setCursor(shape == 2 ? Qt::WaitCursor : Qt::ArrowCursor); }
 
 void QtPrimitives::SET_MOUSE_POSITION(int x, int y) {
   const QPoint target = view().toWidget({x, y});
@@ -114,6 +112,7 @@ Point QtPrimitives::MOUSE_POSITION() { return view().position(); }
 
 int QtPrimitives::KEY_PRESSED() {
   if (eventsDue()) handleEvents();
+  window_->checkOpen();
   return view().takeKey();
 }
 

@@ -1,0 +1,141 @@
+#include "platform/qt/dialogs.h"
+
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <algorithm>
+#include <fstream>
+
+#include "qt_fixture.h"
+
+namespace lotto {
+namespace {
+
+class AlertBox : public QtBackendTest {
+ protected:
+  void SetUp() override {
+    QtBackendTest::SetUp();
+    io().openWindow("Test");
+  }
+  // The buttons as the user sees them, left to right.
+  static std::vector<QAbstractButton*> buttonsLeftToRight(QMessageBox& box) {
+    const QList<QAbstractButton*> shown = box.buttons();
+    std::vector<QAbstractButton*> buttons(shown.begin(), shown.end());
+    std::sort(buttons.begin(), buttons.end(), [](auto* a, auto* b) { return a->x() < b->x(); });
+    return buttons;
+  }
+};
+
+TEST_F(AlertBox, SplitsLinesAndButtonsAndNumbersTheButtonsFromTheLeft) {
+  whenShown<QMessageBox>([](QMessageBox& box) {
+    EXPECT_EQ(box.windowTitle(), kBoxTitle);
+    EXPECT_EQ(box.text(), " \n   Zeile eins\n\n   Zeile zwei");  // " |" begins with a blank line
+    const auto buttons = buttonsLeftToRight(box);
+    ASSERT_EQ(buttons.size(), 2u);
+    EXPECT_EQ(buttons[0]->text(), "Nein");
+    EXPECT_EQ(buttons[1]->text(), "Ja");
+    // Default 0: no button is preselected, so Return cannot answer by accident.
+    for (QAbstractButton* button : buttons) EXPECT_FALSE(qobject_cast<QPushButton*>(button)->isDefault());
+    QTest::mouseClick(buttons[1], Qt::LeftButton);
+  });
+  EXPECT_EQ(io().ALERT_BOX(1, " |   Zeile eins||   Zeile zwei", 0, "Nein|Ja"), 2);
+}
+
+TEST_F(AlertBox, TheDefaultButtonAnswersReturn) {
+  whenShown<QMessageBox>([](QMessageBox& box) {
+    EXPECT_EQ(box.defaultButton(), buttonsLeftToRight(box)[0]);
+    QTest::keyClick(&box, Qt::Key_Return);
+  });
+  EXPECT_EQ(io().ALERT_BOX(1, "Wirklich?", 1,
+                           "Neu|Zur\xFC"
+                           "ck"),
+            1);
+}
+
+TEST_F(AlertBox, CaptionsAndTextsAreShownExactlyFromCodePage1252) {
+  whenShown<QMessageBox>([](QMessageBox& box) {
+    EXPECT_EQ(box.text(), "  Ton ist aus !");
+    const auto buttons = buttonsLeftToRight(box);
+    EXPECT_EQ(buttons[0]->text(), " Sch\u00f6n ");
+    EXPECT_EQ(buttons[1]->text(), "Hin && her");  // an "&" is shown, not taken as a shortcut
+    QTest::mouseClick(buttons[0], Qt::LeftButton);
+  });
+  EXPECT_EQ(io().ALERT_BOX(1, "  Ton ist aus !", 1, " Sch\xF6n |Hin & her"), 1);
+}
+
+TEST_F(AlertBox, NeitherEscapeNorClosingAnswersIt) {
+  whenShown<QMessageBox>([](QMessageBox& box) {
+    QTest::keyClick(&box, Qt::Key_Escape);
+    box.close();
+    QApplication::processEvents();
+    EXPECT_TRUE(box.isVisible());
+    QTest::mouseClick(box.buttons()[0], Qt::LeftButton);
+  });
+  EXPECT_EQ(io().ALERT_BOX(3, "Fehler", 1, "OK"), 1);
+}
+
+TEST_F(AlertBox, ShowsTheIconAskedFor) {
+  const std::pair<int, QMessageBox::Icon> cases[] = {
+      {0, QMessageBox::NoIcon},   {1, QMessageBox::Warning},     {2, QMessageBox::Question},
+      {3, QMessageBox::Critical}, {4, QMessageBox::Information},
+  };
+  for (const auto& [icon, expected] : cases) {
+    whenShown<QMessageBox>([expected = expected](QMessageBox& box) {
+      EXPECT_EQ(box.icon(), expected);
+      QTest::mouseClick(box.buttons()[0], Qt::LeftButton);
+    });
+    io().ALERT_BOX(icon, "Hallo", 1, "OK");
+  }
+  // 5 is the program's own icon, a picture of its own.
+  whenShown<QMessageBox>([](QMessageBox& box) {
+    EXPECT_FALSE(box.iconPixmap().isNull());
+    QTest::mouseClick(box.buttons()[0], Qt::LeftButton);
+  });
+  io().ALERT_BOX(5, "Hallo", 1, "OK");
+}
+
+class FileDialog : public QtBackendTest {
+ protected:
+  void SetUp() override {
+    QtBackendTest::SetUp();
+    io().openWindow("Test");
+  }
+};
+
+TEST_F(FileDialog, CancelledGivesAnEmptyPath) {
+  whenShown<QFileDialog>([this](QFileDialog& dialog) {
+    EXPECT_EQ(dialog.windowTitle(), "Fileselect");
+    EXPECT_TRUE(dialog.testOption(QFileDialog::DontUseNativeDialog));
+    EXPECT_EQ(dialog.nameFilters(), QStringList({"*.TSY"}));
+    EXPECT_EQ(dialog.directory().absolutePath().toStdString(), folder_.string());
+    dialog.reject();
+  });
+  EXPECT_EQ(io().SELECT_FILE("*.TSY", "SYSTEM.TSY"), "");
+}
+
+TEST_F(FileDialog, TheOfferedNameIsTakenEvenWhenNoSuchFileExists) {
+  whenShown<QFileDialog>([](QFileDialog& dialog) { static_cast<QDialog&>(dialog).accept(); });
+  EXPECT_EQ(io().SELECT_FILE("*.DAT", "SPIELER.DAT"), path("SPIELER.DAT"));
+}
+
+TEST_F(FileDialog, AnExistingNameIsTakenWithoutAskingAboutReplacingIt) {
+  std::ofstream{path("ALT.DAT")} << "x";
+  whenShown<QFileDialog>([](QFileDialog& dialog) {
+    dialog.selectFile("ALT.DAT");
+    static_cast<QDialog&>(dialog).accept();
+  });
+  EXPECT_EQ(io().SELECT_FILE("*.DAT", "NEU.DAT"), path("ALT.DAT"));
+}
+
+TEST_F(FileDialog, ANameWithAnUmlautComesBackAsTheFileSystemsBytes) {
+  whenShown<QFileDialog>([](QFileDialog& dialog) { static_cast<QDialog&>(dialog).accept(); });
+  EXPECT_EQ(io().SELECT_FILE("*.DAT",
+                             "M\xDC"
+                             "LLER.DAT"),
+            path("M\xC3\x9CLLER.DAT"));
+}
+
+}  // namespace
+}  // namespace lotto

@@ -1,0 +1,67 @@
+// The real Qt backend on the offscreen platform, started afresh per test in a
+// folder of its own, with helpers that act as the user on modal dialogs.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QTimer>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "platform/qt/canvas_view.h"
+#include "platform/qt/game_window.h"
+#include "platform/qt/qt_primitives.h"
+
+namespace lotto {
+
+class QtBackendTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    std::string pattern = (std::filesystem::temp_directory_path() / "lotto_qt_XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    folder_ = pattern;
+    previousFolder_ = std::filesystem::current_path();
+    std::filesystem::current_path(folder_);
+    io_ = std::make_unique<QtPrimitives>(argc_, argv_, 1);
+  }
+  void TearDown() override {
+    io_.reset();
+    std::filesystem::current_path(previousFolder_);
+    std::filesystem::remove_all(folder_);
+  }
+
+  QtPrimitives& io() { return *io_; }
+  GameWindow& window() { return io_->window(); }
+  CanvasView& view() { return window().view(); }
+  std::string path(const char* name) const { return (folder_ / name).string(); }
+
+  // Runs `act` on the modal dialog of type T as soon as it is shown.
+  template <typename T>
+  void whenShown(std::function<void(T&)> act) {
+    auto* poll = new QTimer(qApp);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, act] {
+      if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget()); dialog && dialog->isVisible()) {
+        poll->deleteLater();
+        poll->stop();
+        act(*dialog);
+      }
+    });
+    poll->start(5);
+  }
+
+  std::filesystem::path folder_;
+
+ private:
+  std::filesystem::path previousFolder_;
+  int argc_ = 1;
+  char name_[16] = "lotto_qt_tests";
+  char* argv_[2] = {name_, nullptr};
+  std::unique_ptr<QtPrimitives> io_;
+};
+
+}  // namespace lotto

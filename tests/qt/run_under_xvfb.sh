@@ -1,0 +1,72 @@
+#!/bin/sh
+# Runs the built program on a virtual screen as a user would: it starts in
+# the folder that holds lotto.bmp, shows the title picture maximised, takes a
+# click, shows the first hint, takes Return, and ends with exit code 0 when
+# its window is closed.
+# Usage: run_under_xvfb.sh PROGRAM CLOSE_WINDOW TITLE_PICTURE
+set -eu
+
+if [ "${1:-}" != --inside ]; then
+  exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" sh "$0" --inside "$@"
+fi
+program=$(realpath "$2") close_window=$(realpath "$3") picture=$(realpath "$4")
+
+work=$(mktemp -d)
+trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+cp "$picture" "$work/lotto.bmp"
+cd "$work"
+"$program" 2>"$work/stderr" &
+pid=$!
+
+fail() {
+  echo "FAIL: $*" >&2
+  cat "$work/stderr" >&2
+  exit 1
+}
+
+# Waits up to 15 s until the command succeeds.
+await() {
+  tries=0
+  until "$@" >/dev/null 2>&1; do
+    tries=$((tries + 1))
+    [ "$tries" -lt 150 ] || return 1
+    sleep 0.1
+  done
+}
+
+# The colour at (x, y) of the whole screen, as RRGGBB.
+colour_at() {
+  import -window root "$work/screen.png"
+  convert "$work/screen.png" -format "%[hex:p{$1,$2}]" info:
+}
+
+title='^Lotto - Simulation - Teilsysteme - Version 3\.1$'
+await xdotool search --onlyvisible --name "$title" || fail "no main window"
+window=$(xdotool search --onlyvisible --name "$title" | head -n 1)
+geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')
+[ "$geometry" = 1280x1024 ] || fail "the window is $geometry, not maximised"
+
+# The title picture, twice enlarged: its dark blue left border, and black below the canvas.
+sleep 1
+[ "$(colour_at 20 200)" = 000080 ] || fail "no title picture at (20, 200)"
+[ "$(colour_at 640 1015)" = 000000 ] || fail "not black below the canvas"
+
+# After the title's pause a click goes on to the first hint.
+sleep 1
+xdotool mousemove 640 600 click 1
+await xdotool search --onlyvisible --name '^Lotto$' || fail "no first hint after the click"
+sleep 0.3
+xdotool key Return
+await sh -c "! xdotool search --onlyvisible --name '^Lotto\$'" || fail "the hint took no Return"
+
+"$close_window" "$window"
+tries=0
+while kill -0 "$pid" 2>/dev/null; do
+  tries=$((tries + 1))
+  [ "$tries" -lt 100 ] || fail "the program did not end when its window was closed"
+  sleep 0.1
+done
+status=0
+wait "$pid" || status=$?
+[ "$status" -eq 0 ] || fail "exit code $status"
+echo "PASS"

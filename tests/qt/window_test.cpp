@@ -1,0 +1,280 @@
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QWindow>
+#include <thread>
+
+#include "qt_fixture.h"
+#include "shell/lotto.h"
+
+namespace lotto {
+namespace {
+
+using namespace std::chrono_literals;
+
+// The program's real start-up, in a folder without the title picture.
+class StartUp : public QtBackendTest {};
+
+TEST_F(StartUp, OpensTheTitledWindowWithItsSevenMenusAndTheFirstHint) {
+  Lotto program(io());
+  bool hintShown = false;
+  whenShown<QMessageBox>([&](QMessageBox& box) {
+    hintShown = true;
+    EXPECT_EQ(box.icon(), QMessageBox::Question);
+    EXPECT_EQ(box.text().split('\n'), QStringList({" ", "       Bestimmen Sie bitte als erstes das System,", " ",
+                                                   "   dann Laden Sie Ihre Tipzahlen oder geben Sie ein,", " ",
+                                                   "              und schon kann das Spiel beginnen..."}));
+    ASSERT_EQ(box.buttons().size(), 1);
+    EXPECT_EQ(box.buttons()[0]->text(), " OK ");
+    EXPECT_EQ(box.defaultButton(), box.buttons()[0]);
+    QTest::mouseClick(box.buttons()[0], Qt::LeftButton);
+  });
+  program.startUp();
+  EXPECT_TRUE(hintShown);
+
+  EXPECT_EQ(window().windowTitle(), "Lotto - Simulation - Teilsysteme - Version 3.1");
+  EXPECT_TRUE(window().isVisible());
+  EXPECT_FALSE(window().menuBar()->isNativeMenuBar());
+  // Every title with its entries, blanks kept, and the index each delivers.
+  const std::vector<std::pair<QString, std::vector<std::pair<QString, int>>>> expected = {
+      {" Datei ",
+       {{"  Tipzahlen speichern unter", 1}, {"  Tipzahlen laden ", 2}, {"  Ton ein/aus ", 3}, {"  Ende ", 4}}},
+      {" Eingaben  ", {{"  Neue Spieleranzahl ", 7}, {"  Zahlen eingeben ", 8}}},
+      {" Los geht's  ", {{"  Neues Spiel ", 11}, {"  Spiel fortsetzen ", 12}}},
+      {" Vollsysteme ", {{"  System wählen ", 15}}},
+      {" Teilsysteme ", {{"  System eingeben ", 18}, {"  System laden ", 19}}},
+      {" Drucken ", {{"  Daten ausdrucken", 22}}},
+      {" Information ",
+       {{"  Gewinne ", 25}, {"  Chancenauswertung ", 26}, {"  Gezogene Lottozahlen ", 27}, {"  Lies mich ", 28}}},
+  };
+  const QList<QAction*> titles = window().menuBar()->actions();
+  ASSERT_EQ(titles.size(), static_cast<qsizetype>(expected.size()));
+  for (std::size_t m = 0; m < expected.size(); ++m) {
+    EXPECT_EQ(titles[m]->text(), expected[m].first);
+    const QList<QAction*> entries = titles[m]->menu()->actions();
+    ASSERT_EQ(entries.size(), static_cast<qsizetype>(expected[m].second.size()));
+    for (qsizetype e = 0; e < entries.size(); ++e) {
+      EXPECT_EQ(entries[e]->text(), expected[m].second[static_cast<std::size_t>(e)].first);
+      QTimer::singleShot(0, entries[e], &QAction::trigger);
+      EXPECT_EQ(io().waitMenuChoice(), expected[m].second[static_cast<std::size_t>(e)].second);
+    }
+  }
+}
+
+class Menu : public QtBackendTest {
+ protected:
+  void SetUp() override {
+    QtBackendTest::SetUp();
+    MenuTexts texts{};
+    for (const auto& [index, text] : std::vector<std::pair<int, std::string>>{
+             {0, "Spiel & Spa\xDF"}, {1, "Neu & alt"}, {2, "  Ende  "}, {4, "Hilfe"}, {5, "Info"}, {8, "Nie"}})
+      texts[static_cast<std::size_t>(index)] = text;
+    io().openWindow("Test");
+    io().MENU_BAR(texts);
+  }
+  QAction* entry(int menu, int index) { return window().menuBar()->actions()[menu]->menu()->actions()[index]; }
+};
+
+TEST_F(Menu, FollowsTheTextTableRuleAndShowsAmpersandsAndCodePage1252) {
+  const QList<QAction*> titles = window().menuBar()->actions();
+  // Two empty texts (6 and 7) end the menu: "Nie" at 8 is no title.
+  ASSERT_EQ(titles.size(), 2);
+  EXPECT_EQ(titles[0]->text(), "Spiel && Spaß");
+  EXPECT_EQ(entry(0, 0)->text(), "Neu && alt");
+  EXPECT_EQ(entry(0, 1)->text(), "  Ende  ");
+  EXPECT_EQ(titles[1]->text(), "Hilfe");
+  ASSERT_EQ(titles[1]->menu()->actions().size(), 1);
+  QTimer::singleShot(0, entry(1, 0), &QAction::trigger);
+  EXPECT_EQ(io().waitMenuChoice(), 5);
+}
+
+TEST_F(Menu, AChoiceWhileAnActionRunsIsDropped) {
+  entry(0, 0)->trigger();  // chosen during an action
+  io().handleEvents();
+  QTimer::singleShot(0, entry(0, 1), &QAction::trigger);
+  EXPECT_EQ(io().waitMenuChoice(), 2);
+}
+
+// Keys as the user types them, through the focus of the real window.
+class Keys : public QtBackendTest {
+ protected:
+  void SetUp() override {
+    QtBackendTest::SetUp();
+    io().openWindow("Test");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+  }
+  void press(Qt::Key key, const QString& text, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::sendKeyEvent(QTest::Press, static_cast<QWidget*>(nullptr), key, text, modifiers);
+  }
+};
+
+struct KeyCase {
+  Qt::Key key;
+  const char* text;
+  int code;
+};
+
+TEST_F(Keys, CharactersArriveAsTheirCodePage1252Bytes) {
+  const KeyCase cases[] = {
+      {Qt::Key_Udiaeresis, "ü", 0xFC},  // an umlaut passed on as UTF-8 or Latin-1 is no 0xFC
+      {Qt::Key_A, "a", 'a'},
+      {Qt::Key_Space, " ", kKeySpace},     // the space ends the wait for a key
+      {Qt::Key_Return, "\r", kKeyReturn},  // ends a typed line
+      {Qt::Key_Enter, "\r", kKeyReturn},   // the keypad's Enter ends it too
+      {Qt::Key_Backspace, "\b", kKeyBackspace},
+      {Qt::Key_unknown, "€", 0x80},  // outside Latin-1, inside code page 1252
+  };
+  for (const KeyCase& c : cases) {
+    press(c.key, QString::fromUtf8(c.text));
+    EXPECT_EQ(io().KEY_PRESSED(), c.code) << c.text;
+  }
+  EXPECT_EQ(io().KEY_PRESSED(), 0);
+}
+
+TEST_F(Keys, KeysWithoutACharacterHaveLowByteZeroButAreStillKeys) {
+  for (const Qt::Key key : {Qt::Key_Left, Qt::Key_F1, Qt::Key_Escape}) {
+    press(key, "");
+    const int code = io().KEY_PRESSED();
+    EXPECT_NE(code, 0) << key;
+    EXPECT_EQ(code & 0xFF, 0) << key;
+  }
+}
+
+TEST_F(Keys, ModifiersAndCharactersOutsideTheCodePageQueueNothing) {
+  press(Qt::Key_Shift, "", Qt::ShiftModifier);
+  press(Qt::Key_unknown, "ł");  // no code page 1252 form
+  EXPECT_EQ(io().KEY_PRESSED(), 0);
+}
+
+TEST_F(Keys, AKeyEndsTheWaitForInput) {
+  QTimer::singleShot(20, &window(), [this] { press(Qt::Key_X, "x"); });
+  io().waitInput();
+  EXPECT_EQ(io().KEY_PRESSED(), 'x');
+}
+
+// The canvas on a window large enough for a factor of two.
+class Screen : public QtBackendTest {
+ protected:
+  void SetUp() override {
+    QtBackendTest::SetUp();
+    io().openWindow("Test");
+    window().showNormal();
+    window().resize(1400, 1000);
+    QApplication::processEvents();
+    ASSERT_EQ(view().width() / kCanvasWidth, 2);
+    ASSERT_GE(view().height() / kCanvasHeight, 2);
+    // Centred in the view, worked out here independently of the view's own sums.
+    origin_ = QPoint((view().width() - 2 * kCanvasWidth) / 2, (view().height() - 2 * kCanvasHeight) / 2);
+  }
+  QPoint origin_;
+};
+
+TEST_F(Screen, ALogicalPixelIsShownAsATwoByTwoBlockAtItsScaledPlace) {
+  io().SET_COLOR(kRed);
+  io().FILL_BOX(100, 60, 100, 60);
+  io().PAUSE(0);
+  const QImage shown = view().grab().toImage();
+  const QPoint block = origin_ + QPoint(200, 120);
+  for (const QPoint inside : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(1, 1)})
+    EXPECT_EQ(shown.pixel(block + inside), 0xFFFF0000u) << inside.x() << "," << inside.y();
+  for (const QPoint outside : {QPoint(-1, 0), QPoint(2, 0), QPoint(0, -1), QPoint(0, 2)})
+    EXPECT_EQ(shown.pixel(block + outside), 0xFFFFFFFFu) << outside.x() << "," << outside.y();
+  // Around the canvas the view is black.
+  if (origin_.x() > 0) {
+    EXPECT_EQ(shown.pixel(origin_.x() - 1, origin_.y() + 10), 0xFF000000u);
+  }
+  EXPECT_EQ(shown.pixel(origin_.x() + 10, origin_.y() + 2 * kCanvasHeight), 0xFF000000u);
+}
+
+TEST_F(Screen, ALaterChangeReachesTheScreenAtTheNextWait) {
+  io().PAUSE(0);
+  io().SET_COLOR(kDarkGreen);
+  io().FILL_BOX(639, 439, 639, 439);
+  io().PAUSE(0);
+  EXPECT_EQ(view().grab().toImage().pixel(origin_ + QPoint(1278, 878)), 0xFF008000u);
+}
+
+TEST_F(Screen, MousePositionsMapBackToLogicalPixelsClampedToTheCanvas) {
+  QTest::mousePress(&view(), Qt::LeftButton, {}, origin_ + QPoint(201, 121));
+  EXPECT_EQ(io().MOUSE_POSITION().x, 100);
+  EXPECT_EQ(io().MOUSE_POSITION().y, 60);
+  EXPECT_EQ(io().MOUSE_BUTTONS(), 1);
+  QTest::mouseRelease(&view(), Qt::LeftButton, {}, QPoint(1, 1));
+  EXPECT_EQ(io().MOUSE_BUTTONS(), 0);
+  // Left of and above the canvas is its first pixel.
+  EXPECT_EQ(io().MOUSE_POSITION().x, 0);
+  EXPECT_EQ(io().MOUSE_POSITION().y, 0);
+}
+
+TEST_F(Screen, ButtonsHeldAreReportedAndAQuickClickIsNotLost) {
+  QTest::mousePress(&view(), Qt::RightButton, {}, origin_);
+  QTest::mousePress(&view(), Qt::LeftButton, {}, origin_);
+  EXPECT_EQ(io().MOUSE_BUTTONS(), 3);
+  QTest::mouseRelease(&view(), Qt::RightButton, {}, origin_);
+  QTest::mouseRelease(&view(), Qt::LeftButton, {}, origin_);
+  EXPECT_EQ(io().MOUSE_BUTTONS(), 0);
+  // Pressed and released between two looks: seen once, then gone.
+  QTest::mouseClick(&view(), Qt::RightButton, {}, origin_);
+  EXPECT_EQ(io().MOUSE_BUTTONS(), 2);
+  EXPECT_EQ(io().MOUSE_BUTTONS(), 0);
+}
+
+TEST_F(Screen, AClickEndsTheWaitForInput) {
+  QTimer::singleShot(20, &view(), [this] { QTest::mousePress(&view(), Qt::LeftButton, {}, origin_ + QPoint(20, 20)); });
+  io().waitInput();
+  EXPECT_EQ(io().MOUSE_BUTTONS(), 1);
+  EXPECT_EQ(io().MOUSE_POSITION().x, 10);
+}
+
+TEST_F(Screen, EventsFallDueAgainOnlyAfterAFewMilliseconds) {
+  io().handleEvents();
+  EXPECT_FALSE(io().eventsDue());
+  std::this_thread::sleep_for(20ms);
+  EXPECT_TRUE(io().eventsDue());
+}
+
+// The user closes the window through the window system.
+class Closing : public QtBackendTest {
+ protected:
+  void SetUp() override {
+    QtBackendTest::SetUp();
+    io().openWindow("Test");
+  }
+  void closeByUserSoon() {
+    QTimer::singleShot(20, &window(), [this] { window().windowHandle()->close(); });
+  }
+};
+
+TEST_F(Closing, EndsTheWaitForInput) {
+  closeByUserSoon();
+  EXPECT_THROW(io().waitInput(), ProgramEnd);
+}
+
+TEST_F(Closing, EndsTheWaitForAMenuChoice) {
+  closeByUserSoon();
+  EXPECT_THROW(io().waitMenuChoice(), ProgramEnd);
+}
+
+TEST_F(Closing, EndsAPauseAndARunningActionAtItsNextEvents) {
+  closeByUserSoon();
+  EXPECT_THROW(io().PAUSE(100), ProgramEnd);
+  EXPECT_THROW(io().handleEvents(), ProgramEnd);
+  EXPECT_THROW(io().KEY_PRESSED(), ProgramEnd);
+  EXPECT_THROW(io().ALERT_BOX(1, "Hallo", 1, "OK"), ProgramEnd);
+}
+
+TEST_F(Closing, DoesNothingWhileAMessageBoxIsOpen) {
+  whenShown<QMessageBox>([this](QMessageBox& box) {
+    window().windowHandle()->close();
+    QApplication::processEvents();
+    EXPECT_TRUE(window().isVisible());
+    QTest::mouseClick(box.buttons()[0], Qt::LeftButton);
+  });
+  EXPECT_EQ(io().ALERT_BOX(1, "Hallo", 1, "OK"), 1);
+  EXPECT_NO_THROW(io().PAUSE(1));
+}
+
+}  // namespace
+}  // namespace lotto
