@@ -7,6 +7,8 @@ namespace {
 
 // Texts of player p are placed this many pixels further right per player.
 constexpr int kColumnOffset = 155;
+// The last pixel inside the message field (314, 6)-(618, 26) and its outline.
+constexpr int kMessageFieldInsideRight = 616;
 
 constexpr const char* kClassLabels[] = {"      3 er", "3 er m. Zz", "      4 er", "      5 er",
                                         "5 er m. Zz", "      6 er", "6 er m. Sz"};
@@ -41,6 +43,13 @@ void Lotto::P_B_OXEN() {
     status = "Voll - System:  " + std::to_string(L_MENGE_SY_ZAHLEN) + " Zahlen   /   " + std::to_string(L_ANZAHL) +
              " Spieler      ";
   io.DRAW_TEXT(30, 401, status);
+}
+
+void Lotto::drawMessage(int x, std::string_view text) {
+  // The messages end in blanks that erase a longer one before; those past
+  // the field would paint over the frame.
+  const auto fitting = static_cast<std::size_t>((kMessageFieldInsideRight - x + 1) / kCellWidth);
+  io.DRAW_TEXT(x, 8, text.substr(0, fitting));
 }
 
 void Lotto::P_BILDSCHIRM() {

@@ -72,6 +72,8 @@ class Lotto : public GameState {
   // --- Game screen and hit statistics panel ---------------------------------------
   void P_B_OXEN();
   void P_BILDSCHIRM();
+  // A message in the field at the top right, cut where the field ends.
+  void drawMessage(int x, std::string_view text);
   void P_TREFFER_PRINTEN();
   void P_PROZ_ENT();
   // P_TREFFER_PRINTEN in two halves, for a run that draws only what can be

@@ -45,7 +45,7 @@ void Lotto::P_S_YS_STRING() {
     X_S_YS_DATEI(L_Z_R + 1) = lines[static_cast<std::size_t>(L_Z_R)];
   }
   io.SET_COLOR(C_ROT);
-  io.DRAW_TEXT(370, 8, "   Systemdatei ist abgespeichert !     ");
+  drawMessage(370, "   Systemdatei ist abgespeichert !     ");
   io.SET_COLOR(0);
   L_Z_Z = 0;
   L_Z_R = 0;
@@ -70,7 +70,7 @@ void Lotto::P_SYSTEM_LADEN() {
     P_B_OXEN();
     P_V_AR_LOESCHEN();
     // Last, so that the redrawn game screen does not wipe it at once.
-    io.DRAW_TEXT(370, 8, "         System ist geladen !           ");
+    drawMessage(370, "         System ist geladen !           ");
   } else if (X_DATS.empty()) {
     io.ALERT_BOX(1, "            System laden wurde abgebrochen !", 1, "OK");
   }

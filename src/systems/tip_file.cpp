@@ -65,7 +65,7 @@ void Lotto::P_ST_RING() {
     X_DA_TEI(L_SPIELER) = lines[static_cast<std::size_t>(L_SPIELER - 1)];
   }
   io.SET_COLOR(C_ROT);
-  io.DRAW_TEXT(370, 8, "   Datei ist abgespeichert !       ");
+  drawMessage(370, "   Datei ist abgespeichert !       ");
   io.SET_COLOR(0);
   L_ZAHLEN = 0;
   L_SPIELER = 0;
@@ -108,7 +108,7 @@ void Lotto::P_TIPZAHLEN_LADEN() {
         refuse(kInvalidNumbers);
       } else {
         L_TIP_ZAHLEN = *numbers;
-        io.DRAW_TEXT(370, 8, "      Tipzahlen sind geladen !         ");
+        drawMessage(370, "      Tipzahlen sind geladen !         ");
         P_BILDSCHIRM();
         D_GEWINN.renew();
         D_KOSTEN.renew();
