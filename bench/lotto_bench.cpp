@@ -1,1 +1,153 @@
-int main() { return 0; }
+// lotto_bench: plays one seeded game run through the real P_SPIELEN and
+// prints its signature (the class counts and winnings per player, the same
+// in every build) and, last, the speed.
+//
+//   lotto_bench [--draws N] [--players P] [--full N | --partial R] [--alles] [--qt]
+//
+// --full N plays a full system of N numbers (6 by default); --partial R a
+// partial system of R rows over 10 numbers. --alles shows every draw;
+// --qt runs on the real window (offscreen unless QT_QPA_PLATFORM says else).
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "platform/qt/backend.h"
+#include "platform/scripted/scripted_primitives.h"
+#include "shell/lotto.h"
+
+namespace {
+
+constexpr std::uint64_t kSeed = 20240601;
+constexpr std::uint64_t kSetupSeed = 49;
+
+struct Options {
+  std::int32_t draws = 10000000;
+  int players = 1;
+  int fullNumbers = 6;
+  int partialRows = 0;  // 0: a full system
+  bool alles = false;
+  bool qt = false;
+};
+
+[[noreturn]] void usage() {
+  std::fprintf(stderr, "usage: lotto_bench [--draws N] [--players 1-4] [--full 6-13 | --partial 1-999] [--alles] [--qt]\n");
+  std::exit(2);
+}
+
+int number(int argc, char** argv, int& i, long low, long high) {
+  if (++i >= argc) usage();
+  char* end = nullptr;
+  const long value = std::strtol(argv[i], &end, 10);
+  if (*end != '\0' || value < low || value > high) usage();
+  return static_cast<int>(value);
+}
+
+Options parse(int argc, char** argv) {
+  Options options;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--draws") == 0)
+      options.draws = number(argc, argv, i, 1, 2147483647);
+    else if (std::strcmp(argv[i], "--players") == 0)
+      options.players = number(argc, argv, i, 1, 4);
+    else if (std::strcmp(argv[i], "--full") == 0)
+      options.fullNumbers = number(argc, argv, i, 6, 13), options.partialRows = 0;
+    else if (std::strcmp(argv[i], "--partial") == 0)
+      options.partialRows = number(argc, argv, i, 1, 999);
+    else if (std::strcmp(argv[i], "--alles") == 0)
+      options.alles = true;
+    else if (std::strcmp(argv[i], "--qt") == 0)
+      options.qt = true;
+    else
+      usage();
+  }
+  return options;
+}
+
+// The game as the menu would leave it: players with their own different
+// tip numbers, the system, and the answers of the questions before a run.
+void setUp(lotto::Lotto& game, const Options& options) {
+  using namespace lotto;
+  game.C_ROT = kDarkRed;
+  game.C_H_ROT = kRed;
+  game.C_BLAU = kDarkBlue;
+  game.C_H_GRAU = kLightGrey;
+  game.C_TON = 0;
+  game.P_V_AR_LOESCHEN();
+  game.L_ANZAHL = options.players;
+  Random setup(kSetupSeed);
+  const bool partial = options.partialRows > 0;
+  game.L_MENGE_SY_ZAHLEN = partial ? 10 : options.fullNumbers;
+  game.P_TIPZAHLEN_LOESCHEN();
+  for (int p = 1; p <= game.L_ANZAHL; ++p) {
+    game.X_NAME(p) = "Spieler " + std::to_string(p);
+    std::uint64_t taken = 0;
+    for (int m = 1; m <= game.L_MENGE_SY_ZAHLEN; ++m) {
+      int tip = 0;
+      do tip = static_cast<int>(setup.below(49)) + 1;
+      while ((taken >> tip) & 1);
+      taken |= std::uint64_t{1} << tip;
+      game.L_TIP_ZAHLEN(p, m) = tip;
+    }
+  }
+  game.C_VOLL_SYS = partial ? 0 : 1;
+  game.C_SYS_EINGABE = 1;
+  game.C_TIPZ_GELADEN = 1;
+  if (partial) {
+    game.L_SYS_REIHEN = options.partialRows;
+    game.L_SYS_ZAHLEN.create(6, options.partialRows);
+    for (int r = 1; r <= options.partialRows; ++r) {
+      unsigned used = 0;
+      for (int j = 1; j <= 6; ++j) {
+        int position = 0;
+        do position = static_cast<int>(setup.below(10)) + 1;
+        while ((used >> position) & 1);
+        used |= 1u << position;
+        game.L_SYS_ZAHLEN(j, r) = position;
+      }
+    }
+  }
+  game.P_AUSGABEN_BERECHNUNG();
+  game.L_ZAHLEN_EINGABE = 2;
+  game.L_ANZAHL_SPIELWOCHEN = options.draws;
+  game.L_SCHNELL = options.alles ? 1 : 2;
+}
+
+void printSignature(const lotto::Lotto& game) {
+  std::printf("draws: %d\n", game.L_ZIEHUNG);
+  for (int p = 1; p <= game.L_ANZAHL; ++p)
+    std::printf("player %d: %lld %lld %lld %lld %lld %lld %lld, %.0f DM\n", p,
+                static_cast<long long>(game.L_DREI(p)), static_cast<long long>(game.L_DREIZ(p)),
+                static_cast<long long>(game.L_VIER(p)), static_cast<long long>(game.L_FUENF(p)),
+                static_cast<long long>(game.L_FUENFZ(p)), static_cast<long long>(game.L_SECHS(p)),
+                static_cast<long long>(game.L_SECHSS(p)), game.D_GEWINN(p));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const Options options = parse(argc, argv);
+  std::unique_ptr<lotto::Primitives> io;
+  if (options.qt) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    io = lotto::startQtBackend(argc, argv);
+    io->openWindow("lotto_bench");
+    io->random().reseed(kSeed);
+  } else {
+    auto scripted = std::make_unique<lotto::ScriptedPrimitives>(kSeed);
+    scripted->recordTexts(false);
+    io = std::move(scripted);
+  }
+  lotto::Lotto game(*io);
+  setUp(game, options);
+
+  const auto start = std::chrono::steady_clock::now();
+  game.P_SPIELEN();
+  const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
+
+  printSignature(game);
+  std::printf("draws/s: %.0f\n", game.L_ZIEHUNG / seconds.count());
+  return 0;
+}

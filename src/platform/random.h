@@ -49,27 +49,31 @@ class Random {
     return static_cast<std::uint32_t>(product >> 32);
   }
 
-  // Uniform in 0 .. bounds[i] - 1 for each i, without bias, from one 64-bit
-  // number as long as the product of the bounds fits in 64 bits (batched
-  // Lemire: the bounds act as the digits of one bounded number).
-  template <std::size_t K>
-  std::array<std::uint32_t, K> belowEach(const std::array<std::uint32_t, K>& bounds) {
-    __extension__ typedef unsigned __int128 Wide;
-    std::uint64_t product = 1;
-    for (const std::uint32_t bound : bounds) product *= bound;
-    std::array<std::uint32_t, K> result{};
+  // Uniform numbers below each of the bounds, without bias, from one 64-bit
+  // number while the product of the bounds fits in 64 bits (batched Lemire:
+  // the bounds are the digits of one bounded number).
+  template <std::uint32_t... Bounds>
+  std::array<std::uint32_t, sizeof...(Bounds)> belowEach() {
+    constexpr std::uint64_t kProduct = (std::uint64_t{1} * ... * Bounds);
+    static_assert(((Bounds >= 1) && ...), "every bound must be at least 1");
     for (;;) {
       std::uint64_t rest = next();
-      for (std::size_t i = 0; i < K; ++i) {
-        const Wide wide = static_cast<Wide>(rest) * bounds[i];
-        result[i] = static_cast<std::uint32_t>(wide >> 64);
-        rest = static_cast<std::uint64_t>(wide);
-      }
-      if (rest >= product || rest >= (0 - product) % product) return result;
+      const std::array<std::uint32_t, sizeof...(Bounds)> result{nextDigit(rest, Bounds)...};
+      if (rest >= kProduct) [[likely]]
+        return result;
+      if (rest >= (0 - kProduct) % kProduct) return result;
     }
   }
 
  private:
+  // The next digit below `bound`; `rest` keeps the unused part.
+  static std::uint32_t nextDigit(std::uint64_t& rest, std::uint32_t bound) {
+    __extension__ typedef unsigned __int128 Wide;
+    const Wide wide = static_cast<Wide>(rest) * bound;
+    rest = static_cast<std::uint64_t>(wide);
+    return static_cast<std::uint32_t>(wide >> 64);
+  }
+
   static std::uint64_t rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
 
   std::uint64_t state_[4]{};

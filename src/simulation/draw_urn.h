@@ -22,7 +22,10 @@ class DrawUrn {
   }
 
   Draw draw(Random& random) {
-    const auto picks = random.belowEach<8>({49, 48, 47, 46, 45, 44, 43, 10});
+    // Two short chains of digits are quicker than one long one.
+    const auto first = random.belowEach<49, 48, 47, 46>();
+    const auto second = random.belowEach<45, 44, 43, 10>();
+    const std::uint32_t picks[7] = {first[0], first[1], first[2], first[3], second[0], second[1], second[2]};
     Draw result;
     for (std::size_t k = 0; k < 7; ++k) {
       const std::size_t chosen = k + picks[k];
@@ -31,7 +34,7 @@ class DrawUrn {
       balls_[k] = ball;
       result.numbers[k] = ball;
     }
-    result.superzahl = static_cast<std::int32_t>(picks[7]) + 1;
+    result.superzahl = static_cast<std::int32_t>(second[3]) + 1;
     return result;
   }
 

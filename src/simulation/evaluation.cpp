@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <bit>
 
 #include "shell/lotto.h"
@@ -22,8 +23,16 @@ void Lotto::P_ZAHLEN_VERGLEICHEN() {
   const int rows = static_cast<int>(hitMasks.rows.size());
   for (int r = 1; r <= rows; ++r) {
     const RowMasks& row = hitMasks.rows[static_cast<std::size_t>(r - 1)];
+    // Absent players have empty masks, so all four are counted at once.
+    const auto& named = row.named;
+    const int most = std::max(std::max(std::popcount(drawn & named[0]), std::popcount(drawn & named[1])),
+                              std::max(std::popcount(drawn & named[2]), std::popcount(drawn & named[3])));
+    if (most < 3 && row.repeated < 0) [[likely]] {
+      lastBooked = false;
+      continue;
+    }
     for (int p = 1; p <= players; ++p) {
-      const int hits = row.hits(drawn, p);
+      const int hits = rowHits(hitMasks, row, drawn, p);
       lastBooked = hits >= 3;
       if (!lastBooked) continue;
       L_Z_R = r;
@@ -44,19 +53,22 @@ void Lotto::P_ZAHLEN_VERGLEICHEN() {
 
 void Lotto::P_AUSWERTUNG() {
   const NumberMask bonus = numberBit(L_LOTTO_ZAHL(7));
-  for (L_SPIELER = 1; L_SPIELER <= hitMasks.players; ++L_SPIELER) {
-    const int hits = L_TREFFER(L_SPIELER);
-    L_ZUSATZZAHL = (hitMasks.tips[L_SPIELER - 1] & bonus) != 0 ? 1 : 0;
-    const BestClass best = bestClass(hits, L_ZUSATZZAHL == 1, L_SPIELER == L_SUPERZAHL);
+  for (int p = 1; p <= hitMasks.players; ++p) {
+    const int hits = L_TREFFER(p);
+    if (hits < 3) [[likely]]
+      continue;
+    L_SPIELER = p;
+    L_ZUSATZZAHL = (hitMasks.tips[p - 1] & bonus) != 0 ? 1 : 0;
+    const BestClass best = bestClass(hits, L_ZUSATZZAHL == 1, p == L_SUPERZAHL);
     if (best.wins) {
-      countWin(*this, best.winClass, L_SPIELER);
+      countWin(*this, best.winClass, p);
       L_GEWINN_HOEHE = classAmount(best.winClass);
       P_GEWINN_BERECHNUNG();
-      D_GEWINN(L_SPIELER) += L_GEWINN_HOEHE;
+      D_GEWINN(p) += L_GEWINN_HOEHE;
     }
-    L_ZUSATZZAHL = 0;
-    L_RAUS = 0;
   }
+  L_ZUSATZZAHL = 0;
+  L_RAUS = 0;
   L_SPIELER = 0;
   L_MENGE = 0;
 }

@@ -25,8 +25,15 @@ HitMasks makeHitMasks(const GameState& state) {
       const int position = system(j, r);
       int earlier = 0;  // places before j that name the same position
       for (int i = 1; i < j; ++i) earlier += system(i, r) == position;
-      row.depth = std::max(row.depth, earlier + 1);
-      for (int p = 1; p <= masks.players; ++p) row.layers[earlier][p - 1] |= tipAt(p, position);
+      if (earlier > 0 && row.repeated < 0) {
+        row.repeated = static_cast<int>(masks.repeats.size());
+        masks.repeats.emplace_back();
+      }
+      for (int p = 1; p <= masks.players; ++p) {
+        NumberMask& layer = earlier == 0 ? row.named[p - 1]
+                                         : masks.repeats[static_cast<std::size_t>(row.repeated)][earlier - 1][p - 1];
+        layer |= tipAt(p, position);
+      }
     }
   }
   return masks;
