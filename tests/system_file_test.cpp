@@ -16,8 +16,9 @@ namespace fs = std::filesystem;
 constexpr const char* kDoubled = " |  Zahl ist Doppelt |  ";
 constexpr const char* kRowRight = " | |   Zahlen in Ordnung ?";
 constexpr const char* kFaulty = " |   Fehler beim laden !!!|   Die Systemdatei ist fehlerhaft !!!";
-constexpr const char* kSaved = "   Systemdatei ist abgespeichert !     ";
-constexpr const char* kLoaded = "         System ist geladen !           ";
+// The messages as far as the message field reaches: 35 cells from x 370.
+const std::string kSaved = std::string("   Systemdatei ist abgespeichert !     ").substr(0, 35);
+const std::string kLoaded = std::string("         System ist geladen !           ").substr(0, 35);
 constexpr int kOk = 1;
 constexpr int kNochmal = 2;
 
@@ -129,8 +130,8 @@ TEST_F(SystemFiles, ATypedSystemIsCheckedSavedAndLoadedAgain) {
   EXPECT_EQ(lotto.L_TIP_ZAHLEN.rows(), 3);
   EXPECT_EQ(lotto.L_TIP_ZAHLEN.columns(), 8);
   EXPECT_EQ(io.textAt(30, 401)->text, "System:  8 Zahlen   /   3 Reihen  /  3 Spieler      ");
-  // Still to be seen on the game screen, as far as the window reaches.
-  EXPECT_EQ(io.screenText(370, 8, 36), std::string(kLoaded).substr(0, 36));
+  // Still to be seen on the game screen.
+  EXPECT_EQ(io.screenText(370, 8, 35), kLoaded);
 }
 
 TEST_F(SystemFiles, NAndROutsideTheirRangesAreAskedAgain) {
@@ -211,7 +212,7 @@ class SystemSaveFailures : public SystemFiles {
     EXPECT_EQ(lotto.C_SYS_EINGABE, 1);
     EXPECT_EQ(lotto.L_MENGE_SY_ZAHLEN, 7);
     EXPECT_EQ(rowsInMemory(), (std::vector<RowPlaces>{{7, 6, 5, 4, 3, 2}}));
-    EXPECT_NE(io.screenText(370, 8, 39), kSaved);
+    EXPECT_NE(io.screenText(370, 8, 35), kSaved);
   }
 };
 

@@ -23,7 +23,8 @@ constexpr const char* kWrongCount =
     "überein !!!|   Bitte neue Tipzahlen laden !!!";
 constexpr const char* kInvalid =
     " |   Fehler beim laden !!!|   Die Datei enthält ungültige Tipzahlen !!!|   Bitte neue Tipzahlen laden !!!";
-constexpr const char* kLoaded = "      Tipzahlen sind geladen !         ";
+// As far as the message field reaches: 35 cells from x 370.
+const std::string kLoaded = std::string("      Tipzahlen sind geladen !         ").substr(0, 35);
 constexpr const char* kSaved = "   Datei ist abgespeichert !       ";
 
 // A player's line with the numbers 1 to count.
