@@ -1,0 +1,314 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "scenario.h"
+
+namespace lotto {
+namespace {
+
+constexpr const char* kSourceQuestion =
+    " |         Möchten Sie die Ziehung der Woche eingeben,| |    oder dem Computer die Zufallszahlen erzeugen "
+    "lassen ?";
+constexpr const char* kPeriodQuestion = " |   |               Welchen Zeitraum möchten Sie spielen...| ";
+constexpr const char* kDisplayQuestion =
+    " |     Möchten Sie alle Gewinne sehen, oder Schnelldurchlauf| |    und nur auf Tastendruck der Leertaste die "
+    "Gewinne sehen ?";
+constexpr const char* kTooShort = " |   Es muß eine längere Zeit sein, wie schon gespielt wurde.";
+constexpr const char* kStopQuestion = "  Spiel abbrechen oder unterbrechen?";
+
+enum Source { kTyped = 1, kRandom = 2 };
+enum Period { kOneDraw = 1, kOneYear = 2, kLifetime = 3, kEndless = 4, kTypedPeriod = 5 };
+enum Display { kAlles = 1, kSchnell = 2 };
+
+// A full system of 6 numbers for one player, ready to play.
+class GameRun : public Scenario {
+ protected:
+  GameRun() {
+    chooseFullSystem(6, 1);
+    enterNumbers({"Anna"}, {{1, 2, 3, 4, 5, 6}});
+    io.clearRecords();
+  }
+  Count drawnNumbers() const {
+    Count sum = 0;
+    for (int z = 1; z <= 49; ++z) sum += lotto.L_GEZ_LOTTO_ZAHLEN(z);
+    return sum;
+  }
+  int textsAt(int x, int y) const {
+    int count = 0;
+    for (const auto& text : io.texts()) count += text.x == x && text.y == y;
+    return count;
+  }
+};
+
+TEST_F(GameRun, OneDrawSkipsTheDisplayQuestionAndShowsThePanel) {
+  io.answer(kRandom);
+  io.answer(kOneDraw);
+  lotto.P_AUSWAHL(kNewGame);
+  const auto alerts = io.alerts();
+  ASSERT_EQ(alerts.size(), 2u);
+  EXPECT_EQ(alerts[0].text, kSourceQuestion);
+  EXPECT_EQ(alerts[0].buttons, "Eingabe|Zufall");
+  EXPECT_EQ(alerts[1].text, kPeriodQuestion);
+  EXPECT_EQ(alerts[1].buttons, "1 Ziehung|1 Jahr|1 Leben|Unendlich|Eingabe");
+  EXPECT_EQ(lotto.L_ZIEHUNG, 1);
+  EXPECT_EQ(drawnNumbers(), 7);
+  EXPECT_EQ(lotto.C_SPIEL_BEGONNEN, 1);
+  EXPECT_EQ(lotto.D_KOSTEN(1), 1.25);
+  EXPECT_EQ(io.screenText(20, 8, 9), "1 Ziehung");
+  const auto threes = io.textAt(98, 176);  // the panel's first counter
+  ASSERT_TRUE(threes);
+  EXPECT_EQ(threes->text.size(), 7u);
+}
+
+TEST_F(GameRun, OneYearCountsTheYearAndAContinuedGameNeedsALongerPeriod) {
+  io.answer(kRandom);
+  io.answer(kOneYear);
+  io.answer(kSchnell);
+  lotto.P_AUSWAHL(kNewGame);
+  EXPECT_EQ(lotto.L_ZIEHUNG, 52);
+  EXPECT_EQ(lotto.L_JAHRE, 1);
+  EXPECT_EQ(io.screenText(20, 8, 10), "52 Ziehung");
+  EXPECT_EQ(io.screenText(200, 8, 7), "1 Jahre");
+  const auto end = io.textAt(370, 8);
+  ASSERT_TRUE(end);
+  EXPECT_EQ(end->text, " Bitte im Menü auswählen !");
+  EXPECT_EQ(end->foreground, kRed);
+  EXPECT_EQ(lotto.D_KOSTEN(1), 65);
+  io.clearRecords();
+
+  io.answer(kRandom);
+  io.answer(kOneYear);
+  io.answer(1);  // "OK" to the message
+  io.answer(kTypedPeriod);
+  io.type("60");
+  io.answer(kSchnell);
+  lotto.P_AUSWAHL(kContinueGame);
+  const auto alerts = takeAlerts();
+  ASSERT_EQ(alerts.size(), 5u);
+  EXPECT_EQ(alerts[2].text, kTooShort);
+  EXPECT_EQ(alerts[3].text, kPeriodQuestion);
+  EXPECT_EQ(alerts[4].text, kDisplayQuestion);
+  EXPECT_EQ(alerts[4].defaultButton, 2);
+  EXPECT_EQ(lotto.L_ZIEHUNG, 60);
+  EXPECT_EQ(drawnNumbers(), 60 * 7);
+  EXPECT_EQ(lotto.D_KOSTEN(1), 75);  // all draws of the game
+}
+
+struct TypedPeriod {
+  std::vector<std::string> lines;  // refused ones first
+  int period;
+};
+
+TEST_F(GameRun, TypedPeriodsOutOfRangeAreAskedAgain) {
+  const TypedPeriod cases[] = {
+      {{"0", "-5", "100000001", "abc", "12.7"}, 12},  // refused: too small, negative, too large, no number
+      {{"100000000"}, 100000000},                       // the largest period is accepted
+  };
+  for (const TypedPeriod& c : cases) {
+    for (const std::string& line : c.lines) io.type(line);
+    lotto.P_ZEITEINGABE();
+    EXPECT_EQ(lotto.L_ANZAHL_SPIELWOCHEN, c.period);
+    EXPECT_EQ(lotto.L_Z, 0);
+    EXPECT_EQ(lotto.X_Z, "");
+    EXPECT_TRUE(io.scriptDone());
+  }
+}
+
+TEST_F(GameRun, LifetimeAndEndlessAreFixedCounts) {
+  io.answer(kRandom);
+  io.answer(kLifetime);
+  io.answer(kSchnell);
+  lotto.P_WIE_LANGE();
+  EXPECT_EQ(lotto.L_ANZAHL_SPIELWOCHEN, 4160);
+  io.answer(kRandom);
+  io.answer(kEndless);
+  io.answer(kSchnell);
+  lotto.P_WIE_LANGE();
+  EXPECT_EQ(lotto.L_ANZAHL_SPIELWOCHEN, 2147483647);
+}
+
+TEST_F(GameRun, RightClickAnsweredNeinGoesOnAndJaStopsAfterTheDraw) {
+  io.answer(kRandom);
+  io.answer(kEndless);
+  io.answer(kSchnell);
+  io.press(2, 300, 200);
+  io.answer(1);  // "Nein"
+  io.press(2, 300, 200);
+  io.answer(2);  // "Ja"
+  lotto.P_AUSWAHL(kNewGame);
+  const auto alerts = takeAlerts();
+  ASSERT_EQ(alerts.size(), 5u);
+  for (int i : {3, 4}) {
+    EXPECT_EQ(alerts[static_cast<std::size_t>(i)].text, kStopQuestion);
+    EXPECT_EQ(alerts[static_cast<std::size_t>(i)].defaultButton, 1);
+    EXPECT_EQ(alerts[static_cast<std::size_t>(i)].buttons, "Nein|Ja");
+  }
+  EXPECT_EQ(lotto.L_ZIEHUNG, 2);
+  EXPECT_EQ(drawnNumbers(), 14);  // the draw of the "Ja" is complete
+  EXPECT_EQ(io.MOUSE_POSITION().x, 300);
+  EXPECT_EQ(io.MOUSE_POSITION().y, 360);
+  EXPECT_EQ(io.screenText(20, 8, 9), "2 Ziehung");
+}
+
+TEST_F(GameRun, SchnellShowsThePanelOncePerSpaceAfterTheNextDraw) {
+  struct Case {
+    std::vector<int> keys;
+    int panels;  // the end always draws one
+  };
+  const Case cases[] = {
+      {{}, 1},
+      {{'x'}, 1},             // another key changes nothing
+      {{' ', 'x', ' '}, 3},   // one key a draw
+  };
+  for (const Case& c : cases) {
+    io.clearRecords();
+    if (lotto.C_SPIEL_BEGONNEN == 1) io.answer(1);  // "Neu": results may go
+    io.answer(kRandom);
+    io.answer(kOneYear);
+    io.answer(kSchnell);
+    for (const int key : c.keys) io.key(key);
+    lotto.P_AUSWAHL(kNewGame);
+    // Each panel draws the costs line twice: blanks, then the value.
+    EXPECT_EQ(textsAt(20, 340), 2 * c.panels);
+    EXPECT_EQ(lotto.L_PP, 0);
+    EXPECT_TRUE(io.scriptDone());
+  }
+}
+
+TEST_F(GameRun, TypedDrawsCountTheSameWinEveryDraw) {
+  io.answer(kTyped);
+  for (const char* line : {"1", "2", "3", "4", "5", "6", "7", "0"}) io.type(line);
+  io.answer(kOneYear);
+  io.answer(kAlles);
+  lotto.P_AUSWAHL(kNewGame);
+  EXPECT_EQ(lotto.L_ZIEHUNG, 52);
+  EXPECT_EQ(lotto.L_SECHS(1), 52);
+  EXPECT_EQ(lotto.D_GEWINN(1), 52 * 1200000.0);
+  EXPECT_EQ(lotto.L_SECHSER(1, 52), 52);
+  EXPECT_EQ(drawnNumbers(), 0);
+  EXPECT_EQ(io.tones().size(), 52u * 6u);
+}
+
+TEST_F(GameRun, LeftClickShowsTheWinHistoryPageByPage) {
+  auto typeWinningDraw = [&] {
+    io.answer(kTyped);
+    for (const char* line : {"1", "2", "3", "4", "5", "6", "7", "0"}) io.type(line);
+  };
+  lotto.C_TON = 0;
+  typeWinningDraw();
+  io.answer(kTypedPeriod);
+  io.type("20");
+  io.answer(kSchnell);
+  lotto.P_AUSWAHL(kNewGame);
+  io.clearRecords();
+
+  typeWinningDraw();
+  io.answer(kTypedPeriod);
+  io.type("21");  // one draw to go: no display question
+  io.press(1, 300, 200);  // during draw 21
+  io.release();
+  io.click(50, 35);  // Anna
+  io.answer(1);      // "Gewinne"
+  io.answer(2);      // "6 er"
+  io.click(300, 200);  // next page
+  io.click(300, 200);  // done
+  lotto.P_AUSWAHL(kContinueGame);
+  EXPECT_TRUE(io.scriptDone());
+  std::vector<int> lines;
+  for (const auto& text : io.texts())
+    if (text.x == 170 && text.text == "Im 0 ten Jahr.") lines.push_back(text.y);
+  std::vector<int> expected;
+  for (int d = 1; d <= 20; ++d) expected.push_back(70 + 16 * d);
+  expected.push_back(86);
+  EXPECT_EQ(lines, expected);
+  EXPECT_EQ(lotto.L_ZIEHUNG, 21);
+  EXPECT_EQ(lotto.L_I, 0);
+  EXPECT_EQ(io.textAt(370, 8)->text, " Bitte im Menü auswählen !");
+  EXPECT_EQ(io.screenText(20, 8, 10), "21 Ziehung");
+}
+
+// The run draws what cannot be seen only when it can be seen; the screen
+// and the state must end as when everything is drawn at every draw.
+class LazyDrawing : public ::testing::TestWithParam<int> {};
+
+void prepare(Lotto& game, int display) {
+  game.C_ROT = kDarkRed;
+  game.C_H_ROT = kRed;
+  game.C_BLAU = kDarkBlue;
+  game.C_H_GRAU = kLightGrey;
+  game.P_V_AR_LOESCHEN();
+  game.L_ANZAHL = 3;
+  game.L_MENGE_SY_ZAHLEN = 9;
+  game.P_TIPZAHLEN_LOESCHEN();
+  for (int p = 1; p <= 3; ++p) {
+    game.X_NAME(p) = "S" + std::to_string(p);
+    for (int m = 1; m <= 9; ++m) game.L_TIP_ZAHLEN(p, m) = (p - 1) * 13 + m;
+  }
+  game.C_VOLL_SYS = 1;
+  game.C_SYS_EINGABE = 1;
+  game.C_TIPZ_GELADEN = 1;
+  game.P_AUSGABEN_BERECHNUNG();
+  game.L_ZAHLEN_EINGABE = 2;
+  game.L_SCHNELL = display;
+  game.L_ANZAHL_SPIELWOCHEN = 3000;
+}
+
+TEST_P(LazyDrawing, EndsAsIfEveryDrawWereShown) {
+  ScriptedPrimitives lazyIo(7), eagerIo(7);
+  Lotto lazy(lazyIo), eager(eagerIo);
+  prepare(lazy, GetParam());
+  prepare(eager, GetParam());
+  lazy.P_SPIELEN();
+
+  // Every step of every draw, drawn as it comes.
+  eager.P_B_OXEN();
+  eager.P_BILDSCHIRM();
+  eagerIo.DRAW_TEXT(370, 8, "  Info links / Abbruch rechts !      ");
+  eager.C_SPIEL_BEGONNEN = 1;
+  do {
+    ++eager.L_ZIEHUNG;
+    eagerIo.SET_COLOR(eager.C_BLAU);
+    eagerIo.DRAW_TEXT(20, 8, std::to_string(eager.L_ZIEHUNG) + " Ziehung");
+    eager.L_JAHRE = eager.L_ZIEHUNG / 52;
+    eagerIo.DRAW_TEXT(200, 8, std::to_string(eager.L_JAHRE) + " Jahre");
+    eagerIo.SET_COLOR(0);
+    eager.L_TREFFER.renew();
+    eager.P_ZAHLEN_ZIEHEN();
+    eager.P_ZAHLEN_VERGLEICHEN();
+    if (eager.L_SCHNELL == 1) eager.P_TREFFER_PRINTEN();
+  } while (eager.L_ZIEHUNG < eager.L_ANZAHL_SPIELWOCHEN);
+  eager.P_TREFFER_PRINTEN();
+  eagerIo.SET_COLOR(eager.C_H_ROT);
+  eagerIo.DRAW_TEXT(370, 8, " Bitte im Menü auswählen !");
+  eagerIo.SET_COLOR(0);
+
+  EXPECT_EQ(lazy.L_ZIEHUNG, eager.L_ZIEHUNG);
+  EXPECT_EQ(lazy.L_JAHRE, eager.L_JAHRE);
+  EXPECT_EQ(lazy.L_LOTTO_ZAHL, eager.L_LOTTO_ZAHL);
+  EXPECT_EQ(lazy.L_SUPERZAHL, eager.L_SUPERZAHL);
+  EXPECT_EQ(lazy.L_GEZ_LOTTO_ZAHLEN, eager.L_GEZ_LOTTO_ZAHLEN);
+  EXPECT_EQ(lazy.L_TREFFER, eager.L_TREFFER);
+  for (const auto counters : {&GameState::L_DREI, &GameState::L_DREIZ, &GameState::L_VIER, &GameState::L_FUENF,
+                              &GameState::L_FUENFZ, &GameState::L_SECHS, &GameState::L_SECHSS})
+    EXPECT_EQ(lazy.*counters, eager.*counters);
+  EXPECT_EQ(lazy.L_FUENFER, eager.L_FUENFER);
+  EXPECT_EQ(lazy.L_FUENFERZ, eager.L_FUENFERZ);
+  EXPECT_EQ(lazy.L_SECHSER, eager.L_SECHSER);
+  EXPECT_EQ(lazy.L_SECHSERS, eager.L_SECHSERS);
+  EXPECT_EQ(lazy.D_GEWINN, eager.D_GEWINN);
+  EXPECT_EQ(lazy.D_KOSTEN, eager.D_KOSTEN);
+  EXPECT_EQ(lazy.D_SALDO, eager.D_SALDO);
+  EXPECT_EQ(lazy.L_PROZENT, eager.L_PROZENT);
+  EXPECT_EQ(lazy.L_GEWINN_HOEHE, eager.L_GEWINN_HOEHE);
+  EXPECT_GT(lazy.L_SECHS(1) + lazy.L_FUENF(1) + lazy.L_FUENF(2) + lazy.L_FUENF(3), 0);  // wins of every kind
+  bool same = true;
+  for (int y = 0; y < kCanvasHeight && same; ++y)
+    for (int x = 0; x < kCanvasWidth && same; ++x) same = lazyIo.canvas().pixel(x, y) == eagerIo.canvas().pixel(x, y);
+  EXPECT_TRUE(same);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllesAndSchnell, LazyDrawing, ::testing::Values(1, 2));
+
+}  // namespace
+}  // namespace lotto
