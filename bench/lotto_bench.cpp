@@ -33,7 +33,8 @@ struct Options {
 };
 
 [[noreturn]] void usage() {
-  std::fprintf(stderr, "usage: lotto_bench [--draws N] [--players 1-4] [--full 6-13 | --partial 1-999] [--alles] [--qt]\n");
+  std::fprintf(stderr,
+               "usage: lotto_bench [--draws N] [--players 1-4] [--full 6-13 | --partial 1-999] [--alles] [--qt]\n");
   std::exit(2);
 }
 
@@ -118,11 +119,10 @@ void setUp(lotto::Lotto& game, const Options& options) {
 void printSignature(const lotto::Lotto& game) {
   std::printf("draws: %d\n", game.L_ZIEHUNG);
   for (int p = 1; p <= game.L_ANZAHL; ++p)
-    std::printf("player %d: %lld %lld %lld %lld %lld %lld %lld, %.0f DM\n", p,
-                static_cast<long long>(game.L_DREI(p)), static_cast<long long>(game.L_DREIZ(p)),
-                static_cast<long long>(game.L_VIER(p)), static_cast<long long>(game.L_FUENF(p)),
-                static_cast<long long>(game.L_FUENFZ(p)), static_cast<long long>(game.L_SECHS(p)),
-                static_cast<long long>(game.L_SECHSS(p)), game.D_GEWINN(p));
+    std::printf("player %d: %lld %lld %lld %lld %lld %lld %lld, %.0f DM\n", p, static_cast<long long>(game.L_DREI(p)),
+                static_cast<long long>(game.L_DREIZ(p)), static_cast<long long>(game.L_VIER(p)),
+                static_cast<long long>(game.L_FUENF(p)), static_cast<long long>(game.L_FUENFZ(p)),
+                static_cast<long long>(game.L_SECHS(p)), static_cast<long long>(game.L_SECHSS(p)), game.D_GEWINN(p));
 }
 
 }  // namespace

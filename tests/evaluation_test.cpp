@@ -14,7 +14,7 @@ using Numbers = std::vector<int>;
 using Classes = std::array<Count, 7>;
 
 Classes classesOf(const Lotto& game, int p) {
-  return {game.L_DREI(p), game.L_DREIZ(p), game.L_VIER(p), game.L_FUENF(p),
+  return {game.L_DREI(p),   game.L_DREIZ(p), game.L_VIER(p),  game.L_FUENF(p),
           game.L_FUENFZ(p), game.L_SECHS(p), game.L_SECHSS(p)};
 }
 
@@ -57,14 +57,36 @@ struct FullCase {
 };
 
 const FullCase kFullCases[] = {
-    {"one row, six hits, own Superzahl", {1, 2, 3, 4, 5, 6}, {6, 5, 4, 3, 2, 1, 7}, 1, {0, 0, 0, 0, 0, 0, 1}, 3500000, 16},
+    {"one row, six hits, own Superzahl",
+     {1, 2, 3, 4, 5, 6},
+     {6, 5, 4, 3, 2, 1, 7},
+     1,
+     {0, 0, 0, 0, 0, 0, 1},
+     3500000,
+     16},
     {"one row, three hits with bonus", {1, 2, 3, 4, 5, 6}, {1, 2, 3, 10, 11, 12, 4}, 2, {0, 1, 0, 0, 0, 0, 0}, 70, 0},
-    {"8 numbers: one count for six rows", {1, 2, 3, 4, 5, 6, 7, 8}, {1, 2, 3, 20, 21, 22, 8}, 9, {0, 1, 0, 0, 0, 0, 0}, 460, 0},
+    {"8 numbers: one count for six rows",
+     {1, 2, 3, 4, 5, 6, 7, 8},
+     {1, 2, 3, 20, 21, 22, 8},
+     9,
+     {0, 1, 0, 0, 0, 0, 0},
+     460,
+     0},
     {"7 numbers, four hits, bonus", {1, 2, 3, 4, 5, 6, 7}, {1, 2, 3, 4, 20, 21, 7}, 9, {0, 0, 1, 0, 0, 0, 0}, 670, 0},
-    {"11 numbers, five: exact addend", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, {1, 2, 3, 4, 5, 20, 30}, 9,
-     {0, 0, 0, 1, 0, 0, 0}, 53750, 2},
-    {"13 numbers, the largest win", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}, {1, 2, 3, 4, 5, 6, 13}, 1,
-     {0, 0, 0, 0, 0, 0, 1}, 4357950, 16},
+    {"11 numbers, five: exact addend",
+     {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11},
+     {1, 2, 3, 4, 5, 20, 30},
+     9,
+     {0, 0, 0, 1, 0, 0, 0},
+     53750,
+     2},
+    {"13 numbers, the largest win",
+     {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13},
+     {1, 2, 3, 4, 5, 6, 13},
+     1,
+     {0, 0, 0, 0, 0, 0, 1},
+     4357950,
+     16},
     {"two hits with bonus win nothing", {1, 2, 3, 4, 5, 6, 7, 8}, {1, 2, 20, 21, 22, 23, 8}, 1, {}, 0, 0},
     {"Superzahl 0 is nobody's", {1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 6, 7}, 0, {0, 0, 0, 0, 0, 1, 0}, 1200000, 6},
     {"Superzahl 10 is nobody's", {1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 6, 7}, 10, {0, 0, 0, 0, 0, 1, 0}, 1200000, 6},
@@ -135,8 +157,11 @@ struct PartialCase {
 };
 
 const PartialCase kPartialCases[] = {
-    {"three hits, bonus only in row 3", {{1, 2, 3, 4, 5, 6}, {4, 5, 6, 7, 8, 9}, {1, 2, 3, 7, 8, 10}},
-     {1, 2, 3, 20, 21, 22, 10}, {1, 1, 0, 0, 0, 0, 0}, 80},
+    {"three hits, bonus only in row 3",
+     {{1, 2, 3, 4, 5, 6}, {4, 5, 6, 7, 8, 9}, {1, 2, 3, 7, 8, 10}},
+     {1, 2, 3, 20, 21, 22, 10},
+     {1, 1, 0, 0, 0, 0, 0},
+     80},
     {"two hits book nothing", {{1, 2, 3, 4, 5, 6}}, {1, 2, 20, 21, 22, 23, 3}, {}, 0},
     {"five hits with the bonus number", {{1, 2, 3, 4, 5, 6}}, {1, 2, 3, 4, 5, 20, 6}, {0, 0, 0, 0, 1, 0, 0}, 90000},
     {"a doubled position counts twice", {{1, 1, 2, 9, 10, 11}}, {1, 2, 20, 21, 22, 23, 24}, {1, 0, 0, 0, 0, 0, 0}, 10},

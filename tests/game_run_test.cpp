@@ -103,7 +103,7 @@ struct TypedPeriod {
 TEST_F(GameRun, TypedPeriodsOutOfRangeAreAskedAgain) {
   const TypedPeriod cases[] = {
       {{"0", "-5", "100000001", "abc", "12.7"}, 12},  // refused: too small, negative, too large, no number
-      {{"100000000"}, 100000000},                       // the largest period is accepted
+      {{"100000000"}, 100000000},                     // the largest period is accepted
   };
   for (const TypedPeriod& c : cases) {
     for (const std::string& line : c.lines) io.type(line);
@@ -158,8 +158,8 @@ TEST_F(GameRun, SchnellShowsThePanelOncePerSpaceAfterTheNextDraw) {
   };
   const Case cases[] = {
       {{}, 1},
-      {{'x'}, 1},             // another key changes nothing
-      {{' ', 'x', ' '}, 3},   // one key a draw
+      {{'x'}, 1},            // another key changes nothing
+      {{' ', 'x', ' '}, 3},  // one key a draw
   };
   for (const Case& c : cases) {
     io.clearRecords();
@@ -205,12 +205,12 @@ TEST_F(GameRun, LeftClickShowsTheWinHistoryPageByPage) {
 
   typeWinningDraw();
   io.answer(kTypedPeriod);
-  io.type("21");  // one draw to go: no display question
+  io.type("21");          // one draw to go: no display question
   io.press(1, 300, 200);  // during draw 21
   io.release();
-  io.click(50, 35);  // Anna
-  io.answer(1);      // "Gewinne"
-  io.answer(2);      // "6 er"
+  io.click(50, 35);    // Anna
+  io.answer(1);        // "Gewinne"
+  io.answer(2);        // "6 er"
   io.click(300, 200);  // next page
   io.click(300, 200);  // done
   lotto.P_AUSWAHL(kContinueGame);

@@ -30,8 +30,7 @@ TEST(OddsViewLine, DrawsPerWinOrWinsPerDraw) {
       {6, 1, 150, "1 zu 150"},
   };
   const std::string labels[] = {kThree, kThreeBonus, "", "", "", "", kSixSuper};
-  for (const OddsCase& c : cases)
-    EXPECT_EQ(oddsViewLine(c.winClass, c.wins, c.draws), labels[c.winClass] + c.line);
+  for (const OddsCase& c : cases) EXPECT_EQ(oddsViewLine(c.winClass, c.wins, c.draws), labels[c.winClass] + c.line);
   EXPECT_EQ(oddsViewLine(3, 0, 150), "");  // a class without wins stays empty
 }
 

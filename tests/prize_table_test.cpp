@@ -1,9 +1,9 @@
+#include "simulation/prize_table.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <vector>
-
-#include "simulation/prize_table.h"
 
 namespace lotto {
 namespace {
@@ -71,8 +71,8 @@ TEST(FullSystemRule, IsTheExactSumOverAllRows) {
       for (const bool bonus : {false, true}) {
         if (hits + (bonus ? 1 : 0) > n) continue;
         for (const bool superzahl : {false, true}) {
-          SCOPED_TRACE(testing::Message() << n << " numbers, " << hits << " hits, bonus " << bonus << ", Sz "
-                                          << superzahl);
+          SCOPED_TRACE(testing::Message()
+                       << n << " numbers, " << hits << " hits, bonus " << bonus << ", Sz " << superzahl);
           const BestClass best = bestClass(hits, bonus, superzahl);
           const FullSystemRule rule = fullSystemRule(n, hits, bonus);
           const int win = best.wins ? classAmount(best.winClass) * rule.rows + rule.addend : 0;

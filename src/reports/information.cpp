@@ -73,7 +73,7 @@ void showOdds(Lotto& game) {
   game.io.DRAW_TEXT(170, 60, "bei " + std::to_string(game.L_MENGE_SY_ZAHLEN) + " Zahlen.");
   game.io.DRAW_TEXT(170, 80, "Die Chancen stehen für einen");
   game.io.SET_COLOR(game.C_ROT);
-  const Count wins[] = {game.L_DREI(p), game.L_DREIZ(p), game.L_VIER(p),  game.L_FUENF(p),
+  const Count wins[] = {game.L_DREI(p),   game.L_DREIZ(p), game.L_VIER(p),  game.L_FUENF(p),
                         game.L_FUENFZ(p), game.L_SECHS(p), game.L_SECHSS(p)};
   for (int c = 0; c < 7; ++c) game.io.DRAW_TEXT(170, 120 + 20 * c, oddsViewLine(c, wins[c], game.L_ZIEHUNG));
   game.P_MAUS();

@@ -4,8 +4,12 @@ namespace lotto {
 
 std::string oddsViewLine(int winClass, Count wins, std::int32_t draws) {
   static const std::string kLabels[] = {
-      "3 er" + std::string(30, ' '), "3 er mit Zusatzzahl" + std::string(5, ' '), "4 er" + std::string(30, ' '),
-      "5 er" + std::string(30, ' '), "5 er mit Zusatzzahl" + std::string(5, ' '), "6 er" + std::string(30, ' '),
+      "3 er" + std::string(30, ' '),
+      "3 er mit Zusatzzahl" + std::string(5, ' '),
+      "4 er" + std::string(30, ' '),
+      "5 er" + std::string(30, ' '),
+      "5 er mit Zusatzzahl" + std::string(5, ' '),
+      "6 er" + std::string(30, ' '),
       "6 er mit Superzahl" + std::string(8, ' '),
   };
   if (wins <= 0 || draws <= 0) return "";

@@ -83,10 +83,11 @@ void Lotto::P_WIE_LANGE() {
     }
   } while (L_ANZAHL_SPIELWOCHEN <= 0);
   if (L_ZIEHUNG + 1 < L_ANZAHL_SPIELWOCHEN)
-    L_SCHNELL = io.ALERT_BOX(1,
-                             " |     Möchten Sie alle Gewinne sehen, oder Schnelldurchlauf| |    und nur auf Tastendruck "
-                             "der Leertaste die Gewinne sehen ?",
-                             2, "Alles|Schnell");
+    L_SCHNELL =
+        io.ALERT_BOX(1,
+                     " |     Möchten Sie alle Gewinne sehen, oder Schnelldurchlauf| |    und nur auf Tastendruck "
+                     "der Leertaste die Gewinne sehen ?",
+                     2, "Alles|Schnell");
 }
 
 void Lotto::P_ZEITEINGABE() {

@@ -30,8 +30,8 @@ HitMasks makeHitMasks(const GameState& state) {
         masks.repeats.emplace_back();
       }
       for (int p = 1; p <= masks.players; ++p) {
-        NumberMask& layer = earlier == 0 ? row.named[p - 1]
-                                         : masks.repeats[static_cast<std::size_t>(row.repeated)][earlier - 1][p - 1];
+        NumberMask& layer =
+            earlier == 0 ? row.named[p - 1] : masks.repeats[static_cast<std::size_t>(row.repeated)][earlier - 1][p - 1];
         layer |= tipAt(p, position);
       }
     }

@@ -29,11 +29,11 @@ struct RowMasks {
 using RepeatLayers = std::array<std::array<NumberMask, kMaxPlayers>, 5>;
 
 struct HitMasks {
-  int players = 0;                            // L_ANZAHL, within 0..4
+  int players = 0;                             // L_ANZAHL, within 0..4
   std::array<NumberMask, kMaxPlayers> tips{};  // each player's n numbers
-  std::vector<RowMasks> rows;                 // the partial system, row 1 first
+  std::vector<RowMasks> rows;                  // the partial system, row 1 first
   std::vector<RepeatLayers> repeats;
-  bool fixedForRun = false;                   // prepared by the run; else made per evaluation
+  bool fixedForRun = false;  // prepared by the run; else made per evaluation
 };
 
 // The masks of the current tips and system. Positions outside 1..n name no

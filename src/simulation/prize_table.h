@@ -24,18 +24,23 @@ struct BestClass {
 };
 constexpr BestClass bestClass(int hits, bool bonus, bool superzahl) {
   switch (hits) {
-    case 3: return {true, bonus ? WinClass::kThreeBonus : WinClass::kThree};
-    case 4: return {true, WinClass::kFour};
-    case 5: return {true, bonus ? WinClass::kFiveBonus : WinClass::kFive};
-    case 6: return {true, superzahl ? WinClass::kSixSuper : WinClass::kSix};
-    default: return {};
+    case 3:
+      return {true, bonus ? WinClass::kThreeBonus : WinClass::kThree};
+    case 4:
+      return {true, WinClass::kFour};
+    case 5:
+      return {true, bonus ? WinClass::kFiveBonus : WinClass::kFive};
+    case 6:
+      return {true, superzahl ? WinClass::kSixSuper : WinClass::kSix};
+    default:
+      return {};
   }
 }
 
 // The win of a full system is amount-of-the-best-class x rows + addend.
 struct FullSystemRule {
-  std::int32_t rows = 0;     // rows of six in the best class
-  std::int32_t addend = 0;   // DM of all its other winning rows
+  std::int32_t rows = 0;    // rows of six in the best class
+  std::int32_t addend = 0;  // DM of all its other winning rows
 };
 
 inline constexpr int kFullSystemMin = 6;
