@@ -264,7 +264,7 @@ TEST_P(LazyDrawing, EndsAsIfEveryDrawWereShown) {
   // Every step of every draw, drawn as it comes.
   eager.P_B_OXEN();
   eager.P_BILDSCHIRM();
-  eagerIo.DRAW_TEXT(370, 8, "  Info links / Abbruch rechts !      ");
+  eager.drawMessage(370, "  Info links / Abbruch rechts !      ");
   eager.C_SPIEL_BEGONNEN = 1;
   do {
     ++eager.L_ZIEHUNG;
@@ -280,7 +280,7 @@ TEST_P(LazyDrawing, EndsAsIfEveryDrawWereShown) {
   } while (eager.L_ZIEHUNG < eager.L_ANZAHL_SPIELWOCHEN);
   eager.P_TREFFER_PRINTEN();
   eagerIo.SET_COLOR(eager.C_H_ROT);
-  eagerIo.DRAW_TEXT(370, 8, " Bitte im Menü auswählen !");
+  eager.drawMessage(370, " Bitte im Menü auswählen !");
   eagerIo.SET_COLOR(0);
 
   EXPECT_EQ(lazy.L_ZIEHUNG, eager.L_ZIEHUNG);

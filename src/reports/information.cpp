@@ -92,7 +92,7 @@ void Lotto::P_INFORMATION() {
     L_Y = 0;
     L_X = 0;
     io.SET_COLOR(C_ROT);
-    io.DRAW_TEXT(340, 8, "Info: Name anklicken  /  Rechts weiter");
+    drawMessage(340, "Info: Name anklicken  /  Rechts weiter");
     io.SET_COLOR(0);
     do {
       L_INFO = 0;

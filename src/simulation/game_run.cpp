@@ -119,7 +119,7 @@ void Lotto::P_SPIELEN() {
   P_B_OXEN();
   P_BILDSCHIRM();
   io.SET_COLOR(C_BLAU);
-  io.DRAW_TEXT(370, 8, "  Info links / Abbruch rechts !      ");
+  drawMessage(370, "  Info links / Abbruch rechts !      ");
   io.SET_COLOR(0);
   C_SPIEL_BEGONNEN = 1;
   io.SET_MOUSE_POSITION(300, 360);
@@ -181,7 +181,7 @@ void Lotto::P_SPIELEN() {
   drawTopLine(*this);
   P_TREFFER_PRINTEN();
   io.SET_COLOR(C_H_ROT);
-  io.DRAW_TEXT(370, 8, " Bitte im Menü auswählen !");
+  drawMessage(370, " Bitte im Menü auswählen !");
   io.SET_COLOR(0);
 }
 
