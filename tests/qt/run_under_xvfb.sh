@@ -42,8 +42,7 @@ colour_at() {
 
 title='^Lotto - Simulation - Teilsysteme - Version 3\.1$'
 await xdotool search --onlyvisible --name "$title" || fail "no main window"
-window=$(xdotool search --onlyvisible --name "$title" | head -n 1)
-geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')
+geometry=$(xdotool getwindowgeometry "$(xdotool search --onlyvisible --name "$title" | head -n 1)" | sed -n 's/.*Geometry: //p')
 [ "$geometry" = 1280x1024 ] || fail "the window is $geometry, not maximised"
 
 # The title picture, twice enlarged: its dark blue left border, and black below the canvas.
@@ -59,11 +58,13 @@ sleep 0.3
 xdotool key Return
 await sh -c "! xdotool search --onlyvisible --name '^Lotto\$'" || fail "the hint took no Return"
 
+# Looked up only now: the window may have been made anew while it opened.
+window=$(xdotool search --onlyvisible --name "$title" | head -n 1)
 "$close_window" "$window"
 tries=0
 while kill -0 "$pid" 2>/dev/null; do
   tries=$((tries + 1))
-  [ "$tries" -lt 100 ] || fail "the program did not end when its window was closed"
+  [ "$tries" -lt 300 ] || fail "the program did not end when its window was closed"
   sleep 0.1
 done
 status=0

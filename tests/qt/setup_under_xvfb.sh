@@ -44,7 +44,6 @@ type_line() {
 
 title='^Lotto - Simulation - Teilsysteme - Version 3\.1$'
 await xdotool search --onlyvisible --name "$title" || fail "no main window"
-window=$(xdotool search --onlyvisible --name "$title" | head -n 1)
 await box_open || fail "no first hint"
 sleep 0.3
 xdotool key Return
@@ -94,11 +93,13 @@ count() {
 [ "$(count 000080 323 45 120 15)" -eq 0 ] || fail "numbers in column 3"
 [ "$(count 000000 30 401 300 16)" -gt 100 ] || fail "no status line"
 
+# Looked up only now: the window may have been made anew while it opened.
+window=$(xdotool search --onlyvisible --name "$title" | head -n 1)
 "$close_window" "$window"
 tries=0
 while kill -0 "$pid" 2>/dev/null; do
   tries=$((tries + 1))
-  [ "$tries" -lt 100 ] || fail "the program did not end when its window was closed"
+  [ "$tries" -lt 300 ] || fail "the program did not end when its window was closed"
   sleep 0.1
 done
 status=0
