@@ -2,13 +2,23 @@
 // dialog, ALSA tones and the printer port. This header includes no Qt.
 #pragma once
 
+#include <chrono>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/primitives.h"
 
 namespace lotto {
 
+// What the backend talks to; the program uses the defaults, tests point the
+// printer at a file or a FIFO and shorten its patience.
+struct QtBackendOptions {
+  std::vector<std::string> printerPorts{"/dev/lp0", "/dev/usb/lp0"};
+  std::chrono::milliseconds printerTimeLimit{std::chrono::seconds(60)};
+};
+
 // Starts Qt (the QApplication lives as long as the returned backend).
-std::unique_ptr<Primitives> startQtBackend(int& argc, char** argv);
+std::unique_ptr<Primitives> startQtBackend(int& argc, char** argv, const QtBackendOptions& options = {});
 
 }  // namespace lotto

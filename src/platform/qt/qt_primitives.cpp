@@ -31,8 +31,10 @@ std::uint64_t freshSeed() {
 
 }  // namespace
 
-QtPrimitives::QtPrimitives(int& argc, char** argv, std::uint64_t seed)
-    : Primitives(seed), application_(std::make_unique<QApplication>(argc, argv)) {
+QtPrimitives::QtPrimitives(int& argc, char** argv, std::uint64_t seed, const QtBackendOptions& options)
+    : Primitives(seed),
+      application_(std::make_unique<QApplication>(argc, argv)),
+      printer_(options.printerPorts, options.printerTimeLimit) {
   QApplication::setQuitOnLastWindowClosed(false);  // the program decides when it ends
   auto* german = new QTranslator(application_.get());
   if (german->load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
@@ -135,8 +137,8 @@ void QtPrimitives::SOUND(int frequencyHz, int durationTicks) {
   window_->sleepFor(duration);
 }
 
-std::unique_ptr<Primitives> startQtBackend(int& argc, char** argv) {
-  return std::make_unique<QtPrimitives>(argc, argv, freshSeed());
+std::unique_ptr<Primitives> startQtBackend(int& argc, char** argv, const QtBackendOptions& options) {
+  return std::make_unique<QtPrimitives>(argc, argv, freshSeed(), options);
 }
 
 }  // namespace lotto

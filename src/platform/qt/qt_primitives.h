@@ -7,6 +7,7 @@
 
 #include "platform/primitives.h"
 #include "platform/printer_port.h"
+#include "platform/qt/backend.h"
 #include "platform/qt/tone_player.h"
 
 namespace lotto {
@@ -16,7 +17,7 @@ class GameWindow;
 
 class QtPrimitives : public Primitives {
  public:
-  QtPrimitives(int& argc, char** argv, std::uint64_t seed);
+  QtPrimitives(int& argc, char** argv, std::uint64_t seed, const QtBackendOptions& options = {});
   ~QtPrimitives() override;
 
   GameWindow& window() { return *window_; }
