@@ -2,19 +2,11 @@
 
 #include "platform/text_rules.h"
 #include "shell/lotto.h"
+#include "simulation/draw_step.h"
 
 namespace lotto {
 
-void Lotto::P_ZAHLEN_ZIEHEN() {
-  const Draw draw = urn.draw(io.random());
-  for (L_ZAHLEN = 1; L_ZAHLEN <= 7; ++L_ZAHLEN) {
-    const std::int32_t number = draw.numbers[static_cast<std::size_t>(L_ZAHLEN - 1)];
-    L_LOTTO_ZAHL(L_ZAHLEN) = number;
-    ++L_GEZ_LOTTO_ZAHLEN(number);
-  }
-  L_SUPERZAHL = draw.superzahl;
-  L_ZAHLEN = 0;
-}
+void Lotto::P_ZAHLEN_ZIEHEN() { drawNumbers(*this); }
 
 void Lotto::P_ZAHLEN_EINGABE() {
   L_LOTTO_ZAHL.renew();

@@ -2,6 +2,7 @@
 
 #include "platform/text_rules.h"
 #include "shell/lotto.h"
+#include "simulation/draw_step.h"
 
 namespace lotto {
 namespace {
@@ -125,6 +126,7 @@ void Lotto::P_SPIELEN() {
   io.SET_MOUSE_POSITION(300, 360);
 
   const RunMasks fixed(*this);
+  DrawEvaluation evaluation(*this);
   const bool showAll = L_SCHNELL == 1;
   int untilEventCheck = 1;
   bool readInput = true;  // at the first draw, and after a held button or a taken key
@@ -144,9 +146,10 @@ void Lotto::P_SPIELEN() {
       io.handleEvents();
     }
 
+    // P_ZAHLEN_ZIEHEN and P_ZAHLEN_VERGLEICHEN, inlined.
+    const DrawnMasks drawn = L_ZAHLEN_EINGABE == 2 ? drawNumbers(*this) : drawnMasks(*this);
     L_TREFFER.renew();
-    if (L_ZAHLEN_EINGABE == 2) P_ZAHLEN_ZIEHEN();
-    P_ZAHLEN_VERGLEICHEN();
+    evaluation.compare(drawn);
 
     bool keyTaken = false;
     if (L_SCHNELL == 2) {
