@@ -94,9 +94,26 @@ class DrawEvaluation {
   }
 
   void compareFull(const DrawnMasks& drawn) {
+    // With the number of players known, the players' work unrolls.
+    switch (players_) {
+      case 1:
+        return compareFull<1>(drawn);
+      case 2:
+        return compareFull<2>(drawn);
+      case 3:
+        return compareFull<3>(drawn);
+      case 4:
+        return compareFull<4>(drawn);
+      default:
+        return compareFull<0>(drawn);
+    }
+  }
+
+  template <int Players>
+  void compareFull(const DrawnMasks& drawn) {
     Lotto& game = game_;
     std::int32_t lastWin = game.L_GEWINN_HOEHE;
-    for (int p = 1; p <= players_; ++p) {
+    for (int p = 1; p <= Players; ++p) {
       const NumberMask tips = game.hitMasks.tips[static_cast<std::size_t>(p - 1)];
       const int hits = game.L_TREFFER(p) + std::popcount(drawn.six & tips);
       game.L_TREFFER(p) = hits;
@@ -108,7 +125,10 @@ class DrawEvaluation {
         game.L_ZUSATZZAHL = bonus ? 1 : 0;
         countWin(game, static_cast<WinClass>(entry.slot), p);
       } else {
-        ++*counters_[static_cast<std::size_t>(p - 1)][entry.slot];
+        // Fixed addresses, so that no load waits for the class of the draw.
+        game.L_DREI(p) += entry.slot == static_cast<std::uint8_t>(WinClass::kThree);
+        game.L_DREIZ(p) += entry.slot == static_cast<std::uint8_t>(WinClass::kThreeBonus);
+        game.L_VIER(p) += entry.slot == static_cast<std::uint8_t>(WinClass::kFour);
       }
       game.D_GEWINN(p) += entry.win;  // 0 without a win
       lastWin = entry.slot != kNoWin ? entry.win : lastWin;
