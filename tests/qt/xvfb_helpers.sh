@@ -1,0 +1,151 @@
+# Shared steps of the journeys through the real window, sourced by their
+# scripts after they set `program` (the program with a printer file) and
+# `work` (their folder). Every step waits for what it acts on: the machine
+# may be busy with other tests.
+
+title='^Lotto - Simulation - Teilsysteme - Version 3\.1$'
+
+fail() {
+  echo "FAIL: $*" >&2
+  cat "$work/stderr" >&2
+  exit 1
+}
+
+# Waits up to 20 s until the command succeeds.
+await() {
+  tries=0
+  until "$@" >/dev/null 2>&1; do
+    tries=$((tries + 1))
+    [ "$tries" -lt 200 ] || return 1
+    sleep 0.1
+  done
+}
+
+# The message boxes are titled "Lotto"; the file dialog "Fileselect".
+box_id() { xdotool search --onlyvisible --name '^Lotto$' | head -n 1; }
+box_open() { [ -n "$(box_id)" ]; }
+box_closed() { ! box_open; }
+window_gone() { ! xdotool search --onlyvisible --name '^Lotto$' | grep -qx "$1"; }
+
+# Answers the next message box with the keys given (the focus starts on its
+# first button, or on the default one) and waits until that box is gone;
+# another box may follow at once.
+answer() {
+  await box_open || fail "no message box for: $*"
+  box=$(box_id)
+  sleep 0.2
+  xdotool key "$@"
+  await window_gone "$box" || fail "the message box took no $*"
+}
+
+# The program's windows besides the main window: a menu, a box, a dialog.
+other_windows() {
+  main=$(xdotool search --onlyvisible --name "$title" | head -n 1)
+  xdotool search --onlyvisible --pid "$pid" | grep -vx "$main"
+}
+
+# Chooses entry N of the menu whose title lies at x in the menu bar.
+menu() {
+  await box_closed || fail "a message box is open before the menu at x $1"
+  xdotool mousemove "$1" 8 click 1
+  await other_windows || fail "menu at x $1 did not open"
+  popup=$(other_windows | head -n 1)
+  sleep 0.2
+  i=0
+  while [ "$i" -lt "$2" ]; do
+    xdotool key Down
+    i=$((i + 1))
+  done
+  xdotool key Return
+  await sh -c "! xdotool search --onlyvisible --pid $pid | grep -qx $popup" || fail "menu at x $1 stayed open"
+}
+DATEI=30 EINGABEN=95 LOS=180 VOLLSYSTEME=272 TEILSYSTEME=365 DRUCKEN=447 INFORMATION=529
+
+type_line() {
+  xdotool type --delay 20 "$1"
+  xdotool key Return
+}
+
+# Types a full path into the file dialog and takes it with Return.
+file_dialog() {
+  await xdotool search --onlyvisible --name '^Fileselect$' || fail "no file dialog for $1"
+  sleep 0.3
+  xdotool type --delay 10 "$1"
+  xdotool key Return
+  await sh -c "! xdotool search --onlyvisible --name '^Fileselect\$'" || fail "the file dialog stayed open for $1"
+}
+
+# Starts the program with the printer file and answers the first hint.
+start_program() {
+  : >"$work/printer"
+  cd "$work"
+  "$program" "$work/printer" 2>"$work/stderr" &
+  pid=$!
+  await xdotool search --onlyvisible --name "$title" || fail "no main window"
+  await box_open || fail "no first hint"
+  sleep 0.5
+  shot
+  # The canvas is shown twice enlarged and centred: its top row is the first
+  # white one in the middle column below the menu bar.
+  top=$(convert "$work/screen.png" -crop 1x1024+640+0 +repage txt:- |
+    awk -F'[ ,:]+' '/#FFFFFF/ && $2 > 20 { print $2; exit }')
+  [ -n "$top" ] || fail "no canvas on the screen"
+  answer Return
+}
+
+shot() { import -window root "$work/screen.png"; }
+
+# A click at canvas pixel (x, y), with button 1 or 3.
+click_canvas() { xdotool mousemove $(($1 * 2 + 1)) $((top + $2 * 2 + 1)) click "${3:-1}"; }
+
+# How many pixels of colour RRGGBB lie in the canvas rectangle x, y, w, h of the last shot.
+count() {
+  convert "$work/screen.png" -crop "$(($4 * 2))x$(($5 * 2))+$(($2 * 2))+$((top + $3 * 2))" +repage \
+    -format %c histogram:info:- | awk -v c="#$1" 'index($0, c) { sum += $1 } END { print sum + 0 }'
+}
+
+# The canvas of the last shot, kept under a name for a later comparison.
+keep_canvas() { convert "$work/screen.png" -crop "1280x880+0+$top" +repage "$work/$1.png"; }
+same_canvas() {
+  keep_canvas now
+  [ "$(compare -metric AE "$work/$1.png" "$work/now.png" null: 2>&1)" = 0 ]
+}
+
+# Waits until the canvas stops changing (a run or a view being drawn).
+settle() {
+  shot
+  keep_canvas settled
+  tries=0
+  while :; do
+    sleep 0.4
+    shot
+    same_canvas settled && return 0
+    cp "$work/now.png" "$work/settled.png"
+    tries=$((tries + 1))
+    [ "$tries" -lt 60 ] || fail "the screen never settled"
+  done
+}
+
+# Closes the window as the window system does and expects exit code 0.
+close_and_expect_exit_0() {
+  window=$(xdotool search --onlyvisible --name "$title" | head -n 1)
+  "$close_window" "$window"
+  tries=0
+  while kill -0 "$pid" 2>/dev/null; do
+    tries=$((tries + 1))
+    [ "$tries" -lt 300 ] || fail "the program did not end when its window was closed"
+    sleep 0.1
+  done
+  status=0
+  wait "$pid" || status=$?
+  [ "$status" -eq 0 ] || fail "exit code $status"
+}
+
+# Compares a file with the bytes given as printf format text.
+expect_bytes() {
+  printf "$2" >"$work/expected"
+  cmp "$work/expected" "$1" >&2 || {
+    od -c "$1" >&2
+    fail "$1 differs from what its format gives"
+  }
+}
