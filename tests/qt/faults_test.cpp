@@ -1,0 +1,225 @@
+// The whole program on the real backend, offscreen, when things go wrong:
+// the window closed during a run, a typed input or a wait for a click; a
+// run without end stopped by the user; a printer that takes nothing.
+#include <errno.h>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <numeric>
+#include <vector>
+
+#include "platform/qt/canvas_view.h"
+#include "platform/qt/game_window.h"
+#include "platform/qt/qt_primitives.h"
+#include "shell/lotto.h"
+
+namespace lotto {
+namespace {
+
+using namespace std::chrono_literals;
+
+// A message box answer: the first box whose text holds `text` gets its button `button`.
+struct Answer {
+  QString text;
+  int button;
+  std::function<void()> then = {};
+};
+
+class Faults : public testing::Test {
+ protected:
+  void SetUp() override {
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    std::string pattern = (std::filesystem::temp_directory_path() / "lotto_faults_XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    folder_ = pattern;
+    previousFolder_ = std::filesystem::current_path();
+    std::filesystem::current_path(folder_);
+  }
+  void TearDown() override {
+    poll_.reset();
+    program_.reset();
+    io_.reset();
+    std::filesystem::current_path(previousFolder_);
+    std::filesystem::remove_all(folder_);
+  }
+
+  void start(const QtBackendOptions& options = {}) {
+    io_ = std::make_unique<QtPrimitives>(argc_, argv_, 7, options);
+    program_ = std::make_unique<Lotto>(*io_);
+    // Answers the boxes in the order expected, and fails on any other box.
+    poll_ = std::make_unique<QTimer>();
+    QObject::connect(poll_.get(), &QTimer::timeout, [this] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr || !box->isVisible()) return;
+      shown_.push_back(box->text());
+      icons_.push_back(box->icon());
+      if (next_ < answers_.size() && box->text().contains(answers_[next_].text)) {
+        const Answer answer = answers_[next_++];
+        QTest::mouseClick(box->buttons()[answer.button - 1], Qt::LeftButton);
+        if (answer.then) QTimer::singleShot(0, answer.then);
+      } else {
+        ADD_FAILURE() << "unexpected box: " << box->text().toStdString();
+        QTest::mouseClick(box->buttons()[0], Qt::LeftButton);
+      }
+    });
+    poll_->start(5);
+    // A box that never comes would leave the program waiting: the user gives up.
+    QTimer::singleShot(30s, &io_->window(), [this] { io_->window().windowHandle()->close(); });
+  }
+
+  // After the first hint: a full system of 6 numbers, one player, tip numbers.
+  Answer hintThen(std::function<void()> next) {
+    return {"Bestimmen Sie bitte", 1, [this, next] {
+              Lotto& p = *program_;
+              p.C_VOLL_SYS = 1;
+              p.C_SYS_EINGABE = 1;
+              p.L_MENGE_SY_ZAHLEN = 6;
+              p.L_ANZAHL = 1;
+              p.P_TIPZAHLEN_LOESCHEN();
+              for (int k = 1; k <= 6; ++k) p.L_TIP_ZAHLEN(1, k) = 7 * k;
+              p.X_NAME(1) = "Eva";
+              p.C_TIPZ_GELADEN = 1;
+              next();
+            }};
+  }
+  // Chooses menu entry `entry` of the menu `title` (both counted from 0).
+  void choose(int title, int entry, int after_ms = 20) {
+    QAction* action = io_->window().menuBar()->actions()[title]->menu()->actions()[entry];
+    QTimer::singleShot(after_ms, action, &QAction::trigger);
+  }
+  void closeSoon(int after_ms) {
+    QTimer::singleShot(after_ms, &io_->window(), [this] { io_->window().windowHandle()->close(); });
+  }
+  CanvasView& view() { return io_->window().view(); }
+
+  std::filesystem::path folder_;
+  std::unique_ptr<QtPrimitives> io_;
+  std::unique_ptr<Lotto> program_;
+  std::unique_ptr<QTimer> poll_;
+  std::vector<Answer> answers_;
+  std::size_t next_ = 0;
+  QStringList shown_;
+  std::vector<QMessageBox::Icon> icons_;
+
+ private:
+  std::filesystem::path previousFolder_;
+  int argc_ = 1;
+  char name_[16] = "lotto_faults";
+  char* argv_[2] = {name_, nullptr};
+};
+
+// "Zufall", "Unendlich", "Schnell".
+std::vector<Answer> endlessRun(std::function<void()> whenRunning) {
+  return {{"Zufallszahlen", 2}, {"Welchen Zeitraum", 4}, {"Schnelldurchlauf", 2, std::move(whenRunning)}};
+}
+
+TEST_F(Faults, ClosingTheWindowDuringAnEndlessRunEndsTheProgramWithZero) {
+  start();
+  answers_ = {hintThen([this] { choose(2, 0); })};
+  for (Answer& a : endlessRun([this] { closeSoon(300); })) answers_.push_back(a);
+  EXPECT_EQ(program_->run(), 0);
+  EXPECT_EQ(next_, answers_.size());
+  EXPECT_GT(program_->L_ZIEHUNG, 0);
+}
+
+TEST_F(Faults, ClosingTheWindowDuringTypedInputEndsTheProgramWithZero) {
+  start();
+  // "Zahlen eingeben" asks first, as tip numbers exist: "Neu"; then the name is typed.
+  answers_ = {hintThen([this] { choose(1, 1); }), {"neue Zahlen", 1, [this] {
+                                                     QTest::keyClicks(&view(), "Ev");
+                                                     closeSoon(100);
+                                                   }}};
+  EXPECT_EQ(program_->run(), 0);
+  EXPECT_EQ(next_, answers_.size());
+}
+
+TEST_F(Faults, ClosingTheWindowWhileTheInformationWaitsForAClickEndsTheProgramWithZero) {
+  start();
+  answers_ = {hintThen([this] {
+    program_->C_SPIEL_BEGONNEN = 1;
+    choose(6, 0);
+    closeSoon(300);
+  })};
+  EXPECT_EQ(program_->run(), 0);
+  EXPECT_EQ(next_, answers_.size());
+}
+
+TEST_F(Faults, AnEndlessRunStoppedByARightClickAnsweredJaEndsWithConsistentCounters) {
+  start();
+  answers_ = {hintThen([this] { choose(2, 0); })};
+  for (Answer& a : endlessRun([this] {
+         QTimer::singleShot(300, &view(), [this] { QTest::mouseClick(&view(), Qt::RightButton, {}, QPoint(10, 10)); });
+       }))
+    answers_.push_back(a);
+  std::int32_t drawsWhenStopped = 0;
+  answers_.push_back({"Spiel abbrechen oder unterbrechen?", 2, [this, &drawsWhenStopped] {
+                        drawsWhenStopped = program_->L_ZIEHUNG;
+                        closeSoon(300);
+                      }});
+  EXPECT_EQ(program_->run(), 0);
+  ASSERT_EQ(next_, answers_.size());
+  const Lotto& p = *program_;
+  // The draw during which "Ja" was answered is the last one.
+  EXPECT_GT(p.L_ZIEHUNG, 0);
+  EXPECT_EQ(p.L_ZIEHUNG, drawsWhenStopped);
+  EXPECT_EQ(p.L_JAHRE, p.L_ZIEHUNG / 52);
+  Count drawn = 0;
+  for (int n = 1; n <= 49; ++n) drawn += p.L_GEZ_LOTTO_ZAHLEN(n);
+  EXPECT_EQ(drawn, 7 * static_cast<Count>(p.L_ZIEHUNG));
+  EXPECT_DOUBLE_EQ(p.D_KOSTEN(1), 1.25 * p.L_ZIEHUNG);
+  EXPECT_DOUBLE_EQ(p.D_SALDO(1), p.D_GEWINN(1) - p.D_KOSTEN(1));
+}
+
+TEST_F(Faults, APrinterThatTakesNothingGivesTheStopMessageAndLeavesTheGameAsItWas) {
+  const std::string fifo = (folder_ / "lp0").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  // A reader that never reads, and a pipe already full: a printer out of paper.
+  const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  const int filler = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+  ASSERT_GE(filler, 0);
+  const std::vector<char> block(4096, 'x');
+  while (::write(filler, block.data(), block.size()) > 0) {
+  }
+  QtBackendOptions options;
+  options.printerPorts = {fifo};
+  options.printerTimeLimit = 300ms;
+  start(options);
+  GameState before;
+  answers_ = {hintThen([this, &before] {
+                program_->C_SPIEL_BEGONNEN = 1;
+                program_->L_ZIEHUNG = 52;
+                before = *program_;
+                choose(5, 0);
+              }),
+              {"Bitte den Drucker anschalten", 1},
+              {"Von welchem Spieler", 1},
+              {"beim Drucken auf", 1, [this] { closeSoon(100); }}};
+  EXPECT_EQ(program_->run(), 0);
+  ASSERT_EQ(next_, answers_.size());
+  EXPECT_EQ(shown_.back(), QString::fromStdString(" \n   Fehler Nr. " + std::to_string(ETIMEDOUT) +
+                                                  " beim Drucken auf\n   " + fifo +
+                                                  ": Die Verbindung hat das Zeitlimit \xC3\xBC" "berschritten"));
+  EXPECT_EQ(icons_.back(), QMessageBox::Critical);
+  EXPECT_EQ(program_->L_ZIEHUNG, before.L_ZIEHUNG);
+  EXPECT_EQ(program_->X_NAME(1), before.X_NAME(1));
+  EXPECT_EQ(program_->L_SPIELER, 0);
+  ::close(filler);
+  ::close(reader);
+}
+
+}  // namespace
+}  // namespace lotto
