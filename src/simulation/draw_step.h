@@ -51,11 +51,6 @@ inline DrawnMasks drawnMasks(const GameState& state) {
 class DrawEvaluation {
  public:
   explicit DrawEvaluation(Lotto& game) : game_(game), players_(game.hitMasks.players) {
-    for (int p = 1; p <= kMaxPlayers; ++p) {
-      auto& slots = counters_[static_cast<std::size_t>(p - 1)];
-      slots = {&game.L_DREI(p), &game.L_DREIZ(p), &game.L_VIER(p), &game.L_FUENF(p),
-               &game.L_FUENFZ(p), &game.L_SECHS(p), &game.L_SECHSS(p), &noWin_[static_cast<std::size_t>(p - 1)]};
-    }
     const int n = game.L_MENGE_SY_ZAHLEN;
     const bool ruled = n >= kFullSystemMin && n <= kFullSystemMax;
     for (int hits = 0; hits <= 6; ++hits)
@@ -64,74 +59,91 @@ class DrawEvaluation {
           FullEntry& entry = full_[static_cast<std::size_t>(fullIndex(hits, bonus == 1, super == 1))];
           const BestClass best = bestClass(hits, bonus == 1, super == 1);
           if (!best.wins) continue;
+          // Outside 6..13 numbers P_GEWINN_BERECHNUNG leaves the class amount.
           const FullSystemRule rule = ruled ? fullSystemRule(n, hits, bonus == 1) : FullSystemRule{1, 0};
-          entry.slot = static_cast<std::uint8_t>(best.winClass);
+          entry.amount = classAmount(best.winClass) * rule.rows + rule.addend;
+          entry.win = entry.amount;
+          entry.keep = 0;
+          entry.winClass = best.winClass;
           entry.rare = best.winClass >= WinClass::kFive;
-          entry.win = classAmount(best.winClass) * rule.rows + rule.addend;
+          entry.three = best.winClass == WinClass::kThree;
+          entry.threeBonus = best.winClass == WinClass::kThreeBonus;
+          entry.four = best.winClass == WinClass::kFour;
         }
   }
   DrawEvaluation(const DrawEvaluation&) = delete;
   DrawEvaluation& operator=(const DrawEvaluation&) = delete;
 
-  // L_TREFFER is zero for a full system, as at every draw of a run.
-  void compare(const DrawnMasks& drawn) {
+  // As P_ZAHLEN_VERGLEICHEN, called with L_TREFFER zero. `hitsCleared`: the
+  // caller has just cleared it, so the hits need not be read back.
+  void compare(const DrawnMasks& drawn, bool hitsCleared = false) {
     if (game_.C_VOLL_SYS == 1)
-      compareFull(drawn);
+      compareFull(drawn, hitsCleared);
     else
       comparePartial(drawn);
   }
 
  private:
+  // The booking of a full system for its hits, bonus number and Superzahl.
   struct FullEntry {
-    std::int32_t win = 0;  // of all rows of the full system
-    std::uint8_t slot = kNoWin;
-    bool rare = false;  // class 5 and above
+    double win = 0.0;  // of all rows of the full system; 0 without a win
+    std::int32_t amount = 0;
+    std::int32_t keep = -1;  // all bits without a win: L_GEWINN_HOEHE stays
+    WinClass winClass = WinClass::kThree;
+    bool rare = false;  // class 5 and above: history and signal
+    std::uint8_t three = 0, threeBonus = 0, four = 0;  // what the common counters grow by
   };
-  static constexpr std::uint8_t kNoWin = 7;
 
   static constexpr int fullIndex(int hits, bool bonus, bool super) {
     return hits * 4 + (bonus ? 2 : 0) + (super ? 1 : 0);
   }
 
-  void compareFull(const DrawnMasks& drawn) {
+  void compareFull(const DrawnMasks& drawn, bool hitsCleared) {
     // With the number of players known, the players' work unrolls.
     switch (players_) {
       case 1:
-        return compareFull<1>(drawn);
+        return hitsCleared ? compareFull<1, true>(drawn) : compareFull<1, false>(drawn);
       case 2:
-        return compareFull<2>(drawn);
+        return hitsCleared ? compareFull<2, true>(drawn) : compareFull<2, false>(drawn);
       case 3:
-        return compareFull<3>(drawn);
+        return hitsCleared ? compareFull<3, true>(drawn) : compareFull<3, false>(drawn);
       case 4:
-        return compareFull<4>(drawn);
+        return hitsCleared ? compareFull<4, true>(drawn) : compareFull<4, false>(drawn);
       default:
-        return compareFull<0>(drawn);
+        return compareFull<0, false>(drawn);
     }
   }
 
-  template <int Players>
+  template <int Players, bool HitsCleared>
   void compareFull(const DrawnMasks& drawn) {
     Lotto& game = game_;
     std::int32_t lastWin = game.L_GEWINN_HOEHE;
     for (int p = 1; p <= Players; ++p) {
       const NumberMask tips = game.hitMasks.tips[static_cast<std::size_t>(p - 1)];
-      const int hits = game.L_TREFFER(p) + std::popcount(drawn.six & tips);
-      game.L_TREFFER(p) = hits;
+      int hits = std::popcount(drawn.six & tips);  // at most six
+      if constexpr (!HitsCleared) {
+        hits += game.L_TREFFER(p);
+        game.L_TREFFER(p) = hits;
+        if (hits < 0 || hits > 6) hits = 0;  // no class
+      } else {
+        game.L_TREFFER(p) = hits;
+      }
       const bool bonus = (tips & drawn.bonus) != 0;
-      const int index = fullIndex(hits >= 0 && hits <= 6 ? hits : 0, bonus, p == drawn.superzahl);
-      const FullEntry entry = full_[static_cast<std::size_t>(index)];
+      const int index = fullIndex(hits, bonus, p == drawn.superzahl);
+      const FullEntry& entry = full_[static_cast<std::size_t>(index)];
       if (entry.rare) [[unlikely]] {
         game.L_SPIELER = p;
         game.L_ZUSATZZAHL = bonus ? 1 : 0;
-        countWin(game, static_cast<WinClass>(entry.slot), p);
+        countWin(game, entry.winClass, p);
+        game.L_GEWINN_HOEHE = entry.amount;
       } else {
         // Fixed addresses, so that no load waits for the class of the draw.
-        game.L_DREI(p) += entry.slot == static_cast<std::uint8_t>(WinClass::kThree);
-        game.L_DREIZ(p) += entry.slot == static_cast<std::uint8_t>(WinClass::kThreeBonus);
-        game.L_VIER(p) += entry.slot == static_cast<std::uint8_t>(WinClass::kFour);
+        game.L_DREI(p) += entry.three;
+        game.L_DREIZ(p) += entry.threeBonus;
+        game.L_VIER(p) += entry.four;
       }
-      game.D_GEWINN(p) += entry.win;  // 0 without a win
-      lastWin = entry.slot != kNoWin ? entry.win : lastWin;
+      game.D_GEWINN(p) += entry.win;
+      lastWin = (lastWin & entry.keep) | entry.amount;  // without a branch
     }
     game.L_GEWINN_HOEHE = lastWin;
     game.L_DURCHGANG = 0;
@@ -211,8 +223,6 @@ class DrawEvaluation {
 
   Lotto& game_;
   const int players_;
-  std::array<std::array<Count*, 8>, kMaxPlayers> counters_{};  // per class, then the slot of no win
-  std::array<Count, kMaxPlayers> noWin_{};
   std::array<FullEntry, 28> full_{};
 };
 

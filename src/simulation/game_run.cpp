@@ -149,7 +149,7 @@ void Lotto::P_SPIELEN() {
     // P_ZAHLEN_ZIEHEN and P_ZAHLEN_VERGLEICHEN, inlined.
     const DrawnMasks drawn = L_ZAHLEN_EINGABE == 2 ? drawNumbers(*this) : drawnMasks(*this);
     L_TREFFER.renew();
-    evaluation.compare(drawn);
+    evaluation.compare(drawn, true);
 
     bool keyTaken = false;
     if (L_SCHNELL == 2) {
