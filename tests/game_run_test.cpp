@@ -72,7 +72,8 @@ TEST_F(GameRun, OneYearCountsTheYearAndAContinuedGameNeedsALongerPeriod) {
   EXPECT_EQ(io.screenText(200, 8, 7), "1 Jahre");
   const auto end = io.textAt(370, 8);
   ASSERT_TRUE(end);
-  EXPECT_EQ(end->text, " Bitte im Menü auswählen !");
+  // The message fills the field, so nothing of the run's hint is left.
+  EXPECT_EQ(io.screenText(370, 8, 35), " Bitte im Menü auswählen !         ");
   EXPECT_EQ(end->foreground, kRed);
   EXPECT_EQ(lotto.D_KOSTEN(1), 65);
   io.clearRecords();
@@ -224,7 +225,7 @@ TEST_F(GameRun, LeftClickShowsTheWinHistoryPageByPage) {
   EXPECT_EQ(lines, expected);
   EXPECT_EQ(lotto.L_ZIEHUNG, 21);
   EXPECT_EQ(lotto.L_I, 0);
-  EXPECT_EQ(io.textAt(370, 8)->text, " Bitte im Menü auswählen !");
+  EXPECT_EQ(io.screenText(370, 8, 35), " Bitte im Menü auswählen !         ");
   EXPECT_EQ(io.screenText(20, 8, 10), "21 Ziehung");
 }
 

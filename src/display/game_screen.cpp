@@ -46,10 +46,13 @@ void Lotto::P_B_OXEN() {
 }
 
 void Lotto::drawMessage(int x, std::string_view text) {
-  // The messages end in blanks that erase a longer one before; those past
-  // the field would paint over the frame.
-  const auto fitting = static_cast<std::size_t>((kMessageFieldInsideRight - x + 1) / kCellWidth);
-  io.DRAW_TEXT(x, 8, text.substr(0, fitting));
+  // Each message fills the field up to its edge: a shorter one leaves
+  // nothing of the one before, and blanks past the edge would paint over
+  // the frame.
+  const auto cells = static_cast<std::size_t>((kMessageFieldInsideRight - x + 1) / kCellWidth);
+  std::string shown(text.substr(0, cells));
+  shown.resize(cells, ' ');
+  io.DRAW_TEXT(x, 8, shown);
 }
 
 void Lotto::P_BILDSCHIRM() {

@@ -72,7 +72,7 @@ class Lotto : public GameState {
   // --- Game screen and hit statistics panel ---------------------------------------
   void P_B_OXEN();
   void P_BILDSCHIRM();
-  // A message in the field at the top right, cut where the field ends.
+  // A message in the field at the top right, filling it up to its edge.
   void drawMessage(int x, std::string_view text);
   void P_TREFFER_PRINTEN();
   void P_PROZ_ENT();
