@@ -56,7 +56,7 @@ class DrawEvaluation {
     for (int hits = 0; hits <= 6; ++hits)
       for (int bonus = 0; bonus <= 1; ++bonus)
         for (int super = 0; super <= 1; ++super) {
-          FullEntry& entry = full_[static_cast<std::size_t>(fullIndex(hits, bonus == 1, super == 1))];
+          Booking& entry = full_[static_cast<std::size_t>(fullIndex(hits, bonus == 1, super == 1))];
           const BestClass best = bestClass(hits, bonus == 1, super == 1);
           if (!best.wins) continue;
           // Outside 6..13 numbers P_GEWINN_BERECHNUNG leaves the class amount.
@@ -69,6 +69,12 @@ class DrawEvaluation {
           entry.three = best.winClass == WinClass::kThree;
           entry.threeBonus = best.winClass == WinClass::kThreeBonus;
           entry.four = best.winClass == WinClass::kFour;
+          Booking& one = row_[static_cast<std::size_t>(fullIndex(hits, bonus == 1, super == 1))];
+          one = entry;
+          one.amount = classAmount(best.winClass);
+          one.win = one.amount;
+          one.searched = hits == 3 || hits == 5;
+          one.zusatz = one.searched && bonus == 1 ? 1 : 0;
         }
   }
   DrawEvaluation(const DrawEvaluation&) = delete;
@@ -84,14 +90,17 @@ class DrawEvaluation {
   }
 
  private:
-  // The booking of a full system for its hits, bonus number and Superzahl.
-  struct FullEntry {
+  // The booking of a full system or of one partial row for its hits, the
+  // bonus number in it and the player's Superzahl.
+  struct Booking {
     double win = 0.0;  // of all rows of the full system; 0 without a win
     std::int32_t amount = 0;
     std::int32_t keep = -1;  // all bits without a win: L_GEWINN_HOEHE stays
     WinClass winClass = WinClass::kThree;
     bool rare = false;  // class 5 and above: history and signal
     std::uint8_t three = 0, threeBonus = 0, four = 0;  // what the common counters grow by
+    bool searched = false;   // a partial row: P_ZUSATZ_ZAHL is called
+    std::int32_t zusatz = 0;  // a partial row: L_ZUSATZZAHL after it
   };
 
   static constexpr int fullIndex(int hits, bool bonus, bool super) {
@@ -130,7 +139,7 @@ class DrawEvaluation {
       }
       const bool bonus = (tips & drawn.bonus) != 0;
       const int index = fullIndex(hits, bonus, p == drawn.superzahl);
-      const FullEntry& entry = full_[static_cast<std::size_t>(index)];
+      const Booking& entry = full_[static_cast<std::size_t>(index)];
       if (entry.rare) [[unlikely]] {
         game.L_SPIELER = p;
         game.L_ZUSATZZAHL = bonus ? 1 : 0;
@@ -187,18 +196,42 @@ class DrawEvaluation {
   bool bookRows(const DrawnMasks& drawn, unsigned candidates, int rows) {
     Lotto& game = game_;
     const HitMasks& masks = game.hitMasks;
-    bool lastBooked = false;
+    // The work variables of the last booking; those of the others are
+    // overwritten before anybody reads them, but while a signal plays.
+    int lastRow = 0, lastPlayer = 0;
+    std::int32_t lastZusatz = 0, lastAmount = 0;
+    bool searched = false;
     for (int r = 1; r <= rows; ++r) {
       const RowMasks& row = masks.rows[static_cast<std::size_t>(r - 1)];
       for (unsigned rest = candidates; rest != 0; rest &= rest - 1) {
         const int p = std::countr_zero(rest) + 1;
         const int hits = rowHits(masks, row, drawn.six, p);
         if (hits < 3) continue;
-        bookRow(drawn, row, r, p, hits);
-        lastBooked = r == rows && p == players_;
+        const bool bonus = (row.named[static_cast<std::size_t>(p - 1)] & drawn.bonus) != 0;
+        const Booking& entry = row_[static_cast<std::size_t>(fullIndex(hits, bonus, p == drawn.superzahl))];
+        if (entry.rare) [[unlikely]] {
+          bookRow(drawn, row, r, p, hits);
+        } else {
+          game.L_DREI(p) += entry.three;
+          game.L_DREIZ(p) += entry.threeBonus;
+          game.L_VIER(p) += entry.four;
+          game.D_GEWINN(p) += entry.win;
+        }
+        searched |= entry.searched;
+        lastZusatz = entry.zusatz;
+        lastAmount = entry.amount;
+        lastRow = r;
+        lastPlayer = p;
       }
     }
-    return lastBooked;
+    if (searched) {  // as P_ZUSATZ_ZAHL leaves them
+      game.L_Z_T_Z = 0;
+      game.L_Z = 0;
+    }
+    if (lastRow != rows || lastPlayer != players_) return false;
+    game.L_ZUSATZZAHL = lastZusatz;
+    game.L_GEWINN_HOEHE = lastAmount;
+    return true;
   }
 
   // One winning row, as P_GEWINN_BERECHNUNG books it.
@@ -223,7 +256,8 @@ class DrawEvaluation {
 
   Lotto& game_;
   const int players_;
-  std::array<FullEntry, 28> full_{};
+  std::array<Booking, 28> full_{};
+  std::array<Booking, 28> row_{};
 };
 
 }  // namespace lotto
