@@ -10,6 +10,7 @@ if [ "${1:-}" != --inside ]; then
   exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" sh "$0" --inside "$@"
 fi
 program=$(realpath "$2") close_window=$(realpath "$3") picture=$(realpath "$4")
+. "$(dirname "$0")/xvfb_helpers.sh"
 
 work=$(mktemp -d)
 trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
@@ -18,31 +19,15 @@ cd "$work"
 "$program" 2>"$work/stderr" &
 pid=$!
 
-fail() {
-  echo "FAIL: $*" >&2
-  cat "$work/stderr" >&2
-  exit 1
-}
-
-# Waits up to 15 s until the command succeeds.
-await() {
-  tries=0
-  until "$@" >/dev/null 2>&1; do
-    tries=$((tries + 1))
-    [ "$tries" -lt 150 ] || return 1
-    sleep 0.1
-  done
-}
-
 # The colour at (x, y) of the whole screen, as RRGGBB.
 colour_at() {
-  import -window root "$work/screen.png"
+  shot
   convert "$work/screen.png" -format "%[hex:p{$1,$2}]" info:
 }
 
-title='^Lotto - Simulation - Teilsysteme - Version 3\.1$'
 await xdotool search --onlyvisible --name "$title" || fail "no main window"
-geometry=$(xdotool getwindowgeometry "$(xdotool search --onlyvisible --name "$title" | head -n 1)" | sed -n 's/.*Geometry: //p')
+geometry=$(xdotool getwindowgeometry "$(xdotool search --onlyvisible --name "$title" | head -n 1)" |
+  sed -n 's/.*Geometry: //p')
 [ "$geometry" = 1280x1024 ] || fail "the window is $geometry, not maximised"
 
 # The title picture, twice enlarged: its dark blue left border, and black below the canvas.
@@ -53,21 +38,8 @@ sleep 1
 # After the title's pause a click goes on to the first hint.
 sleep 1
 xdotool mousemove 640 600 click 1
-await xdotool search --onlyvisible --name '^Lotto$' || fail "no first hint after the click"
-sleep 0.3
-xdotool key Return
-await sh -c "! xdotool search --onlyvisible --name '^Lotto\$'" || fail "the hint took no Return"
+await box_open || fail "no first hint after the click"
+answer Return
 
-# Looked up only now: the window may have been made anew while it opened.
-window=$(xdotool search --onlyvisible --name "$title" | head -n 1)
-"$close_window" "$window"
-tries=0
-while kill -0 "$pid" 2>/dev/null; do
-  tries=$((tries + 1))
-  [ "$tries" -lt 300 ] || fail "the program did not end when its window was closed"
-  sleep 0.1
-done
-status=0
-wait "$pid" || status=$?
-[ "$status" -eq 0 ] || fail "exit code $status"
+close_and_expect_exit_0
 echo "PASS"
