@@ -1,0 +1,127 @@
+// A seeded run of 100 000 000 random draws on a partial system of 999 rows
+// for four players: every counter stays exact, the counts match the odds of
+// the classes, and the memory stays flat. It takes minutes even optimised.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <array>
+#include <numeric>
+#include <random>
+
+#include "platform/scripted/scripted_primitives.h"
+#include "shell/lotto.h"
+
+namespace lotto {
+namespace {
+
+constexpr int kRows = 999;
+constexpr int kNumbers = 10;
+constexpr std::int32_t kDraws = 100000000;
+constexpr double kAllDraws = 13983816.0;  // six out of 49
+
+// The chance of each class for one row of six different numbers in one
+// draw; with three or five hits the bonus number is one of the 43 numbers
+// not drawn, and the Superzahl (1 to 10) is a player's own in a tenth.
+using Counter = Array1<Count, kMaxPlayers> GameState::*;
+
+struct ClassOdds {
+  Counter counter;
+  double chance;
+  double amount;
+  double tolerance;  // relative; rows share numbers, so big wins come in bunches
+};
+constexpr double kThree = 20.0 * 12341.0 / kAllDraws;  // C(6,3) C(43,3)
+constexpr double kFour = 15.0 * 903.0 / kAllDraws;     // C(6,4) C(43,2)
+constexpr double kFive = 6.0 * 43.0 / kAllDraws;       // C(6,5) C(43,1)
+constexpr double kSix = 1.0 / kAllDraws;
+constexpr ClassOdds kOdds[] = {
+    {&GameState::L_DREI, kThree * 40.0 / 43.0, 10, 0.02},   {&GameState::L_DREIZ, kThree * 3.0 / 43.0, 70, 0.03},
+    {&GameState::L_VIER, kFour, 130, 0.03},                  {&GameState::L_FUENF, kFive * 42.0 / 43.0, 7000, 0.10},
+    {&GameState::L_FUENFZ, kFive / 43.0, 90000, 0.15},       {&GameState::L_SECHS, kSix * 0.9, 1200000, 0.5},
+    {&GameState::L_SECHSS, kSix * 0.1, 3500000, 0.8},
+};
+
+long peakResidentKilobytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
+
+TEST(LongRun, HundredMillionDrawsOnNineHundredNinetyNineRowsForFourPlayers) {
+  ScriptedPrimitives io(2026);
+  io.recordTexts(false);
+  Lotto lotto(io);
+  io.answer(1);
+  lotto.startUp();
+  lotto.C_TON = 0;
+
+  // Player p bets the numbers 10 p - 9 to 10 p; the rows are seeded six-sets of positions.
+  lotto.L_ANZAHL = 4;
+  lotto.L_MENGE_SY_ZAHLEN = kNumbers;
+  lotto.P_TIPZAHLEN_LOESCHEN();
+  for (int p = 1; p <= 4; ++p)
+    for (int m = 1; m <= kNumbers; ++m) lotto.L_TIP_ZAHLEN(p, m) = kNumbers * (p - 1) + m;
+  lotto.L_SYS_REIHEN = kRows;
+  lotto.L_SYS_ZAHLEN.create(6, kRows);
+  std::mt19937 rows(49);
+  std::array<int, kNumbers> positions{};
+  std::iota(positions.begin(), positions.end(), 1);
+  for (int r = 1; r <= kRows; ++r) {
+    std::shuffle(positions.begin(), positions.end(), rows);
+    for (int j = 1; j <= 6; ++j) lotto.L_SYS_ZAHLEN(j, r) = positions[static_cast<std::size_t>(j - 1)];
+  }
+  lotto.C_VOLL_SYS = 0;
+  lotto.C_SYS_EINGABE = 1;
+  lotto.C_TIPZ_GELADEN = 1;
+  lotto.P_V_AR_LOESCHEN();
+  lotto.P_AUSGABEN_BERECHNUNG();
+  lotto.L_ZAHLEN_EINGABE = 2;
+  lotto.L_SCHNELL = 2;
+  lotto.L_ANZAHL_SPIELWOCHEN = kDraws;
+  const long before = peakResidentKilobytes();
+
+  lotto.P_SPIELEN();
+
+  EXPECT_LT(peakResidentKilobytes() - before, 100 * 1024) << "the run's memory grew";
+  EXPECT_EQ(lotto.L_ZIEHUNG, kDraws);
+  EXPECT_EQ(lotto.L_JAHRE, kDraws / 52);
+  Count drawn = 0;
+  for (int z = 1; z <= 49; ++z) {
+    drawn += lotto.L_GEZ_LOTTO_ZAHLEN(z);
+    EXPECT_NEAR(static_cast<double>(lotto.L_GEZ_LOTTO_ZAHLEN(z)), 7.0 * kDraws / 49, 0.01 * 7.0 * kDraws / 49) << z;
+  }
+  EXPECT_EQ(drawn, Count{7} * kDraws);
+
+  const std::pair<const Table2<std::int32_t>*, Counter> histories[] = {
+      {&lotto.L_FUENFER, &GameState::L_FUENF},
+      {&lotto.L_FUENFERZ, &GameState::L_FUENFZ},
+      {&lotto.L_SECHSER, &GameState::L_SECHS},
+      {&lotto.L_SECHSERS, &GameState::L_SECHSS},
+  };
+  for (int p = 1; p <= 4; ++p) {
+    SCOPED_TRACE(p);
+    double winnings = 0;
+    for (const ClassOdds& odds : kOdds) {
+      const Count count = (lotto.*odds.counter)(p);
+      const double expected = odds.chance * kRows * kDraws;
+      EXPECT_NEAR(static_cast<double>(count), expected, odds.tolerance * expected) << "class of " << odds.amount;
+      winnings += static_cast<double>(count) * odds.amount;
+    }
+    EXPECT_EQ(lotto.D_GEWINN(p), winnings);  // whole numbers far below 2^53: exact
+    EXPECT_EQ(lotto.D_KOSTEN(p), static_cast<double>(kDraws) * kRows * 1.25);
+    EXPECT_EQ(lotto.D_SALDO(p), lotto.D_GEWINN(p) - lotto.D_KOSTEN(p));
+    // The histories hold their draws in order up to their capacity; the
+    // counters went on beyond it.
+    for (const auto& [history, counter] : histories) {
+      const Count filled = std::min<Count>(history->columns(), (lotto.*counter)(p));
+      for (int k = 1; k <= filled; ++k) {
+        ASSERT_GE((*history)(p, k), k == 1 ? 1 : (*history)(p, k - 1));
+        ASSERT_LE((*history)(p, k), kDraws);
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace lotto
