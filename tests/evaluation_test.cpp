@@ -103,10 +103,18 @@ TEST_F(Evaluation, FullSystemBooksTheBestClassOnceAndPaysEveryRow) {
     EXPECT_EQ(lotto.D_GEWINN(1), c.win);
     EXPECT_EQ(static_cast<int>(io.tones().size()), c.tones);
     const bool bigWin = c.classes[4] + c.classes[5] + c.classes[6] > 0;
-    if (c.classes[6] == 1) EXPECT_EQ(lotto.L_SECHSERS(1, 1), 7);
-    if (c.classes[5] == 1) EXPECT_EQ(lotto.L_SECHSER(1, 1), 7);
-    if (c.classes[3] == 1) EXPECT_EQ(lotto.L_FUENFER(1, 1), 7);
-    if (!bigWin) EXPECT_EQ(lotto.L_SECHSERS(1, 1) + lotto.L_SECHSER(1, 1), 0);
+    if (c.classes[6] == 1) {
+      EXPECT_EQ(lotto.L_SECHSERS(1, 1), 7);
+    }
+    if (c.classes[5] == 1) {
+      EXPECT_EQ(lotto.L_SECHSER(1, 1), 7);
+    }
+    if (c.classes[3] == 1) {
+      EXPECT_EQ(lotto.L_FUENFER(1, 1), 7);
+    }
+    if (!bigWin) {
+      EXPECT_EQ(lotto.L_SECHSERS(1, 1) + lotto.L_SECHSER(1, 1), 0);
+    }
     EXPECT_EQ(lotto.L_SPIELER, 0);
     EXPECT_EQ(lotto.L_ZUSATZZAHL, 0);
   }
