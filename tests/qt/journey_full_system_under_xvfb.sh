@@ -14,8 +14,6 @@ fi
 program=$(realpath "$2") close_window=$(realpath "$3")
 . "$(dirname "$0")/xvfb_helpers.sh"
 
-work=$(mktemp -d)
-trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
 start_program
 
 # "Datei" > "Ton ein/aus": the wins of the run would otherwise sound for a minute.

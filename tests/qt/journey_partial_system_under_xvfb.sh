@@ -14,8 +14,6 @@ fi
 program=$(realpath "$2") close_window=$(realpath "$3")
 . "$(dirname "$0")/xvfb_helpers.sh"
 
-work=$(mktemp -d)
-trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
 printf 'Eva\25409\25418\25427\25436\25445\25449\r\n' >"$work/EVA.DAT"
 start_program
 

@@ -12,8 +12,6 @@ fi
 program=$(realpath "$2") close_window=$(realpath "$3") picture=$(realpath "$4")
 . "$(dirname "$0")/xvfb_helpers.sh"
 
-work=$(mktemp -d)
-trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
 cp "$picture" "$work/lotto.bmp"
 cd "$work"
 "$program" 2>"$work/stderr" &

@@ -13,8 +13,6 @@ fi
 program=$(realpath "$2") close_window=$(realpath "$3")
 . "$(dirname "$0")/xvfb_helpers.sh"
 
-work=$(mktemp -d)
-trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
 start_program
 
 # "Vollsysteme" > "System wählen": the first button (6 numbers), then the second (2 players).

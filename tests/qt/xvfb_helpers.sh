@@ -1,9 +1,14 @@
 # Shared steps of the journeys through the real window, sourced by their
-# scripts after they set `program` (the program with a printer file) and
-# `work` (their folder). Every step waits for what it acts on: the machine
+# scripts after they set `program` (the program with a printer file); it
+# makes their folder `work`. Every step waits for what it acts on: the machine
 # may be busy with other tests.
 
 title='^Lotto - Simulation - Teilsysteme - Version 3\.1$'
+
+# The script's own folder, removed with the program when the script ends.
+work=$(mktemp -d)
+pid=
+trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
 
 fail() {
   echo "FAIL: $*" >&2
