@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/scripted/scripted_primitives.h"
+#include "same_results.h"
 #include "shell/lotto.h"
 #include "simulation/hit_masks.h"
 
@@ -84,24 +85,16 @@ void compareLiterally(Lotto& game) {
   game.L_SPIELER = 0;
 }
 
+// Besides the results, the work variables as the last booking leaves them.
 void expectSameState(const Lotto& fast, const Lotto& literal) {
-  for (const auto counter : {&GameState::L_DREI, &GameState::L_DREIZ, &GameState::L_VIER, &GameState::L_FUENF,
-                             &GameState::L_FUENFZ, &GameState::L_SECHS, &GameState::L_SECHSS})
-    ASSERT_EQ(fast.*counter, literal.*counter);
-  ASSERT_EQ(fast.D_GEWINN, literal.D_GEWINN);
-  ASSERT_EQ(fast.L_FUENFER, literal.L_FUENFER);
-  ASSERT_EQ(fast.L_FUENFERZ, literal.L_FUENFERZ);
-  ASSERT_EQ(fast.L_SECHSER, literal.L_SECHSER);
-  ASSERT_EQ(fast.L_SECHSERS, literal.L_SECHSERS);
-  ASSERT_EQ(fast.L_TREFFER, literal.L_TREFFER);
-  ASSERT_EQ(fast.L_ZUSATZZAHL, literal.L_ZUSATZZAHL);
-  ASSERT_EQ(fast.L_GEWINN_HOEHE, literal.L_GEWINN_HOEHE);
-  ASSERT_EQ(fast.L_SPIELER, literal.L_SPIELER);
-  ASSERT_EQ(fast.L_Z_R, literal.L_Z_R);
-  ASSERT_EQ(fast.L_Z_T_Z, literal.L_Z_T_Z);
-  ASSERT_EQ(fast.L_Z, literal.L_Z);
-  ASSERT_EQ(fast.L_MENGE, literal.L_MENGE);
-  ASSERT_EQ(fast.L_RAUS, literal.L_RAUS);
+  expectSameResults(fast, literal);
+  EXPECT_EQ(fast.L_ZUSATZZAHL, literal.L_ZUSATZZAHL);
+  EXPECT_EQ(fast.L_SPIELER, literal.L_SPIELER);
+  EXPECT_EQ(fast.L_Z_R, literal.L_Z_R);
+  EXPECT_EQ(fast.L_Z_T_Z, literal.L_Z_T_Z);
+  EXPECT_EQ(fast.L_Z, literal.L_Z);
+  EXPECT_EQ(fast.L_MENGE, literal.L_MENGE);
+  EXPECT_EQ(fast.L_RAUS, literal.L_RAUS);
 }
 
 TEST(EvaluationReference, TheRunsEvaluationDoesWhatTheLiteralComparisonDoes) {
@@ -129,7 +122,8 @@ TEST(EvaluationReference, TheRunsEvaluationDoesWhatTheLiteralComparisonDoes) {
       fast.P_ZAHLEN_VERGLEICHEN();
       compareLiterally(literal);
       expectSameState(fast, literal);
-      ASSERT_EQ(fastIo.tones().size(), literalIo.tones().size());
+      EXPECT_EQ(fastIo.tones().size(), literalIo.tones().size());
+      if (HasFailure()) return;  // the first differing draw tells the story
     }
   }
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "same_results.h"
 #include "scenario.h"
 
 namespace lotto {
@@ -85,7 +86,7 @@ TEST_F(GameRun, OneYearCountsTheYearAndAContinuedGameNeedsALongerPeriod) {
   io.type("60");
   io.answer(kSchnell);
   lotto.P_AUSWAHL(kContinueGame);
-  const auto alerts = takeAlerts();
+  const auto alerts = io.takeAlerts();
   ASSERT_EQ(alerts.size(), 5u);
   EXPECT_EQ(alerts[2].text, kTooShort);
   EXPECT_EQ(alerts[3].text, kPeriodQuestion);
@@ -138,7 +139,7 @@ TEST_F(GameRun, RightClickAnsweredNeinGoesOnAndJaStopsAfterTheDraw) {
   io.press(2, 300, 200);
   io.answer(2);  // "Ja"
   lotto.P_AUSWAHL(kNewGame);
-  const auto alerts = takeAlerts();
+  const auto alerts = io.takeAlerts();
   ASSERT_EQ(alerts.size(), 5u);
   for (int i : {3, 4}) {
     EXPECT_EQ(alerts[static_cast<std::size_t>(i)].text, kStopQuestion);
@@ -289,19 +290,10 @@ TEST_P(LazyDrawing, EndsAsIfEveryDrawWereShown) {
   EXPECT_EQ(lazy.L_LOTTO_ZAHL, eager.L_LOTTO_ZAHL);
   EXPECT_EQ(lazy.L_SUPERZAHL, eager.L_SUPERZAHL);
   EXPECT_EQ(lazy.L_GEZ_LOTTO_ZAHLEN, eager.L_GEZ_LOTTO_ZAHLEN);
-  EXPECT_EQ(lazy.L_TREFFER, eager.L_TREFFER);
-  for (const auto counters : {&GameState::L_DREI, &GameState::L_DREIZ, &GameState::L_VIER, &GameState::L_FUENF,
-                              &GameState::L_FUENFZ, &GameState::L_SECHS, &GameState::L_SECHSS})
-    EXPECT_EQ(lazy.*counters, eager.*counters);
-  EXPECT_EQ(lazy.L_FUENFER, eager.L_FUENFER);
-  EXPECT_EQ(lazy.L_FUENFERZ, eager.L_FUENFERZ);
-  EXPECT_EQ(lazy.L_SECHSER, eager.L_SECHSER);
-  EXPECT_EQ(lazy.L_SECHSERS, eager.L_SECHSERS);
-  EXPECT_EQ(lazy.D_GEWINN, eager.D_GEWINN);
+  expectSameResults(lazy, eager);
   EXPECT_EQ(lazy.D_KOSTEN, eager.D_KOSTEN);
   EXPECT_EQ(lazy.D_SALDO, eager.D_SALDO);
   EXPECT_EQ(lazy.L_PROZENT, eager.L_PROZENT);
-  EXPECT_EQ(lazy.L_GEWINN_HOEHE, eager.L_GEWINN_HOEHE);
   EXPECT_GT(lazy.L_SECHS(1) + lazy.L_FUENF(1) + lazy.L_FUENF(2) + lazy.L_FUENF(3), 0);  // wins of every kind
   bool same = true;
   for (int y = 0; y < kCanvasHeight && same; ++y)
