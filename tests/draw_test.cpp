@@ -76,7 +76,7 @@ TEST_F(Draws, TypedNumbersAreAskedAgainWhenOutOfRangeOrDoubled) {
   io.type("10");  // Superzahl out of range
   io.type("3");
   lotto.P_ZAHLEN_EINGABE();
-  const auto alerts = takeAlerts();
+  const auto alerts = io.takeAlerts();
   ASSERT_EQ(alerts.size(), 2u);
   EXPECT_EQ(alerts[0].text, " |   Achtung !!! Zahl ist doppelt....");
   EXPECT_EQ(alerts[0].defaultButton, 0);

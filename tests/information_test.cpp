@@ -55,7 +55,7 @@ TEST_F(Information, RefusedBeforeAGameAndWithoutWins) {
   io.click(50, 35);
   io.answer(1);
   lotto.P_AUSWAHL(kOdds);
-  const auto alerts = takeAlerts();
+  const auto alerts = io.takeAlerts();
   ASSERT_EQ(alerts.size(), 2u);
   EXPECT_EQ(alerts[0].text, " Das Spiel hat noch nicht begonnen !");
   EXPECT_EQ(alerts[1].text, " Tut mir Leid, noch keine Gewinne !");
@@ -84,7 +84,7 @@ TEST_F(Information, RightButtonLeavesWithoutAView) {
   lotto.L_SECHS(1) = 1;
   io.click(300, 300, 2);
   lotto.P_AUSWAHL(kWins);
-  EXPECT_TRUE(takeAlerts().empty());
+  EXPECT_TRUE(io.takeAlerts().empty());
   EXPECT_EQ(lotto.L_I, 1);  // the request stays for the next information mode
   EXPECT_NE(io.screenText(340, 8, 5), "Info:");
 }

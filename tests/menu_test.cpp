@@ -35,7 +35,7 @@ TEST_F(MenuWithTipNumbers, EntriesAskBeforeResultsAreLostAndZurueckKeepsAll) {
     SCOPED_TRACE(confirmation.entry);
     io.answer(2);  // "Zurück"
     lotto.P_AUSWAHL(confirmation.entry);
-    const auto alerts = takeAlerts();
+    const auto alerts = io.takeAlerts();
     ASSERT_EQ(alerts.size(), 1u);
     EXPECT_EQ(alerts[0].icon, 1);
     EXPECT_EQ(alerts[0].text, confirmation.text);
@@ -67,7 +67,7 @@ TEST_F(MenuWithTipNumbers, NewGameAfterAGameBegunAsksFirst) {
   lotto.C_SPIEL_BEGONNEN = 1;
   io.answer(2);  // "Zurück"
   lotto.P_AUSWAHL(kNewGame);
-  const auto alerts = takeAlerts();
+  const auto alerts = io.takeAlerts();
   ASSERT_EQ(alerts.size(), 1u);
   EXPECT_EQ(alerts[0].text,
             " |   Möchten Sie wirklich ein neues Spiel?|   Bis auf das System und den Tipzahlen|    wird dann alles "
@@ -81,29 +81,29 @@ TEST_F(Scenario, WithASystemButNoTipNumbersEntriesActAtOnce) {
   io.clearRecords();
   io.answer(2);  // two players, asked without a confirmation first
   lotto.P_AUSWAHL(kNewPlayers);
-  const auto alerts = takeAlerts();
+  const auto alerts = io.takeAlerts();
   ASSERT_EQ(alerts.size(), 1u);
   EXPECT_EQ(alerts[0].buttons, " 1 | 2 | 3 | 4 ");
   EXPECT_EQ(lotto.L_ANZAHL, 2);
 
   io.answer(1);
   lotto.P_AUSWAHL(kSaveTips);
-  EXPECT_EQ(takeAlerts()[0].text,
+  EXPECT_EQ(io.takeAlerts()[0].text,
             " |  Sie haben noch keine Datei mit Tippzahlen geladen,| |   oder noch keine Zahlen eingegeben!");
   io.answer(1);
   lotto.P_AUSWAHL(kNewGame);
-  EXPECT_EQ(takeAlerts()[0].text,
+  EXPECT_EQ(io.takeAlerts()[0].text,
             " |  Sie haben noch keine Tipzahlen eingegeben| |                  oder noch keine Datei mit Tipzahlen "
             "geladen!");
   io.answer(1);
   lotto.P_AUSWAHL(kContinueGame);
-  EXPECT_EQ(takeAlerts()[0].buttons, "OK");
+  EXPECT_EQ(io.takeAlerts()[0].buttons, "OK");
 }
 
 TEST_F(MenuWithTipNumbers, ContinuingBeforeAGameBegunIsRefused) {
   io.answer(1);
   lotto.P_AUSWAHL(kContinueGame);
-  const auto alerts = takeAlerts();
+  const auto alerts = io.takeAlerts();
   ASSERT_EQ(alerts.size(), 1u);
   EXPECT_EQ(alerts[0].text, " Das Spiel hat noch nicht begonnen !");
   EXPECT_EQ(alerts[0].buttons, "OK");

@@ -43,13 +43,6 @@ class Scenario : public ::testing::Test {
     lotto.P_AUSWAHL(kEnterNumbers);
   }
 
-  // The message boxes shown since the last look, then forgotten.
-  std::vector<ScriptedPrimitives::Alert> takeAlerts() {
-    std::vector<ScriptedPrimitives::Alert> alerts = io.alerts();
-    io.clearRecords();
-    return alerts;
-  }
-
   ScriptedPrimitives io;
   Lotto lotto{io};
 };

@@ -10,7 +10,7 @@ using PlayerSetup = Scenario;
 TEST_F(PlayerSetup, SystemButtonsGiveSixToThirteenNumbers) {
   for (const int numbers : {6, 7, 13}) {
     chooseFullSystem(numbers, 2);
-    const auto alerts = takeAlerts();
+    const auto alerts = io.takeAlerts();
     ASSERT_EQ(alerts.size(), 2u);
     EXPECT_EQ(alerts[0].text, " |         Wählen Sie bitte Ihr Vollsystem aus ( 6  -  13 )|  ");
     EXPECT_EQ(alerts[0].buttons, " 6 | 7 | 8 | 9 | 10 | 11 | 12 | 13 ");
@@ -39,7 +39,7 @@ TEST_F(PlayerSetup, FirstSystemLeavesTheTipArraysUncreatedAndALaterOneClearsThem
 
 TEST_F(PlayerSetup, NumbersAreAskedAgainUntilTheyAreNewAndInRange) {
   chooseFullSystem(6, 2);
-  takeAlerts();
+  io.takeAlerts();
   io.type("Anna");
   for (const char* typed : {"0", "50", "abc", "", "7.9", " 12", "7"}) io.type(typed);
   io.answer(1);  // 7 again
@@ -51,7 +51,7 @@ TEST_F(PlayerSetup, NumbersAreAskedAgainUntilTheyAreNewAndInRange) {
   lotto.P_AUSWAHL(kEnterNumbers);
   ASSERT_TRUE(io.scriptDone());
 
-  const auto alerts = takeAlerts();
+  const auto alerts = io.takeAlerts();
   ASSERT_EQ(alerts.size(), 2u);  // the doubled 7 and 12
   EXPECT_EQ(alerts[0].text, " |   Achtung !!! Zahl ist doppelt....");
   EXPECT_EQ(alerts[0].defaultButton, 0);

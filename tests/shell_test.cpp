@@ -110,7 +110,7 @@ TEST_F(MenuAtStart, RefusesWhatTheEmptyStateDoesNotAllow) {
     SCOPED_TRACE(refusal.entry);
     io.answer(1);
     lotto.P_AUSWAHL(refusal.entry);
-    const auto alerts = takeAlerts();
+    const auto alerts = io.takeAlerts();
     ASSERT_EQ(alerts.size(), 1u);
     EXPECT_EQ(alerts[0].icon, 1);
     EXPECT_EQ(alerts[0].text, refusal.text);
@@ -127,7 +127,7 @@ TEST_F(MenuAtStart, SoundToggledTwiceEndsOn) {
   EXPECT_EQ(lotto.C_TON, 0);
   lotto.P_AUSWAHL(kSound);
   EXPECT_EQ(lotto.C_TON, 1);
-  const auto alerts = takeAlerts();
+  const auto alerts = io.takeAlerts();
   ASSERT_EQ(alerts.size(), 2u);
   EXPECT_EQ(alerts[0].text, "  Ton ist aus !");
   EXPECT_EQ(alerts[0].buttons, "Schön");

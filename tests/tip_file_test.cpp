@@ -70,7 +70,7 @@ class TipFiles : public FileJourney {
     lotto.P_AUSWAHL(entry);
   }
   void expectOnlyAlert(int icon, const std::string& text, int defaultButton, const std::string& buttons) {
-    const auto alerts = takeAlerts();
+    const auto alerts = io.takeAlerts();
     ASSERT_EQ(alerts.size(), 1u);
     EXPECT_EQ(alerts[0].icon, icon);
     EXPECT_EQ(alerts[0].text, text);

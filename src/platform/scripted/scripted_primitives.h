@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -78,6 +79,8 @@ class ScriptedPrimitives : public Primitives {
   int printerSessions() const { return printerSessions_; }
   bool windowClosed() const { return windowClosed_; }
   void clearRecords();
+  // The message boxes shown since the last look; they are forgotten.
+  std::vector<Alert> takeAlerts() { return std::exchange(alerts_, {}); }
 
   // The last text drawn with its top-left corner at (x, y).
   std::optional<Text> textAt(int x, int y) const;
