@@ -14,9 +14,9 @@
 #include <memory>
 #include <string>
 
+#include "game/lotto.h"
 #include "platform/qt/backend.h"
 #include "platform/scripted/scripted_primitives.h"
-#include "shell/lotto.h"
 
 namespace {
 

@@ -74,7 +74,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   checkParse(std::string_view(reinterpret_cast<const char*>(data), size));
   checkFloatText(decoded<double>(data, size));
   checkFloatText(static_cast<double>(decoded<std::int32_t>(data, size)));
-  if (const auto value = parseNumber(std::string_view(reinterpret_cast<const char*>(data), size))) checkFloatText(*value);
+  if (const auto value = parseNumber(std::string_view(reinterpret_cast<const char*>(data), size)))
+    checkFloatText(*value);
   checkPicture(decoded<std::int64_t>(data, size));
   checkPicture(decoded<std::int32_t>(data, size));
   return 0;

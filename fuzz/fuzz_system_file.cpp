@@ -17,8 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   FUZZ_CHECK(system.rows.size() == (lines.empty() ? 0 : lines.size() - 1));
   if (!lines.empty()) FUZZ_CHECK(system.numberCount == leadingInteger(lines.front()));
-  FUZZ_CHECK(systemPlayable(system) ==
-             (!system.rows.empty() && system.numberCount >= 6 && system.numberCount <= 48));
+  FUZZ_CHECK(systemPlayable(system) == (!system.rows.empty() && system.numberCount >= 6 && system.numberCount <= 48));
 
   for (std::size_t i = 1; i < lines.size(); ++i) {
     const RowFields fields = systemRowFields(lines[i]);

@@ -45,7 +45,8 @@ void checkLine(const std::string& line) {
   FUZZ_CHECK(back.name == parsed.name && back.fields.size() == written.size());
   for (std::size_t i = 0; i < written.size(); ++i) {
     FUZZ_CHECK(back.fields[i].size() >= 2 && leadingInteger(back.fields[i]) == written[i]);
-    if (written[i] >= 1 && written[i] <= 49) FUZZ_CHECK(back.fields[i] == tipNumberText(written[i]) && back.fields[i].size() == 2);
+    if (written[i] >= 1 && written[i] <= 49)
+      FUZZ_CHECK(back.fields[i] == tipNumberText(written[i]) && back.fields[i].size() == 2);
   }
 }
 

@@ -19,7 +19,7 @@ TEST(Canvas, FillStyleEightFillsWithTheBackgroundInsideItsOutline) {
     EXPECT_EQ(c.pixel(20, 10 + w), kBlack);
   }
   EXPECT_EQ(c.pixel(13, 13), kLightGrey);
-  EXPECT_EQ(c.pixel(9, 15), kWhite);   // nothing outside x1..x2
+  EXPECT_EQ(c.pixel(9, 15), kWhite);  // nothing outside x1..x2
   EXPECT_EQ(c.pixel(31, 15), kWhite);
 }
 

@@ -10,9 +10,9 @@
 #include <random>
 #include <vector>
 
+#include "game/lotto.h"
 #include "platform/scripted/scripted_primitives.h"
 #include "same_results.h"
-#include "shell/lotto.h"
 #include "simulation/hit_masks.h"
 
 namespace lotto {
@@ -102,7 +102,7 @@ TEST(EvaluationReference, TheRunsEvaluationDoesWhatTheLiteralComparisonDoes) {
   for (int setupNumber = 0; setupNumber < 200; ++setupNumber) {
     const bool full = setupNumber % 2 == 1;
     const Configuration setup{full, full ? 6 + (setupNumber / 2) % 8 : 6 + (setupNumber / 2) % 7, 1 + setupNumber % 4,
-                      1 + static_cast<int>(random() % 20), setupNumber % 3 == 0};
+                              1 + static_cast<int>(random() % 20), setupNumber % 3 == 0};
     SCOPED_TRACE(setupNumber);
     ScriptedPrimitives fastIo(1), literalIo(1);
     Lotto fast(fastIo), literal(literalIo);

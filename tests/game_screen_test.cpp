@@ -42,7 +42,8 @@ TEST_F(GameScreen, OnePlayerLabelsOnlyTheFirstColumn) {
 
 TEST_F(GameScreen, FourPlayersAndThirteenNumbersFillEveryColumn) {
   fourPlayersOnThirteen();
-  const char* labels[] = {"      3 er", "3 er m. Zz", "      4 er", "      5 er", "5 er m. Zz", "      6 er", "6 er m. Sz"};
+  const char* labels[] = {"      3 er", "3 er m. Zz", "      4 er", "      5 er",
+                          "5 er m. Zz", "      6 er", "6 er m. Sz"};
   for (int p = 0; p < 4; ++p) {
     SCOPED_TRACE(p);
     const int o = 155 * p;
@@ -73,13 +74,13 @@ TEST_F(GameScreen, StatusLineNamesNoSystemAndPartialSystems) {
 TEST_F(GameScreen, FrameAndBoxesHaveTheirColours) {
   lotto.P_B_OXEN();
   const Canvas& c = io.canvas();
-  EXPECT_EQ(c.pixel(1, 200), kBlack);      // outer outline, width 3
+  EXPECT_EQ(c.pixel(1, 200), kBlack);  // outer outline, width 3
   EXPECT_EQ(c.pixel(3, 200), kBlack);
-  EXPECT_EQ(c.pixel(4, 200), kDarkBlue);   // the patterned field's outline
-  EXPECT_EQ(c.pixel(6, 16), kDarkBlue);    // the draw counter field, width 2
+  EXPECT_EQ(c.pixel(4, 200), kDarkBlue);  // the patterned field's outline
+  EXPECT_EQ(c.pixel(6, 16), kDarkBlue);   // the draw counter field, width 2
   EXPECT_EQ(c.pixel(7, 16), kDarkBlue);
   EXPECT_EQ(c.pixel(8, 16), kLightGrey);
-  EXPECT_EQ(c.pixel(7, 100), kBlack);      // tip box of player 1
+  EXPECT_EQ(c.pixel(7, 100), kBlack);  // tip box of player 1
   EXPECT_EQ(c.pixel(100, 100), kLightGrey);
   EXPECT_EQ(c.pixel(157, 100) == kLightGrey || c.pixel(157, 100) == kDarkBlue, true);  // the pattern between boxes
   EXPECT_EQ(io.canvas().foreground(), kBlack);
@@ -91,9 +92,9 @@ TEST_F(GameScreen, EveryTextStaysInsideItsBox) {
   struct Box {
     int x1, y1, x2, y2;
   };
-  const Box boxes[] = {{7, 28, 156, 155},    {7, 157, 156, 392},   {158, 28, 312, 155}, {158, 157, 312, 392},
-                       {314, 28, 464, 155},  {314, 157, 464, 392}, {466, 28, 616, 155}, {466, 157, 616, 392},
-                       {7, 394, 616, 420},   {6, 6, 312, 26},      {314, 6, 618, 26},   {80, 70, 550, 135},
+  const Box boxes[] = {{7, 28, 156, 155},   {7, 157, 156, 392},   {158, 28, 312, 155}, {158, 157, 312, 392},
+                       {314, 28, 464, 155}, {314, 157, 464, 392}, {466, 28, 616, 155}, {466, 157, 616, 392},
+                       {7, 394, 616, 420},  {6, 6, 312, 26},      {314, 6, 618, 26},   {80, 70, 550, 135},
                        {80, 140, 550, 370}};
   fourPlayersOnThirteen();
   lotto.L_ZIEHUNG = 99999;
@@ -161,7 +162,7 @@ struct Stake {
 };
 
 TEST(Costs, StakeOfOneDrawFollowsTheSystem) {
-  const Stake stakes[] = {{6, 0, 1.25}, {7, 0, 8.75}, {8, 0, 35}, {9, 0, 105}, {10, 0, 262.5},
+  const Stake stakes[] = {{6, 0, 1.25},   {7, 0, 8.75},  {8, 0, 35},    {9, 0, 105},  {10, 0, 262.5},
                           {11, 0, 577.5}, {12, 0, 1155}, {13, 0, 2145}, {0, 7, 8.75}, {0, 999, 1248.75}};
   for (const Stake& s : stakes) {
     ScriptedPrimitives io;

@@ -9,8 +9,8 @@
 #include <numeric>
 #include <random>
 
+#include "game/lotto.h"
 #include "platform/scripted/scripted_primitives.h"
-#include "shell/lotto.h"
 
 namespace lotto {
 namespace {
@@ -36,9 +36,12 @@ constexpr double kFour = 15.0 * 903.0 / kAllDraws;     // C(6,4) C(43,2)
 constexpr double kFive = 6.0 * 43.0 / kAllDraws;       // C(6,5) C(43,1)
 constexpr double kSix = 1.0 / kAllDraws;
 constexpr ClassOdds kOdds[] = {
-    {&GameState::L_DREI, kThree * 40.0 / 43.0, 10, 0.02},   {&GameState::L_DREIZ, kThree * 3.0 / 43.0, 70, 0.03},
-    {&GameState::L_VIER, kFour, 130, 0.03},                  {&GameState::L_FUENF, kFive * 42.0 / 43.0, 7000, 0.10},
-    {&GameState::L_FUENFZ, kFive / 43.0, 90000, 0.15},       {&GameState::L_SECHS, kSix * 0.9, 1200000, 0.5},
+    {&GameState::L_DREI, kThree * 40.0 / 43.0, 10, 0.02},
+    {&GameState::L_DREIZ, kThree * 3.0 / 43.0, 70, 0.03},
+    {&GameState::L_VIER, kFour, 130, 0.03},
+    {&GameState::L_FUENF, kFive * 42.0 / 43.0, 7000, 0.10},
+    {&GameState::L_FUENFZ, kFive / 43.0, 90000, 0.15},
+    {&GameState::L_SECHS, kSix * 0.9, 1200000, 0.5},
     {&GameState::L_SECHSS, kSix * 0.1, 3500000, 0.8},
 };
 

@@ -7,16 +7,29 @@
 #include <string>
 #include <vector>
 
+#include "game/lotto.h"
 #include "platform/scripted/scripted_primitives.h"
-#include "shell/lotto.h"
 
 namespace lotto {
 
 // Menu indices of the entries.
 enum MenuEntry {
-  kSaveTips = 1, kLoadTips = 2, kSound = 3, kEnd = 4, kNewPlayers = 7, kEnterNumbers = 8,
-  kNewGame = 11, kContinueGame = 12, kChooseFullSystem = 15, kEnterSystem = 18, kLoadSystem = 19,
-  kPrint = 22, kWins = 25, kOdds = 26, kDrawnNumbers = 27, kReadMe = 28,
+  kSaveTips = 1,
+  kLoadTips = 2,
+  kSound = 3,
+  kEnd = 4,
+  kNewPlayers = 7,
+  kEnterNumbers = 8,
+  kNewGame = 11,
+  kContinueGame = 12,
+  kChooseFullSystem = 15,
+  kEnterSystem = 18,
+  kLoadSystem = 19,
+  kPrint = 22,
+  kWins = 25,
+  kOdds = 26,
+  kDrawnNumbers = 27,
+  kReadMe = 28,
 };
 
 class Scenario : public ::testing::Test {

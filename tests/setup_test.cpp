@@ -84,7 +84,7 @@ TEST_F(PlayerSetup, NameEditStartsFromTheLastNameAndRefusesTheSeparator) {
   enterNumbers({"Anna"}, {{1, 2, 3, 4, 5, 6}});
   io.answer(1);  // "Neu"
   io.key(kKeyBackspace);
-  io.key(0xAC);  // the field separator of the tip number file
+  io.key(0xAC);           // the field separator of the tip number file
   io.type("ette-Luise");  // longer than ten characters altogether
   for (int n = 1; n <= 6; ++n) io.type(std::to_string(n));
   lotto.P_AUSWAHL(kEnterNumbers);

@@ -41,9 +41,10 @@ TEST(StartUp, WithoutTitlePictureShowsTheHintAtOnce) {
   ASSERT_EQ(io.alerts().size(), 1u);
   const auto& hint = io.alerts()[0];
   EXPECT_EQ(hint.icon, 2);
-  EXPECT_EQ(hint.text,
-            " |       Bestimmen Sie bitte als erstes das System,| |   dann Laden Sie Ihre Tipzahlen oder geben Sie ein,| "
-            "|              und schon kann das Spiel beginnen...");
+  EXPECT_EQ(
+      hint.text,
+      " |       Bestimmen Sie bitte als erstes das System,| |   dann Laden Sie Ihre Tipzahlen oder geben Sie ein,| "
+      "|              und schon kann das Spiel beginnen...");
   EXPECT_EQ(hint.defaultButton, 1);
   EXPECT_EQ(hint.buttons, " OK ");
   EXPECT_EQ(lotto.C_TON, 1);
@@ -73,14 +74,37 @@ TEST(StartUp, MenuHoldsSevenTitlesAndSixteenEntries) {
   io.answer(1);
   Lotto lotto(io);
   lotto.run();
-  const MenuTexts expected = {
-      " Datei ", "  Tipzahlen speichern unter", "  Tipzahlen laden ", "  Ton ein/aus ", "  Ende ", "",
-      " Eingaben  ", "  Neue Spieleranzahl ", "  Zahlen eingeben ", "",
-      " Los geht's  ", "  Neues Spiel ", "  Spiel fortsetzen ", "",
-      " Vollsysteme ", "  System wählen ", "",
-      " Teilsysteme ", "  System eingeben ", "  System laden ", "",
-      " Drucken ", "  Daten ausdrucken", "",
-      " Information ", "  Gewinne ", "  Chancenauswertung ", "  Gezogene Lottozahlen ", "  Lies mich ", "", ""};
+  const MenuTexts expected = {" Datei ",
+                              "  Tipzahlen speichern unter",
+                              "  Tipzahlen laden ",
+                              "  Ton ein/aus ",
+                              "  Ende ",
+                              "",
+                              " Eingaben  ",
+                              "  Neue Spieleranzahl ",
+                              "  Zahlen eingeben ",
+                              "",
+                              " Los geht's  ",
+                              "  Neues Spiel ",
+                              "  Spiel fortsetzen ",
+                              "",
+                              " Vollsysteme ",
+                              "  System wählen ",
+                              "",
+                              " Teilsysteme ",
+                              "  System eingeben ",
+                              "  System laden ",
+                              "",
+                              " Drucken ",
+                              "  Daten ausdrucken",
+                              "",
+                              " Information ",
+                              "  Gewinne ",
+                              "  Chancenauswertung ",
+                              "  Gezogene Lottozahlen ",
+                              "  Lies mich ",
+                              "",
+                              ""};
   EXPECT_EQ(io.menu(), expected);
   EXPECT_EQ(lotto.X_ARRAY, expected);
   EXPECT_EQ(lotto.L_I, 0);
@@ -96,9 +120,11 @@ struct Refusal {
 
 TEST_F(MenuAtStart, RefusesWhatTheEmptyStateDoesNotAllow) {
   const Refusal refusals[] = {
-      {kSaveTips, " |  Sie haben noch keine Datei mit Tippzahlen geladen,| |   oder noch keine Zahlen eingegeben!", "OK"},
+      {kSaveTips, " |  Sie haben noch keine Datei mit Tippzahlen geladen,| |   oder noch keine Zahlen eingegeben!",
+       "OK"},
       {kLoadTips,
-       " |   Bitte erst ein Vollsystem bestimmen, oder ein Teilsystem laden,| |                           oder ein neues "
+       " |   Bitte erst ein Vollsystem bestimmen, oder ein Teilsystem laden,| |                           oder ein "
+       "neues "
        "Teilsystem eingeben...",
        "Danke"},
       {kNewPlayers, " |   Bitte erst das System bestimmen..", "Danke"},
@@ -178,9 +204,9 @@ TEST_F(MenuAtStart, ReadMeReplacesTheScreenUntilAClick) {
     for (const auto& text : io.texts()) found = found || (text.y == y && text.foreground == kDarkBlue);
     EXPECT_TRUE(found) << y;
   }
-  EXPECT_EQ(io.canvas().pixel(135, 90), kBlack);       // the window's outline
-  EXPECT_EQ(io.canvas().pixel(140, 95), kLightGrey);   // its inside
-  EXPECT_EQ(io.canvas().pixel(1, 1), kBlack);          // the frame
+  EXPECT_EQ(io.canvas().pixel(135, 90), kBlack);      // the window's outline
+  EXPECT_EQ(io.canvas().pixel(140, 95), kLightGrey);  // its inside
+  EXPECT_EQ(io.canvas().pixel(1, 1), kBlack);         // the frame
 }
 
 }  // namespace

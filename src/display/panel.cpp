@@ -4,8 +4,8 @@
 #include <limits>
 #include <string>
 
+#include "game/lotto.h"
 #include "platform/text_rules.h"
-#include "shell/lotto.h"
 
 namespace lotto {
 namespace {

@@ -17,20 +17,20 @@ constexpr int kCheckerStyle = 4;  // alternating pixels of both colours
 // True where a fill pattern takes the background colour.
 bool patternBit(int style, int x, int y) {
   switch (style) {
-    case kSolidStyle: return true;
-    case kCheckerStyle: return ((x + y) & 1) == 0;
-    default: return false;
+    case kSolidStyle:
+      return true;
+    case kCheckerStyle:
+      return ((x + y) & 1) == 0;
+    default:
+      return false;
   }
 }
 
 }  // namespace
 
-Canvas::Canvas(const Font& font)
-    : font_(font), pixels_(static_cast<size_t>(kCanvasWidth) * kCanvasHeight, kWhite) {}
+Canvas::Canvas(const Font& font) : font_(font), pixels_(static_cast<size_t>(kCanvasWidth) * kCanvasHeight, kWhite) {}
 
-void Canvas::setLine(int /*style: only solid lines are drawn*/, int width) {
-  lineWidth_ = std::max(1, width);
-}
+void Canvas::setLine(int /*style: only solid lines are drawn*/, int width) { lineWidth_ = std::max(1, width); }
 
 void Canvas::set(int x, int y, std::uint8_t colour) {
   if (x >= 0 && y >= 0 && x < kCanvasWidth && y < kCanvasHeight) pixels_[y * kCanvasWidth + x] = colour;
@@ -75,8 +75,7 @@ void Canvas::drawText(int x, int y, std::string_view text) {
     for (int row = 0; row < kCellHeight; ++row) {
       const int py = y + row;
       if (py < 0 || py >= kCanvasHeight) continue;
-      for (int col = 0; col < kCellWidth; ++col)
-        set(x + col, py, (glyph[row] >> col) & 1 ? foreground_ : background_);
+      for (int col = 0; col < kCellWidth; ++col) set(x + col, py, (glyph[row] >> col) & 1 ? foreground_ : background_);
     }
     x += kCellWidth;
     if (x >= kCanvasWidth) break;

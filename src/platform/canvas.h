@@ -16,10 +16,22 @@ inline constexpr int kCanvasHeight = 440;
 
 // Palette indices in the 16-colour VGA order.
 enum Colour : std::uint8_t {
-  kBlack = 0, kDarkRed = 1, kDarkGreen = 2, kDarkYellow = 3,
-  kDarkBlue = 4, kDarkMagenta = 5, kDarkCyan = 6, kLightGrey = 7,
-  kDarkGrey = 8, kRed = 9, kGreen = 10, kYellow = 11,
-  kBlue = 12, kMagenta = 13, kCyan = 14, kWhite = 15,
+  kBlack = 0,
+  kDarkRed = 1,
+  kDarkGreen = 2,
+  kDarkYellow = 3,
+  kDarkBlue = 4,
+  kDarkMagenta = 5,
+  kDarkCyan = 6,
+  kLightGrey = 7,
+  kDarkGrey = 8,
+  kRed = 9,
+  kGreen = 10,
+  kYellow = 11,
+  kBlue = 12,
+  kMagenta = 13,
+  kCyan = 14,
+  kWhite = 15,
 };
 
 // 0xRRGGBB of each palette index.

@@ -11,9 +11,7 @@ namespace lotto {
 // The Unicode code point of a code page 1252 byte; 0 for the five undefined bytes.
 char32_t cp1252ToCodePoint(unsigned char c);
 // False for the five bytes that code page 1252 leaves undefined.
-inline bool cp1252Defined(unsigned char c) {
-  return c != 0x81 && c != 0x8D && c != 0x8F && c != 0x90 && c != 0x9D;
-}
+inline bool cp1252Defined(unsigned char c) { return c != 0x81 && c != 0x8D && c != 0x8F && c != 0x90 && c != 0x9D; }
 // The code page 1252 byte of a code point, if the code page has one.
 std::optional<unsigned char> codePointToCp1252(char32_t code);
 

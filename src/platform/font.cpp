@@ -25,9 +25,7 @@ struct FaceDeleter {
 
 }  // namespace
 
-std::string Font::defaultPath() {
-  return "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf";
-}
+std::string Font::defaultPath() { return "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf"; }
 
 const Font& Font::standard() {
   static const Font font;
@@ -39,8 +37,7 @@ Font::Font(const std::string& path) {
   if (FT_Init_FreeType(&rawLib) != 0) throw std::runtime_error("FreeType cannot start");
   std::unique_ptr<FT_LibraryRec_, LibraryDeleter> lib(rawLib);
   FT_Face rawFace = nullptr;
-  if (FT_New_Face(lib.get(), path.c_str(), 0, &rawFace) != 0)
-    throw std::runtime_error("cannot load the font " + path);
+  if (FT_New_Face(lib.get(), path.c_str(), 0, &rawFace) != 0) throw std::runtime_error("cannot load the font " + path);
   std::unique_ptr<FT_FaceRec_, FaceDeleter> face(rawFace);
   FT_Set_Pixel_Sizes(face.get(), 0, kPixelSize);
 

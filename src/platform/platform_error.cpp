@@ -13,23 +13,40 @@ PlatformError::PlatformError(Operation operation, std::string target, int errorN
 
 std::string germanReason(int errorNumber) {
   switch (errorNumber) {
-    case EACCES: return "Keine Berechtigung";
-    case EPERM: return "Die Operation ist nicht erlaubt";
-    case ENOENT: return "Datei oder Verzeichnis nicht gefunden";
-    case ENOSPC: return "Auf dem Gerät ist kein Speicherplatz mehr verfügbar";
-    case EROFS: return "Dateisystem ist nur lesbar";
-    case EISDIR: return "Ist ein Verzeichnis";
-    case ENOTDIR: return "Ist kein Verzeichnis";
-    case EIO: return "Eingabe-/Ausgabefehler";
-    case ENXIO: return "Kein solches Gerät oder keine solche Adresse";
-    case ENODEV: return "Kein passendes Gerät gefunden";
-    case EBUSY: return "Das Gerät oder die Ressource ist belegt";
-    case ETIMEDOUT: return "Die Verbindung hat das Zeitlimit überschritten";
-    case ENAMETOOLONG: return "Der Dateiname ist zu lang";
-    case EMFILE: return "Zu viele offene Dateien";
-    case EDQUOT: return "Der Plattenplatz ist erschöpft";
-    case EFBIG: return "Die Datei ist zu groß";
-    default: return std::strerror(errorNumber);
+    case EACCES:
+      return "Keine Berechtigung";
+    case EPERM:
+      return "Die Operation ist nicht erlaubt";
+    case ENOENT:
+      return "Datei oder Verzeichnis nicht gefunden";
+    case ENOSPC:
+      return "Auf dem Gerät ist kein Speicherplatz mehr verfügbar";
+    case EROFS:
+      return "Dateisystem ist nur lesbar";
+    case EISDIR:
+      return "Ist ein Verzeichnis";
+    case ENOTDIR:
+      return "Ist kein Verzeichnis";
+    case EIO:
+      return "Eingabe-/Ausgabefehler";
+    case ENXIO:
+      return "Kein solches Gerät oder keine solche Adresse";
+    case ENODEV:
+      return "Kein passendes Gerät gefunden";
+    case EBUSY:
+      return "Das Gerät oder die Ressource ist belegt";
+    case ETIMEDOUT:
+      return "Die Verbindung hat das Zeitlimit überschritten";
+    case ENAMETOOLONG:
+      return "Der Dateiname ist zu lang";
+    case EMFILE:
+      return "Zu viele offene Dateien";
+    case EDQUOT:
+      return "Der Plattenplatz ist erschöpft";
+    case EFBIG:
+      return "Die Datei ist zu groß";
+    default:
+      return std::strerror(errorNumber);
   }
 }
 

@@ -82,8 +82,7 @@ class Primitives {
   // --- Dialogs ------------------------------------------------------------
   // Modal box; lines split at "|", buttons too, numbered from 1. Icons: 0 none,
   // 1 exclamation, 2 question, 3 stop, 4 information, 5 the program's own.
-  virtual int ALERT_BOX(int icon, std::string_view text, int defaultButton,
-                        std::string_view buttons) = 0;
+  virtual int ALERT_BOX(int icon, std::string_view text, int defaultButton, std::string_view buttons) = 0;
   // The file dialog "Fileselect"; the full path chosen, or "" when cancelled.
   virtual std::string SELECT_FILE(std::string_view mask, std::string_view defaultName) = 0;
 
@@ -111,7 +110,7 @@ class Primitives {
   virtual void SET_MOUSE_POSITION(int x, int y) = 0;
   virtual int MOUSE_BUTTONS() = 0;  // held now: 0 none, 1 left, 2 right, 3 both
   virtual Point MOUSE_POSITION() = 0;
-  virtual int KEY_PRESSED() = 0;    // next key of the queue, or 0
+  virtual int KEY_PRESSED() = 0;  // next key of the queue, or 0
   // Sleeps until a key is pressed or a mouse button changes.
   virtual void waitInput() = 0;
 

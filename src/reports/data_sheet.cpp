@@ -1,8 +1,8 @@
 #include <optional>
 
+#include "game/lotto.h"
 #include "platform/platform_error.h"
 #include "reports/data_sheet_lines.h"
-#include "shell/lotto.h"
 
 namespace lotto {
 

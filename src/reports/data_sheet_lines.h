@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "state/game_state.h"
+#include "game/game_state.h"
 
 namespace lotto {
 

@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <string>
 
+#include "game/lotto.h"
 #include "reports/odds_lines.h"
-#include "shell/lotto.h"
 
 namespace lotto {
 namespace {

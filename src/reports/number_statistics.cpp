@@ -1,6 +1,6 @@
 #include <string>
 
-#include "shell/lotto.h"
+#include "game/lotto.h"
 
 namespace lotto {
 namespace {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "state/game_state.h"
+#include "game/game_state.h"
 
 namespace lotto {
 

@@ -1,8 +1,8 @@
 #include <cstdio>
 #include <exception>
 
+#include "game/lotto.h"
 #include "platform/qt/backend.h"
-#include "shell/lotto.h"
 
 int main(int argc, char** argv) {
   try {

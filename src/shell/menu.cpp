@@ -1,5 +1,5 @@
+#include "game/lotto.h"
 #include "platform/platform_error.h"
-#include "shell/lotto.h"
 
 namespace lotto {
 namespace {
@@ -21,7 +21,8 @@ void Lotto::P_AUSWAHL(int index) {
   };
   auto confirmNewSystem = [&] {
     return !somethingToLose ||
-           confirmed(" |   Möchten Sie wirklich ein neues System ?|  |   Tipzahlen und Ergebnisse werden gelöscht !!!", 0);
+           confirmed(" |   Möchten Sie wirklich ein neues System ?|  |   Tipzahlen und Ergebnisse werden gelöscht !!!",
+                     0);
   };
 
   // A failed file or printer operation abandons the action and leaves the
@@ -33,7 +34,8 @@ void Lotto::P_AUSWAHL(int index) {
         if (tipNumbersExist)
           P_DAT_SICHERN();
         else
-          io.ALERT_BOX(1, " |  Sie haben noch keine Datei mit Tippzahlen geladen,| |   oder noch keine Zahlen eingegeben!",
+          io.ALERT_BOX(1,
+                       " |  Sie haben noch keine Datei mit Tippzahlen geladen,| |   oder noch keine Zahlen eingegeben!",
                        1, "OK");
         break;
       case 2:
@@ -77,7 +79,8 @@ void Lotto::P_AUSWAHL(int index) {
           break;
         }
         if (somethingToLose &&
-            !confirmed(" |   Möchten Sie wirklich neue Zahlen ?|  |   Bis auf das System wird dann alles gelöscht !!!", 0))
+            !confirmed(" |   Möchten Sie wirklich neue Zahlen ?|  |   Bis auf das System wird dann alles gelöscht !!!",
+                       0))
           break;
         P_V_AR_LOESCHEN();
         P_NEUE_ZAHLEN();

@@ -1,8 +1,8 @@
 #include <array>
 #include <string_view>
 
+#include "game/lotto.h"
 #include "platform/platform_error.h"
-#include "shell/lotto.h"
 
 namespace lotto {
 namespace {
@@ -11,13 +11,36 @@ constexpr std::string_view kTitle = "Lotto - Simulation - Teilsysteme - Version 
 
 // Titles, their entries and an empty text closing each group; "XXX" ends it.
 constexpr std::array<std::string_view, 31> kMenuTable = {
-    " Datei ", "  Tipzahlen speichern unter", "  Tipzahlen laden ", "  Ton ein/aus ", "  Ende ", "",
-    " Eingaben  ", "  Neue Spieleranzahl ", "  Zahlen eingeben ", "",
-    " Los geht's  ", "  Neues Spiel ", "  Spiel fortsetzen ", "",
-    " Vollsysteme ", "  System wählen ", "",
-    " Teilsysteme ", "  System eingeben ", "  System laden ", "",
-    " Drucken ", "  Daten ausdrucken", "",
-    " Information ", "  Gewinne ", "  Chancenauswertung ", "  Gezogene Lottozahlen ", "  Lies mich ", "",
+    " Datei ",
+    "  Tipzahlen speichern unter",
+    "  Tipzahlen laden ",
+    "  Ton ein/aus ",
+    "  Ende ",
+    "",
+    " Eingaben  ",
+    "  Neue Spieleranzahl ",
+    "  Zahlen eingeben ",
+    "",
+    " Los geht's  ",
+    "  Neues Spiel ",
+    "  Spiel fortsetzen ",
+    "",
+    " Vollsysteme ",
+    "  System wählen ",
+    "",
+    " Teilsysteme ",
+    "  System eingeben ",
+    "  System laden ",
+    "",
+    " Drucken ",
+    "  Daten ausdrucken",
+    "",
+    " Information ",
+    "  Gewinne ",
+    "  Chancenauswertung ",
+    "  Gezogene Lottozahlen ",
+    "  Lies mich ",
+    "",
     "XXX",
 };
 

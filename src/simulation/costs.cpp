@@ -1,4 +1,4 @@
-#include "shell/lotto.h"
+#include "game/lotto.h"
 
 namespace lotto {
 namespace {

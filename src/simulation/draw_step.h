@@ -9,7 +9,7 @@
 #include <bit>
 #include <cstdint>
 
-#include "shell/lotto.h"
+#include "game/lotto.h"
 #include "simulation/booking.h"
 #include "simulation/prize_table.h"
 
@@ -97,10 +97,10 @@ class DrawEvaluation {
     std::int32_t amount = 0;
     std::int32_t keep = -1;  // all bits without a win: L_GEWINN_HOEHE stays
     WinClass winClass = WinClass::kThree;
-    bool rare = false;  // class 5 and above: history and signal
+    bool rare = false;                                 // class 5 and above: history and signal
     std::uint8_t three = 0, threeBonus = 0, four = 0;  // what the common counters grow by
-    bool searched = false;   // a partial row: P_ZUSATZ_ZAHL is called
-    std::int32_t zusatz = 0;  // a partial row: L_ZUSATZZAHL after it
+    bool searched = false;                             // a partial row: P_ZUSATZ_ZAHL is called
+    std::int32_t zusatz = 0;                           // a partial row: L_ZUSATZZAHL after it
   };
 
   static constexpr int fullIndex(int hits, bool bonus, bool super) {

@@ -1,7 +1,7 @@
 #include <string>
 
+#include "game/lotto.h"
 #include "platform/text_rules.h"
-#include "shell/lotto.h"
 #include "simulation/draw_step.h"
 
 namespace lotto {

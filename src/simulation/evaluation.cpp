@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <bit>
 
-#include "shell/lotto.h"
+#include "game/lotto.h"
 #include "simulation/booking.h"
 #include "simulation/draw_step.h"
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "state/game_state.h"
+#include "game/game_state.h"
 
 namespace lotto {
 

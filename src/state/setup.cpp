@@ -1,7 +1,7 @@
 #include <string>
 
+#include "game/lotto.h"
 #include "platform/text_rules.h"
-#include "shell/lotto.h"
 
 namespace lotto {
 namespace {
@@ -15,7 +15,8 @@ constexpr int kPromptsPerColumn = 12;
 
 void Lotto::P_EINGABE() {
   do {
-    L_ANZAHL = io.ALERT_BOX(2, " |      Wieviel Spieler möchten Ihr Glück versuchen ( 1  -  4 )| ", 0, " 1 | 2 | 3 | 4 ");
+    L_ANZAHL =
+        io.ALERT_BOX(2, " |      Wieviel Spieler möchten Ihr Glück versuchen ( 1  -  4 )| ", 0, " 1 | 2 | 3 | 4 ");
   } while (L_ANZAHL < 1 || L_ANZAHL > kMaxPlayers);
   X_ANZAHL = std::to_string(L_ANZAHL);
   if (C_SYS_EINGABE == 1) P_TIPZAHLEN_LOESCHEN();

@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <string>
 
+#include "game/lotto.h"
 #include "platform/text_rules.h"
-#include "shell/lotto.h"
 #include "systems/system_format.h"
 
 namespace lotto {

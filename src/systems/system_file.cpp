@@ -1,7 +1,7 @@
 #include <vector>
 
+#include "game/lotto.h"
 #include "platform/platform_error.h"
-#include "shell/lotto.h"
 #include "systems/system_format.h"
 
 namespace lotto {

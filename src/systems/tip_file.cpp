@@ -1,9 +1,9 @@
 #include <optional>
 #include <vector>
 
+#include "game/lotto.h"
 #include "platform/platform_error.h"
 #include "platform/text_rules.h"
-#include "shell/lotto.h"
 #include "systems/tip_format.h"
 
 namespace lotto {

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <exception>
 
+#include "game/lotto.h"
 #include "platform/qt/backend.h"
-#include "shell/lotto.h"
 
 int main(int argc, char** argv) {
   if (argc < 2) {

@@ -6,8 +6,8 @@
 #include <QWindow>
 #include <thread>
 
+#include "game/lotto.h"
 #include "qt_fixture.h"
-#include "shell/lotto.h"
 
 namespace lotto {
 namespace {

@@ -6,8 +6,8 @@ namespace lotto {
 namespace {
 
 // What each kind of script item is, in the order of the Item variant.
-constexpr const char* kItemNames[] = {"a menu choice", "a message box answer", "a file dialog answer",
-                                      "a key", "a mouse press", "a mouse release", "a window close"};
+constexpr const char* kItemNames[] = {"a menu choice", "a message box answer", "a file dialog answer", "a key",
+                                      "a mouse press", "a mouse release",      "a window close"};
 
 int buttonCount(std::string_view buttons) {
   int count = 1;
@@ -131,9 +131,7 @@ void ScriptedPrimitives::PRINTER_LINE(std::string_view text) {
   printed_.emplace_back(text);
 }
 
-void ScriptedPrimitives::SHOW_PICTURE(const std::string& path, int /*x*/, int /*y*/) {
-  picturesShown_.push_back(path);
-}
+void ScriptedPrimitives::SHOW_PICTURE(const std::string& path, int /*x*/, int /*y*/) { picturesShown_.push_back(path); }
 
 int ScriptedPrimitives::KEY_PRESSED() {
   if (script_.empty()) return 0;

@@ -26,15 +26,15 @@ class ScriptedPrimitives : public Primitives {
   explicit ScriptedPrimitives(std::uint64_t seed = 1);
 
   // --- The script, consumed in order -------------------------------------
-  void choose(int menuIndex);          // a menu choice
-  void answer(int button);             // the next message box
-  void chooseFile(std::string path);   // the next file dialog; "" cancels
-  void type(std::string_view line);    // the keys of a line, then Return
+  void choose(int menuIndex);         // a menu choice
+  void answer(int button);            // the next message box
+  void chooseFile(std::string path);  // the next file dialog; "" cancels
+  void type(std::string_view line);   // the keys of a line, then Return
   void key(int code);
   void press(int buttons, int x, int y);
   void release();
   void click(int x, int y, int buttons = 1) { press(buttons, x, y), release(); }
-  void closeByUser();                  // the window is closed by the user
+  void closeByUser();  // the window is closed by the user
   bool scriptDone() const { return script_.empty(); }
 
   // Makes the next printer line fail with this error number.
@@ -113,18 +113,30 @@ class ScriptedPrimitives : public Primitives {
   void textDrawn(int x, int y, std::string_view text) override;
 
  private:
-  struct Menu { int index; };
-  struct Answer { int button; };
-  struct File { std::string path; };
-  struct Key { int code; };
-  struct Press { int buttons; int x; int y; };
+  struct Menu {
+    int index;
+  };
+  struct Answer {
+    int button;
+  };
+  struct File {
+    std::string path;
+  };
+  struct Key {
+    int code;
+  };
+  struct Press {
+    int buttons;
+    int x;
+    int y;
+  };
   struct Release {};
   struct Close {};
   using Item = std::variant<Menu, Answer, File, Key, Press, Release, Close>;
 
   bool frontIsInput() const;
-  void applyInput();            // applies a Press or Release at the front
-  void releaseBeforeDialog();   // the user lets go of the mouse to answer
+  void applyInput();           // applies a Press or Release at the front
+  void releaseBeforeDialog();  // the user lets go of the mouse to answer
   [[noreturn]] void unexpected(std::string_view wanted) const;
 
   std::deque<Item> script_;

@@ -8,16 +8,16 @@
 #include <cstdint>
 #include <string>
 
+#include "game/arrays.h"
 #include "platform/canvas.h"
-#include "state/arrays.h"
 
 namespace lotto {
 
 inline constexpr int kMaxPlayers = 4;
-inline constexpr int kFiveHistory = 10000;       // L_FUENFER, L_FUENFERZ per player
-inline constexpr int kSixHistory = 1000;         // L_SECHSER per player
-inline constexpr int kSixSuperHistory = 100;     // L_SECHSERS per player
-inline constexpr int kLoadedTipPositions = 48;   // tip positions a loaded file may hold
+inline constexpr int kFiveHistory = 10000;      // L_FUENFER, L_FUENFERZ per player
+inline constexpr int kSixHistory = 1000;        // L_SECHSER per player
+inline constexpr int kSixSuperHistory = 100;    // L_SECHSERS per player
+inline constexpr int kLoadedTipPositions = 48;  // tip positions a loaded file may hold
 
 using Count = std::int64_t;
 

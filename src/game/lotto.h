@@ -4,10 +4,10 @@
 // Primitives. Each is defined in the folder of its subsystem.
 #pragma once
 
+#include "game/game_state.h"
 #include "platform/primitives.h"
 #include "simulation/draw_urn.h"
 #include "simulation/hit_masks.h"
-#include "state/game_state.h"
 
 namespace lotto {
 
