@@ -45,11 +45,12 @@ class Primitives {
   virtual void openWindow(std::string_view title) = 0;
   virtual void MENU_BAR(const MenuTexts& texts) = 0;
   // Sleeps in the event loop until a menu entry is chosen; returns its index.
+  // A choice made while the last action ran is returned at once.
   virtual int waitMenuChoice() = 0;
   // True when window events are due to be handled again; cheap to ask.
   virtual bool eventsDue() = 0;
-  // Handles pending window events and shows the canvas; menu choices made
-  // meanwhile are dropped, as an action is running.
+  // Handles pending window events and shows the canvas; a menu choice made
+  // meanwhile waits for waitMenuChoice, as an action is running.
   virtual void handleEvents() = 0;
   virtual void closeWindow() = 0;
 

@@ -1,6 +1,7 @@
 // The whole program on the real backend, offscreen, when things go wrong:
 // the window closed during a run, a typed input or a wait for a click; a
-// run without end stopped by the user; a printer that takes nothing.
+// run without end stopped by the user; a menu choice made while an action
+// runs; a printer that takes nothing.
 #include <errno.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -97,8 +98,9 @@ class Faults : public testing::Test {
   }
   // Chooses menu entry `entry` of the menu `title` (both counted from 0).
   void choose(int title, int entry, int after_ms = 20) {
-    QAction* action = io_->window().menuBar()->actions()[title]->menu()->actions()[entry];
-    QTimer::singleShot(after_ms, action, &QAction::trigger);
+    QTimer::singleShot(after_ms, &io_->window(), [this, title, entry] {
+      io_->window().menuBar()->actions()[title]->menu()->actions()[entry]->trigger();
+    });
   }
   void closeSoon(int after_ms) {
     QTimer::singleShot(after_ms, &io_->window(), [this] { io_->window().windowHandle()->close(); });
@@ -181,6 +183,33 @@ TEST_F(Faults, AnEndlessRunStoppedByARightClickAnsweredJaEndsWithConsistentCount
   EXPECT_EQ(drawn, 7 * static_cast<Count>(p.L_ZIEHUNG));
   EXPECT_DOUBLE_EQ(p.D_KOSTEN(1), 1.25 * p.L_ZIEHUNG);
   EXPECT_DOUBLE_EQ(p.D_SALDO(1), p.D_GEWINN(1) - p.D_KOSTEN(1));
+}
+
+// A menu choice made while an action runs is handled when the action returns.
+TEST_F(Faults, AChoiceDuringTheTitleWaitFollowsTheFirstHint) {
+  std::filesystem::copy_file(LOTTO_TITLE_PICTURE, folder_ / "lotto.bmp");
+  start();
+  choose(0, 2, 100);  // "Ton ein/aus" while the title picture pauses
+  QTimer::singleShot(2500, &view(), [this] { QTest::mouseClick(&view(), Qt::LeftButton, {}, QPoint(10, 10)); });
+  answers_ = {{"Bestimmen Sie bitte", 1}, {"Ton ist aus", 1, [this] { closeSoon(100); }}};
+  EXPECT_EQ(program_->run(), 0);
+  EXPECT_EQ(next_, answers_.size());
+  EXPECT_EQ(program_->C_TON, 0);
+}
+
+TEST_F(Faults, AChoiceDuringARunFollowsItsEnd) {
+  start();
+  answers_ = {hintThen([this] { choose(2, 0); })};
+  for (Answer& a : endlessRun([this] {
+         choose(0, 2, 100);  // "Ton ein/aus"
+         QTimer::singleShot(300, &view(), [this] { QTest::mouseClick(&view(), Qt::RightButton, {}, QPoint(10, 10)); });
+       }))
+    answers_.push_back(a);
+  answers_.push_back({"Spiel abbrechen oder unterbrechen?", 2});
+  answers_.push_back({"Ton ist aus", 1, [this] { closeSoon(100); }});
+  EXPECT_EQ(program_->run(), 0);
+  EXPECT_EQ(next_, answers_.size());
+  EXPECT_EQ(program_->C_TON, 0);
 }
 
 TEST_F(Faults, APrinterThatTakesNothingGivesTheStopMessageAndLeavesTheGameAsItWas) {

@@ -90,11 +90,16 @@ TEST_F(Menu, FollowsTheTextTableRuleAndShowsAmpersandsAndCodePage1252) {
   EXPECT_EQ(io().waitMenuChoice(), 5);
 }
 
-TEST_F(Menu, AChoiceWhileAnActionRunsIsDropped) {
-  entry(0, 0)->trigger();  // chosen during an action
+TEST_F(Menu, AChoiceWhileAnActionRunsIsHandledAfterItTheLastOfSeveral) {
+  // Two choices during an action, its events handled between them.
+  entry(0, 0)->trigger();
   io().handleEvents();
-  QTimer::singleShot(0, entry(0, 1), &QAction::trigger);
-  EXPECT_EQ(io().waitMenuChoice(), 2);
+  entry(0, 1)->trigger();
+  io().PAUSE(0);
+  QTimer::singleShot(200, entry(1, 0), &QAction::trigger);
+  ASSERT_EQ(io().waitMenuChoice(), 2);
+  // Taken once: the next wait sleeps until the next choice.
+  EXPECT_EQ(io().waitMenuChoice(), 5);
 }
 
 // Keys as the user types them, through the focus of the real window.

@@ -5,6 +5,7 @@
 #include <QEventLoop>
 #include <QMenuBar>
 #include <QTimer>
+#include <utility>
 
 #include "platform/codepage.h"
 #include "platform/qt/canvas_view.h"
@@ -42,7 +43,8 @@ void GameWindow::setMenu(const MenuTexts& texts) {
 }
 
 void GameWindow::menuChosen(int index) {
-  if (!takingMenuChoice_) return;  // an action is running: the choice is dropped
+  // A choice made while an action runs waits for its end; of several, the
+  // user's last word counts.
   menuChoice_ = index;
   wake();
 }
@@ -79,14 +81,8 @@ void GameWindow::sleepFor(std::chrono::milliseconds duration) {
 }
 
 int GameWindow::waitMenuChoice() {
-  menuChoice_.reset();
-  takingMenuChoice_ = true;
-  struct Done {
-    bool& flag;
-    ~Done() { flag = false; }
-  } done{takingMenuChoice_};
   waitUntil([&] { return menuChoice_.has_value(); });
-  return *menuChoice_;
+  return *std::exchange(menuChoice_, std::nullopt);
 }
 
 void GameWindow::closeEvent(QCloseEvent* event) {

@@ -29,6 +29,7 @@ class GameWindow : public QMainWindow {
   // window has been closed.
   void waitUntil(const std::function<bool()>& done);
   void sleepFor(std::chrono::milliseconds duration);
+  // The choice made since the last call, or the next one.
   int waitMenuChoice();
   // Throws ProgramEnd if the window has been closed.
   void checkOpen() const;
@@ -42,7 +43,6 @@ class GameWindow : public QMainWindow {
 
   CanvasView* view_;
   QEventLoop* waiting_ = nullptr;
-  bool takingMenuChoice_ = false;
   std::optional<int> menuChoice_;
   bool closed_ = false;
 };
