@@ -332,6 +332,26 @@ TEST_F(SystemLoading, ALongFileLoadsItsFirst999RowsAndOddRowsAsStored) {
   EXPECT_EQ(lotto.X_SYS_ZAHLEN(1, 1), " 7");
 }
 
+using FileDialogs = Scenario;
+
+// The dialog's button reads "Speichern" only where a file is written.
+TEST_F(FileDialogs, SayWhetherTheyLoadOrSave) {
+  const std::pair<void (Lotto::*)(), FileUse> cases[] = {
+      {&Lotto::P_SYS_SPEICHERN, FileUse::Save},
+      {&Lotto::P_SYSTEM_LADEN, FileUse::Load},
+      {&Lotto::P_DAT_SICHERN, FileUse::Save},
+      {&Lotto::P_TIPZAHLEN_LADEN, FileUse::Load},
+  };
+  for (const auto& [procedure, use] : cases) {
+    io.chooseFile("");
+    io.answer(1);  // the message of the cancelled dialog
+    (lotto.*procedure)();
+    ASSERT_EQ(io.fileRequests().size(), 1u);
+    EXPECT_EQ(io.fileRequests()[0].use, use);
+    io.clearRecords();
+  }
+}
+
 TEST_F(SystemFiles, ATypedSystemSavedAndLoadedAgainPlaysEveryRowForEveryPlayer) {
   lotto.L_ANZAHL = 2;
   typeSystem(8, {{"1", "2", "3", "4", "5", "6"}, {"2", "4", "6", "8", "1", "3"}, {"7", "8", "5", "6", "1", "2"}});

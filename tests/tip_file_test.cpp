@@ -287,8 +287,8 @@ TEST_F(TipFiles, AMissingFileChangesNothingNotEvenTheGame) {
 // The dialog answers with a file that is gone before the program looks.
 class VanishingFile : public ScriptedPrimitives {
  public:
-  std::string SELECT_FILE(std::string_view mask, std::string_view defaultName) override {
-    std::string chosen = ScriptedPrimitives::SELECT_FILE(mask, defaultName);
+  std::string SELECT_FILE(std::string_view mask, std::string_view defaultName, FileUse use) override {
+    std::string chosen = ScriptedPrimitives::SELECT_FILE(mask, defaultName, use);
     std::filesystem::remove(chosen);
     return chosen;
   }

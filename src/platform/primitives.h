@@ -22,6 +22,9 @@ using MenuTexts = std::array<std::string, 31>;
 // Thrown out of any wait when the user closes the window: the program ends.
 struct ProgramEnd {};
 
+// What the file dialog is asked for: its button reads "Öffnen" or "Speichern".
+enum class FileUse { Load, Save };
+
 struct Point {
   int x = 0;
   int y = 0;
@@ -85,7 +88,7 @@ class Primitives {
   // 1 exclamation, 2 question, 3 stop, 4 information, 5 the program's own.
   virtual int ALERT_BOX(int icon, std::string_view text, int defaultButton, std::string_view buttons) = 0;
   // The file dialog "Fileselect"; the full path chosen, or "" when cancelled.
-  virtual std::string SELECT_FILE(std::string_view mask, std::string_view defaultName) = 0;
+  virtual std::string SELECT_FILE(std::string_view mask, std::string_view defaultName, FileUse use) = 0;
 
   // --- Files (throw PlatformError) ----------------------------------------
   bool FILE_EXISTS(const std::string& path);

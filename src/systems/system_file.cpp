@@ -13,7 +13,7 @@ constexpr const char* kExtension = "TSY";
 }  // namespace
 
 void Lotto::P_SYS_SPEICHERN() {
-  X_DATS = io.SELECT_FILE(kMask, "");
+  X_DATS = io.SELECT_FILE(kMask, "", FileUse::Save);
   if (X_DATS.empty()) {
     io.ALERT_BOX(1, "Datei sichern wurde abgebrochen !", 1, "OK");
     return;
@@ -53,7 +53,7 @@ void Lotto::P_S_YS_STRING() {
 }
 
 void Lotto::P_SYSTEM_LADEN() {
-  X_DATS = io.SELECT_FILE(kMask, "");
+  X_DATS = io.SELECT_FILE(kMask, "", FileUse::Load);
   if (io.FILE_EXISTS(X_DATS)) {
     // Read and check before anything changes: a file that cannot be read or
     // holds no playable system leaves the current one in force.

@@ -37,7 +37,7 @@ std::optional<Table2<std::int32_t>> usedTipNumbers(const Table2<std::string>& te
 }  // namespace
 
 void Lotto::P_DAT_SICHERN() {
-  X_DAT = io.SELECT_FILE(kMask, "");
+  X_DAT = io.SELECT_FILE(kMask, "", FileUse::Save);
   if (X_DAT.empty()) {
     io.ALERT_BOX(1, "Datei sichern wurde abgebrochen !", 1, "OK");
     return;
@@ -72,7 +72,7 @@ void Lotto::P_ST_RING() {
 }
 
 void Lotto::P_TIPZAHLEN_LADEN() {
-  X_DAT = io.SELECT_FILE(kMask, "");
+  X_DAT = io.SELECT_FILE(kMask, "", FileUse::Load);
   if (io.FILE_EXISTS(X_DAT)) {
     // Read before anything changes: a file that cannot be read loses nothing.
     const std::vector<std::string> lines = io.READ_LINES(X_DAT, kMaxPlayers);

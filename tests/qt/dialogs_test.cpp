@@ -1,5 +1,6 @@
 #include "platform/qt/dialogs.h"
 
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -112,12 +113,28 @@ TEST_F(FileDialog, CancelledGivesAnEmptyPath) {
     EXPECT_EQ(dialog.directory().absolutePath().toStdString(), folder_.string());
     dialog.reject();
   });
-  EXPECT_EQ(io().SELECT_FILE("*.TSY", "SYSTEM.TSY"), "");
+  EXPECT_EQ(io().SELECT_FILE("*.TSY", "SYSTEM.TSY", FileUse::Load), "");
+}
+
+TEST_F(FileDialog, ItsButtonSaysWhetherItOpensOrSaves) {
+  const std::pair<FileUse, QString> cases[] = {{FileUse::Load, "\u00d6ffnen"}, {FileUse::Save, "Speichern"}};
+  for (const auto& [use, caption] : cases) {
+    whenShown<QFileDialog>([caption = caption](QFileDialog& dialog) {
+      const auto* buttons = dialog.findChild<QDialogButtonBox*>();
+      ASSERT_NE(buttons, nullptr);
+      QStringList accepting;
+      for (QAbstractButton* button : buttons->buttons())
+        if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole) accepting << button->text().remove('&');
+      EXPECT_EQ(accepting, QStringList{caption});
+      dialog.reject();
+    });
+    io().SELECT_FILE("*.DAT", "", use);
+  }
 }
 
 TEST_F(FileDialog, TheOfferedNameIsTakenEvenWhenNoSuchFileExists) {
   whenShown<QFileDialog>([](QFileDialog& dialog) { static_cast<QDialog&>(dialog).accept(); });
-  EXPECT_EQ(io().SELECT_FILE("*.DAT", "SPIELER.DAT"), path("SPIELER.DAT"));
+  EXPECT_EQ(io().SELECT_FILE("*.DAT", "SPIELER.DAT", FileUse::Save), path("SPIELER.DAT"));
 }
 
 TEST_F(FileDialog, AnExistingNameIsTakenWithoutAskingAboutReplacingIt) {
@@ -126,14 +143,15 @@ TEST_F(FileDialog, AnExistingNameIsTakenWithoutAskingAboutReplacingIt) {
     dialog.selectFile("ALT.DAT");
     static_cast<QDialog&>(dialog).accept();
   });
-  EXPECT_EQ(io().SELECT_FILE("*.DAT", "NEU.DAT"), path("ALT.DAT"));
+  EXPECT_EQ(io().SELECT_FILE("*.DAT", "NEU.DAT", FileUse::Save), path("ALT.DAT"));
 }
 
 TEST_F(FileDialog, ANameWithAnUmlautComesBackAsTheFileSystemsBytes) {
   whenShown<QFileDialog>([](QFileDialog& dialog) { static_cast<QDialog&>(dialog).accept(); });
   EXPECT_EQ(io().SELECT_FILE("*.DAT",
                              "M\xDC"
-                             "LLER.DAT"),
+                             "LLER.DAT",
+                             FileUse::Save),
             path("M\xC3\x9CLLER.DAT"));
 }
 

@@ -84,7 +84,7 @@ int runAlertBox(QWidget* parent, int icon, std::string_view text, int defaultBut
   }
 }
 
-std::string runFileDialog(QWidget* parent, std::string_view mask, std::string_view defaultName) {
+std::string runFileDialog(QWidget* parent, std::string_view mask, std::string_view defaultName, FileUse use) {
   // The mask is a directory part, empty here, and a pattern.
   const std::size_t slash = mask.find_last_of("\\/");
   const std::string_view pattern = slash == std::string_view::npos ? mask : mask.substr(slash + 1);
@@ -92,7 +92,7 @@ std::string runFileDialog(QWidget* parent, std::string_view mask, std::string_vi
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setOption(QFileDialog::DontConfirmOverwrite);
   dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setAcceptMode(use == FileUse::Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.selectFile(fromCp1252(defaultName));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   return QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString();

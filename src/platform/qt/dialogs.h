@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/primitives.h"
+
 class QWidget;
 
 namespace lotto {
@@ -16,8 +18,8 @@ inline constexpr const char* kBoxTitle = "Lotto";
 // button pressed. Only a button closes the box.
 int runAlertBox(QWidget* parent, int icon, std::string_view text, int defaultButton, std::string_view buttons);
 
-// "Fileselect" in the current directory; the chosen path in the file
-// system's own bytes, or "" when cancelled.
-std::string runFileDialog(QWidget* parent, std::string_view mask, std::string_view defaultName);
+// "Fileselect" in the current directory, its button named for the use; the
+// chosen path in the file system's own bytes, or "" when cancelled.
+std::string runFileDialog(QWidget* parent, std::string_view mask, std::string_view defaultName, FileUse use);
 
 }  // namespace lotto

@@ -87,10 +87,10 @@ int QtPrimitives::ALERT_BOX(int icon, std::string_view text, int defaultButton, 
   return button;
 }
 
-std::string QtPrimitives::SELECT_FILE(std::string_view mask, std::string_view defaultName) {
+std::string QtPrimitives::SELECT_FILE(std::string_view mask, std::string_view defaultName, FileUse use) {
   window_->checkOpen();
   showCanvas();
-  std::string path = runFileDialog(window_.get(), mask, defaultName);
+  std::string path = runFileDialog(window_.get(), mask, defaultName, use);
   view().forgetButtons();
   return path;
 }

@@ -29,7 +29,7 @@ class QtPrimitives : public Primitives {
   void handleEvents() override;
   void closeWindow() override;
   int ALERT_BOX(int icon, std::string_view text, int defaultButton, std::string_view buttons) override;
-  std::string SELECT_FILE(std::string_view mask, std::string_view defaultName) override;
+  std::string SELECT_FILE(std::string_view mask, std::string_view defaultName, FileUse use) override;
   void PRINTER_LINE(std::string_view text) override { printer_.writeLine(text); }
   void endPrinting() override { printer_.close(); }
   void SHOW_PICTURE(const std::string& path, int x, int y) override;

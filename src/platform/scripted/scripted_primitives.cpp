@@ -110,8 +110,8 @@ int ScriptedPrimitives::ALERT_BOX(int icon, std::string_view text, int defaultBu
   return button;
 }
 
-std::string ScriptedPrimitives::SELECT_FILE(std::string_view mask, std::string_view defaultName) {
-  fileRequests_.push_back({std::string(mask), std::string(defaultName)});
+std::string ScriptedPrimitives::SELECT_FILE(std::string_view mask, std::string_view defaultName, FileUse use) {
+  fileRequests_.push_back({std::string(mask), std::string(defaultName), use});
   releaseBeforeDialog();
   const auto* reply = script_.empty() ? nullptr : std::get_if<File>(&script_.front());
   if (reply == nullptr) unexpected("a file dialog answer");

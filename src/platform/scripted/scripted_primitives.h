@@ -52,6 +52,7 @@ class ScriptedPrimitives : public Primitives {
   struct FileRequest {
     std::string mask;
     std::string defaultName;
+    FileUse use;
   };
   struct Text {
     int x;
@@ -95,7 +96,7 @@ class ScriptedPrimitives : public Primitives {
   void handleEvents() override;
   void closeWindow() override { windowClosed_ = true; }
   int ALERT_BOX(int icon, std::string_view text, int defaultButton, std::string_view buttons) override;
-  std::string SELECT_FILE(std::string_view mask, std::string_view defaultName) override;
+  std::string SELECT_FILE(std::string_view mask, std::string_view defaultName, FileUse use) override;
   void PRINTER_LINE(std::string_view text) override;
   void endPrinting() override { printerOpen_ = false; }
   void SHOW_PICTURE(const std::string& path, int x, int y) override;
