@@ -3,6 +3,7 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -27,12 +28,32 @@ class AlertBox : public QtBackendTest {
     std::sort(buttons.begin(), buttons.end(), [](auto* a, auto* b) { return a->x() < b->x(); });
     return buttons;
   }
+  // The first and last row of each stretch of ink in the text of the box
+  // that shows `text`, top to bottom.
+  std::vector<std::pair<int, int>> inkOfText(const std::string& text) {
+    std::vector<std::pair<int, int>> stretches;
+    whenShown<QMessageBox>([&stretches](QMessageBox& box) {
+      const QImage shown = box.findChild<QLabel*>("qt_msgbox_label")->grab().toImage();
+      bool inked = false;
+      for (int y = 0; y < shown.height(); ++y) {
+        bool ink = false;
+        for (int x = 0; x < shown.width() && !ink; ++x) ink = qGray(shown.pixel(x, y)) < 128;
+        if (ink && !inked) stretches.emplace_back(y, y);
+        if (ink) stretches.back().second = y;
+        inked = ink;
+      }
+      QTest::mouseClick(box.buttons()[0], Qt::LeftButton);
+    });
+    io().ALERT_BOX(1, text, 1, "OK");
+    return stretches;
+  }
 };
 
 TEST_F(AlertBox, SplitsLinesAndButtonsAndNumbersTheButtonsFromTheLeft) {
   whenShown<QMessageBox>([](QMessageBox& box) {
     EXPECT_EQ(box.windowTitle(), kBoxTitle);
-    EXPECT_EQ(box.text(), " \n   Zeile eins\n\n   Zeile zwei");  // " |" begins with a blank line
+    // " |" begins with a blank line; blank lines are a no-break space.
+    EXPECT_EQ(box.text(), "\u00a0\n   Zeile eins\n\u00a0\n   Zeile zwei");
     const auto buttons = buttonsLeftToRight(box);
     ASSERT_EQ(buttons.size(), 2u);
     EXPECT_EQ(buttons[0]->text(), "Nein");
@@ -42,6 +63,33 @@ TEST_F(AlertBox, SplitsLinesAndButtonsAndNumbersTheButtonsFromTheLeft) {
     QTest::mouseClick(buttons[1], Qt::LeftButton);
   });
   EXPECT_EQ(io().ALERT_BOX(1, " |   Zeile eins||   Zeile zwei", 0, "Nein|Ja"), 2);
+}
+
+TEST_F(AlertBox, EveryLineBlankOrNotHasTheFullLineHeight) {
+  // Each text is shown beside itself with "X" in its blank lines: the other
+  // lines must stand exactly where they stand there. Capitals only, so that
+  // the ink of neighbouring lines never touches.
+  const std::string cases[] = {
+      " |   ZEILE EINS",
+      "   EINS||   ZWEI|  |   DREI",
+      // Long enough for the box to wrap it.
+      " |   DIESE ZEILE IST ZU LANG FUER EINE ZEILE DER BOX UND WIRD DAHER UMBROCHEN WIE EIN LANGER NAME| |   ENDE",
+  };
+  for (const std::string& text : cases) {
+    std::string filled;
+    int blanks = 0;
+    for (const QString& line : QString::fromStdString(text).split('|')) {
+      const bool blank = line.trimmed().isEmpty();
+      blanks += blank;
+      filled += (filled.empty() ? "" : "|") + (blank ? std::string("X") : line.toStdString());
+    }
+    const auto shown = inkOfText(text);
+    const auto reference = inkOfText(filled);
+    EXPECT_EQ(shown.size() + static_cast<std::size_t>(blanks), reference.size()) << text;
+    for (const auto& stretch : shown)
+      EXPECT_NE(std::find(reference.begin(), reference.end(), stretch), reference.end())
+          << text << ": ink at rows " << stretch.first << " to " << stretch.second;
+  }
 }
 
 TEST_F(AlertBox, TheDefaultButtonAnswersReturn) {

@@ -239,10 +239,10 @@ TEST_F(Faults, APrinterThatTakesNothingGivesTheStopMessageAndLeavesTheGameAsItWa
               {"beim Drucken auf", 1, [this] { closeSoon(100); }}};
   EXPECT_EQ(program_->run(), 0);
   ASSERT_EQ(next_, answers_.size());
-  EXPECT_EQ(shown_.back(),
-            QString::fromStdString(" \n   Fehler Nr. " + std::to_string(ETIMEDOUT) + " beim Drucken auf\n   " + fifo +
-                                   ": Die Verbindung hat das Zeitlimit \xC3\xBC"
-                                   "berschritten"));
+  EXPECT_EQ(shown_.back(), QString::fromStdString("\u00a0\n   Fehler Nr. " + std::to_string(ETIMEDOUT) +
+                                                  " beim Drucken auf\n   " + fifo +
+                                                  ": Die Verbindung hat das Zeitlimit \xC3\xBC"
+                                                  "berschritten"));
   EXPECT_EQ(icons_.back(), QMessageBox::Critical);
   EXPECT_EQ(program_->L_ZIEHUNG, before.L_ZIEHUNG);
   EXPECT_EQ(program_->X_NAME(1), before.X_NAME(1));

@@ -23,9 +23,10 @@ TEST_F(StartUp, OpensTheTitledWindowWithItsSevenMenusAndTheFirstHint) {
   whenShown<QMessageBox>([&](QMessageBox& box) {
     hintShown = true;
     EXPECT_EQ(box.icon(), QMessageBox::Question);
-    EXPECT_EQ(box.text().split('\n'), QStringList({" ", "       Bestimmen Sie bitte als erstes das System,", " ",
-                                                   "   dann Laden Sie Ihre Tipzahlen oder geben Sie ein,", " ",
-                                                   "              und schon kann das Spiel beginnen..."}));
+    // Blank lines are shown as a no-break space.
+    EXPECT_EQ(box.text().split('\n'), QStringList({"\u00a0", "       Bestimmen Sie bitte als erstes das System,",
+                                                   "\u00a0", "   dann Laden Sie Ihre Tipzahlen oder geben Sie ein,",
+                                                   "\u00a0", "              und schon kann das Spiel beginnen..."}));
     ASSERT_EQ(box.buttons().size(), 1);
     EXPECT_EQ(box.buttons()[0]->text(), " OK ");
     EXPECT_EQ(box.defaultButton(), box.buttons()[0]);

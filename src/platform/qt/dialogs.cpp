@@ -16,6 +16,16 @@ namespace {
 
 QString fromCp1252(std::string_view text) { return QString::fromStdString(cp1252ToUtf8(text)); }
 
+// The lines of a box text, split at "|". A line of nothing but blanks is
+// shown as a no-break space: Qt lays it out like a character, never as a
+// blank it may squeeze, so the line keeps the full line height.
+QString boxText(std::string_view text) {
+  QStringList lines = fromCp1252(text).split(QLatin1Char('|'));
+  for (QString& line : lines)
+    if (line.trimmed().isEmpty()) line = QChar(QChar::Nbsp);
+  return lines.join(QLatin1Char('\n'));
+}
+
 // A message box that only its buttons can close: no Escape, no close button.
 class AlertBox : public QMessageBox {
  public:
@@ -65,7 +75,7 @@ int runAlertBox(QWidget* parent, int icon, std::string_view text, int defaultBut
   AlertBox box(parent);
   box.setWindowTitle(QString::fromLatin1(kBoxTitle));
   box.setTextFormat(Qt::PlainText);
-  box.setText(fromCp1252(text).replace(QLatin1Char('|'), QLatin1Char('\n')));
+  box.setText(boxText(text));
   setIcon(box, icon);
   std::vector<QPushButton*> captions;
   for (const QString& caption : fromCp1252(buttons).split(QLatin1Char('|')))
