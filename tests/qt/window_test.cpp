@@ -103,6 +103,20 @@ TEST_F(Menu, AChoiceWhileAnActionRunsIsHandledAfterItTheLastOfSeveral) {
   EXPECT_EQ(io().waitMenuChoice(), 5);
 }
 
+TEST_F(Menu, TheWindowIsNeverSmallerThanTheCanvasBelowTheMenuBar) {
+  window().showNormal();
+  QApplication::processEvents();
+  const QSize least(kCanvasWidth, kCanvasHeight + window().menuBar()->height());
+  ASSERT_GT(window().menuBar()->height(), 0);
+  EXPECT_EQ(window().minimumSize(), least);
+  // A window system that ignores the size hints makes it smaller.
+  window().windowHandle()->resize(300, 200);
+  for (int i = 0; i < 3; ++i) QApplication::processEvents();
+  EXPECT_EQ(window().size(), least);
+  EXPECT_EQ(view().size(), QSize(kCanvasWidth, kCanvasHeight));
+  EXPECT_TRUE(window().rect().contains(view().geometry()));
+}
+
 // Keys as the user types them, through the focus of the real window.
 class Keys : public QtBackendTest {
  protected:

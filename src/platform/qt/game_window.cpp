@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QMenuBar>
+#include <QResizeEvent>
 #include <QTimer>
 #include <utility>
 
@@ -94,6 +95,15 @@ void GameWindow::closeEvent(QCloseEvent* event) {
   closed_ = true;
   event->accept();
   wake();
+}
+
+void GameWindow::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  // The minimum, the canvas at scale 1 below the menu bar, is a hint that a
+  // window system may ignore; the window then takes its minimum itself. The
+  // size is the window's own: the event's may already be an older one.
+  const QSize least = size().expandedTo(minimumSize());
+  if (least != size()) resize(least);
 }
 
 }  // namespace lotto
