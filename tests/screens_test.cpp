@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "scenario.h"
 
 namespace lotto {
@@ -26,6 +29,25 @@ TEST_F(Screens, FrameLeavesBlackOnLightGreyWithFillEight) {
   io.DRAW_TEXT(200, 200, "A");
   EXPECT_EQ(io.texts().back().foreground, kBlack);
   EXPECT_EQ(io.texts().back().background, kLightGrey);
+}
+
+TEST_F(Screens, NothingOfTheTitlePictureStaysBesideTheFrameOfALaterView) {
+  Picture title{kCanvasWidth, kCanvasHeight,
+                std::vector<std::uint8_t>(static_cast<std::size_t>(kCanvasWidth) * kCanvasHeight, kDarkGreen)};
+  io.RESTORE_AREA(0, 0, title);
+  io.key('x');
+  lotto.P_AUSWAHL(kReadMe);
+  const Canvas& c = io.canvas();
+  int besideNotWhite = 0, insideStale = 0;
+  for (int y = 0; y < kCanvasHeight; ++y)
+    for (int x = 0; x < kCanvasWidth; ++x) {
+      if (x < 1 || x > 622 || y < 1 || y > 424)
+        besideNotWhite += c.pixel(x, y) != kWhite;  // as before the picture
+      else
+        insideStale += c.pixel(x, y) == kDarkGreen;  // the frame covers it all
+    }
+  EXPECT_EQ(besideNotWhite, 0);
+  EXPECT_EQ(insideStale, 0);
 }
 
 TEST_F(Screens, WaitIgnoresKeysWithoutACharacter) {

@@ -68,6 +68,13 @@ void Canvas::frameBox(int x1, int y1, int x2, int y2) {
   ++generation_;
 }
 
+void Canvas::clearOutside(int x1, int y1, int x2, int y2) {
+  for (int y = 0; y < kCanvasHeight; ++y)
+    for (int x = 0; x < kCanvasWidth; ++x)
+      if (x < x1 || x > x2 || y < y1 || y > y2) pixels_[y * kCanvasWidth + x] = kWhite;
+  ++generation_;
+}
+
 void Canvas::drawText(int x, int y, std::string_view text) {
   if (text.empty()) return;
   for (const char c : text) {

@@ -65,6 +65,9 @@ class Canvas {
   // Rectangle x1..x2, y1..y2 inclusive: filled, and outlined inwards.
   void fillBox(int x1, int y1, int x2, int y2);
   void frameBox(int x1, int y1, int x2, int y2);
+  // Everything outside x1..x2, y1..y2 in white, the colour the client area
+  // starts with; the drawing state stays as it is.
+  void clearOutside(int x1, int y1, int x2, int y2);
   // Text in code page 1252, top-left corner at (x, y), cells painted opaque.
   void drawText(int x, int y, std::string_view text);
 

@@ -64,6 +64,8 @@ class Primitives {
   void SET_LINE(int style, int width) { canvas_.setLine(style, width); }
   void FILL_BOX(int x1, int y1, int x2, int y2) { canvas_.fillBox(x1, y1, x2, y2); }
   void FRAME_BOX(int x1, int y1, int x2, int y2) { canvas_.frameBox(x1, y1, x2, y2); }
+  // Clears the client area outside the rectangle, drawing state untouched.
+  void clearOutside(int x1, int y1, int x2, int y2) { canvas_.clearOutside(x1, y1, x2, y2); }
   // Opaque text, top-left corner at (x, y); an empty text draws nothing.
   void DRAW_TEXT(int x, int y, std::string_view text);
   // Text at the text cursor cell, which then moves behind it; an empty text

@@ -15,6 +15,9 @@ void Lotto::P_TITEL() {
 }
 
 void Lotto::P_GR_BOX() {
+  // The client area is larger than the frame: what an earlier picture left
+  // beside it goes.
+  io.clearOutside(1, 1, 622, 424);
   io.SET_LINE(0, 3);
   io.FRAME_BOX(1, 1, 622, 424);
   io.SET_COLOR(C_BLAU);
