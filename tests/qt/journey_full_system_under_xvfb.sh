@@ -29,7 +29,7 @@ answer Tab space
 # with Superzahl 1 every draw is his 6 with Superzahl. Anna holds three of it.
 menu $EINGABEN 2
 sleep 0.5
-type_line Jürgen
+type_keys J udiaeresis r g e n
 for n in 1 2 3 4 5 6 7; do type_line "$n"; done
 type_line Anna
 for n in 1 2 3 40 41 42 43; do type_line "$n"; done

@@ -16,6 +16,12 @@ fail() {
   exit 1
 }
 
+# The keyboard of the virtual screen: the German layout, on which "ü" has a
+# key of its own. A character that no key gives is typed by xdotool on a key
+# it maps for a moment, and the program may read the keymap only after that
+# key is mapped back: the character would be lost.
+setxkbmap -layout de -variant nodeadkeys || fail "no German keyboard layout"
+
 # Waits up to 20 s until the command succeeds.
 await() {
   tries=0
@@ -69,6 +75,12 @@ DATEI=30 EINGABEN=95 LOS=180 VOLLSYSTEME=272 TEILSYSTEME=365 DRUCKEN=447 INFORMA
 type_line() {
   xdotool type --delay 20 "$1"
   xdotool key Return
+}
+
+# Types a line given as the names of its keys ("J udiaeresis r g e n"), which
+# needs no locale, unlike a text with umlauts.
+type_keys() {
+  xdotool key --delay 20 "$@" Return
 }
 
 # Types a full path into the file dialog and takes it with Return.
