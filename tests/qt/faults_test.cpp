@@ -96,10 +96,13 @@ class Faults : public testing::Test {
               next();
             }};
   }
-  // Chooses menu entry `entry` of the menu `title` (both counted from 0).
+  // Chooses menu entry `entry` of the menu `title` (both counted from 0), as
+  // soon as the start-up has built the menu.
   void choose(int title, int entry, int after_ms = 20) {
     QTimer::singleShot(after_ms, &io_->window(), [this, title, entry] {
-      io_->window().menuBar()->actions()[title]->menu()->actions()[entry]->trigger();
+      const QList<QAction*> titles = io_->window().menuBar()->actions();
+      if (titles.isEmpty()) return choose(title, entry);
+      titles[title]->menu()->actions()[entry]->trigger();
     });
   }
   void closeSoon(int after_ms) {
