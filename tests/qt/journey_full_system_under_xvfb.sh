@@ -58,8 +58,7 @@ keep_canvas after_run
 
 # "Information" > "Gewinne", left by the right button without a view.
 menu $INFORMATION 1
-sleep 0.5
-shot
+settle
 [ "$(count 800000 340 8 250 16)" -gt 50 ] || fail "no dark red 'Info: Name anklicken'"
 click_canvas 300 200 3
 sleep 0.5
@@ -117,8 +116,7 @@ expect_bytes "$work/printer" "\r\n$S\r\n     Datenblatt f\201r J\201rgen\r\n$S\r
 menu $DATEI 2
 file_dialog "$work/spiel.DAT"
 await box_closed || fail "a message after loading"
-sleep 0.5
-shot
+settle
 [ "$(count 800000 15 30 70 16)" -gt 20 ] || fail "no name in column 1 after loading"
 [ "$(count 800000 170 30 70 16)" -gt 20 ] || fail "no name in column 2 after loading"
 [ "$(count 000080 13 45 120 15)" -gt 20 ] || fail "no numbers in column 1 after loading"

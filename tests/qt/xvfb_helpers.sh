@@ -55,22 +55,30 @@ other_windows() {
   xdotool search --onlyvisible --pid "$pid" | grep -vx "$main"
 }
 
-# Chooses entry N of the menu whose title lies at x in the menu bar.
+# Chooses entry N of the menu whose title lies at x in the menu bar, with the
+# mouse: keys pressed before the menu has taken the keyboard would go to the
+# window below it. The entries are alike, so the middle of entry N lies
+# N - 1/2 entries below the menu's top (its frame is less than half an entry).
 menu() {
   await box_closed || fail "a message box is open before the menu at x $1"
   xdotool mousemove "$1" 8 click 1
   await other_windows || fail "menu at x $1 did not open"
   popup=$(other_windows | head -n 1)
+  eval "$(xdotool getwindowgeometry --shell "$popup")"
   sleep 0.2
-  i=0
-  while [ "$i" -lt "$2" ]; do
-    xdotool key Down
-    i=$((i + 1))
-  done
-  xdotool key Return
+  xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT * (2 * $2 - 1) / (2 * $(entries_at "$1")))) click 1
   await sh -c "! xdotool search --onlyvisible --pid $pid | grep -qx $popup" || fail "menu at x $1 stayed open"
 }
 DATEI=30 EINGABEN=95 LOS=180 VOLLSYSTEME=272 TEILSYSTEME=365 DRUCKEN=447 INFORMATION=529
+
+# How many entries the menu at x holds.
+entries_at() {
+  case $1 in
+  "$DATEI" | "$INFORMATION") echo 4 ;;
+  "$VOLLSYSTEME" | "$DRUCKEN") echo 1 ;;
+  *) echo 2 ;;
+  esac
+}
 
 type_line() {
   xdotool type --delay 20 "$1"
