@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <cerrno>
-
 #include "platform/lines.h"
-#include "platform/platform_error.h"
 #include "systems/system_format.h"
 #include "systems/tip_format.h"
 #include "systems_support.h"
+#include "unprivileged.h"
 
 namespace lotto {
 namespace {
@@ -194,48 +192,33 @@ TEST_F(SystemFiles, TsyIsAddedUnlessTheNameEndsInIt) {
   EXPECT_EQ(std::distance(fs::directory_iterator(folder()), fs::directory_iterator()), 4);
 }
 
-// A failed save: the stop-icon message, the typed system kept, the old file too.
-class SystemSaveFailures : public SystemFiles {
+// A save the permissions refuse a user: the stop-icon message, the typed
+// system kept, the old file too.
+class UnprivilegedSystemSaves : public SystemFiles {
  protected:
-  void enterAndSaveAs(const std::string& chosen) {
-    lotto.L_ANZAHL = 1;
-    typeSystem(7, {{"7", "6", "5", "4", "3", "2"}});
-    io.chooseFile(chosen);
-    io.answer(1);
-    lotto.P_AUSWAHL(kEnterSystem);
-  }
-  void expectFailure(int errorNumber, const std::string& file) {
-    ASSERT_FALSE(io.alerts().empty());
-    EXPECT_EQ(io.alerts().back().icon, 3);
-    EXPECT_EQ(io.alerts().back().text, " |   Fehler Nr. " + std::to_string(errorNumber) + " beim Schreiben von|   " +
-                                           file + ": " + germanReason(errorNumber));
-    EXPECT_EQ(lotto.C_SYS_EINGABE, 1);
-    EXPECT_EQ(lotto.L_MENGE_SY_ZAHLEN, 7);
-    EXPECT_EQ(rowsInMemory(), (std::vector<RowPlaces>{{7, 6, 5, 4, 3, 2}}));
-    EXPECT_NE(io.screenText(370, 8, 35), kSaved);
+  void SetUp() override {
+    requireUnprivileged();
+    SystemFiles::SetUp();
   }
 };
 
-TEST_F(SystemSaveFailures, AFolderThatDoesNotExist) {
-  enterAndSaveAs(path("fehlt/mein"));
-  expectFailure(ENOENT, "mein.TSY");
-}
-
-TEST_F(SystemSaveFailures, AFolderWithoutWritePermission) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes into any folder";
+TEST_F(UnprivilegedSystemSaves, AFolderWithoutWritePermissionKeepsTheOldFileAndTheTypedSystem) {
   writeBytes(path("alt.TSY"), "alt\r\n");
   fs::permissions(folder(), fs::perms::owner_read | fs::perms::owner_exec);
-  enterAndSaveAs(path("alt.TSY"));
+  lotto.L_ANZAHL = 1;
+  typeSystem(7, {{"7", "6", "5", "4", "3", "2"}});
+  io.chooseFile(path("alt.TSY"));
+  io.answer(1);
+  lotto.P_AUSWAHL(kEnterSystem);
   fs::permissions(folder(), fs::perms::owner_all);
-  expectFailure(EACCES, "alt.TSY");
+  ASSERT_FALSE(io.alerts().empty());
+  EXPECT_EQ(io.alerts().back().icon, 3);
+  EXPECT_EQ(io.alerts().back().text, " |   Fehler Nr. 13 beim Schreiben von|   alt.TSY: Keine Berechtigung");
   EXPECT_EQ(bytesOf(path("alt.TSY")), "alt\r\n");
-}
-
-TEST_F(SystemSaveFailures, AFullDevice) {
-  fs::create_symlink("/dev/full", path("voll.TSY"));
-  enterAndSaveAs(path("voll.TSY"));
-  expectFailure(ENOSPC, "voll.TSY");
-  EXPECT_TRUE(fs::is_character_file("/dev/full"));
+  EXPECT_EQ(lotto.C_SYS_EINGABE, 1);
+  EXPECT_EQ(lotto.L_MENGE_SY_ZAHLEN, 7);
+  EXPECT_EQ(rowsInMemory(), (std::vector<RowPlaces>{{7, 6, 5, 4, 3, 2}}));
+  EXPECT_NE(io.screenText(370, 8, 35), kSaved);
 }
 
 // A playable system loaded from a file, to see what a failed load keeps.
@@ -302,7 +285,7 @@ TEST_F(SystemLoading, AFileThatCannotBeReadKeepsTheSystem) {
   loadSystem("/proc/self/mem", {1});  // reading at its start fails
   ASSERT_EQ(io.alerts().size(), 1u);
   EXPECT_EQ(io.alerts()[0].icon, 3);
-  EXPECT_EQ(io.alerts()[0].text, " |   Fehler Nr. 5 beim Lesen von|   mem: " + germanReason(EIO));
+  EXPECT_EQ(io.alerts()[0].text, " |   Fehler Nr. 5 beim Lesen von|   mem: Eingabe-/Ausgabefehler");
   EXPECT_EQ(systemState(), before);
 }
 

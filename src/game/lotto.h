@@ -4,14 +4,14 @@
 // Primitives. Each is defined in the folder of its subsystem.
 #pragma once
 
+#include <exception>
+
 #include "game/game_state.h"
 #include "platform/primitives.h"
 #include "simulation/draw_urn.h"
 #include "simulation/hit_masks.h"
 
 namespace lotto {
-
-class PlatformError;
 
 class Lotto : public GameState {
  public:
@@ -97,8 +97,9 @@ class Lotto : public GameState {
   void P_GEZOGENE_LOTTOZAHLEN();
   void P_DRUCKEN();
 
-  // Shows the stop-icon message of a failed file or printer operation.
-  void showFailure(const PlatformError& error);
+  // Shows the stop-icon message of a failed action: a file or printer
+  // operation, or anything else that broke it off.
+  void showFailure(const std::exception& error);
 
   Primitives& io;
 };

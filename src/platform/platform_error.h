@@ -2,6 +2,7 @@
 // abandoned; the program goes on.
 #pragma once
 
+#include <exception>
 #include <stdexcept>
 #include <string>
 
@@ -14,7 +15,8 @@ class PlatformError : public std::runtime_error {
   PlatformError(Operation operation, std::string target, int errorNumber);
 
   Operation operation() const { return operation_; }
-  const std::string& target() const { return target_; }  // file name or printer port
+  // The file name as the file system holds it (UTF-8), or the printer port.
+  const std::string& target() const { return target_; }
   int errorNumber() const { return errorNumber_; }
 
  private:
@@ -26,7 +28,9 @@ class PlatformError : public std::runtime_error {
 // The German text of a system error number.
 std::string germanReason(int errorNumber);
 
-// The message box text for a failed operation, in code page 1252.
-std::string failureMessage(const PlatformError& error);
+// The message box text, in code page 1252, for an action that failed: a
+// PlatformError names its operation, number, target and reason; a lack of
+// memory and any other failure say so in words of their own.
+std::string failureMessage(const std::exception& error);
 
 }  // namespace lotto

@@ -119,7 +119,7 @@ void Primitives::WRITE_LINES(const std::string& path, const std::vector<std::str
 }
 
 std::vector<std::string> Primitives::READ_LINES(const std::string& path, std::size_t capacity) {
-  return splitLines(readFile(path), capacity);
+  return readLines(path, capacity);
 }
 
 void Primitives::RESTORE_AREA(int x, int y, Picture& picture) {

@@ -25,9 +25,10 @@ void Lotto::P_AUSWAHL(int index) {
                      0);
   };
 
-  // A failed file or printer operation abandons the action and leaves the
-  // game as it was before the choice.
-  const GameState before = *this;
+  // A failed action, a file or printer operation or anything else down to a
+  // lack of memory, is abandoned and leaves the game as it was before the
+  // choice. Closing the window is no failure: it ends the program.
+  GameState before = *this;
   try {
     switch (index) {
       case 1:
@@ -148,8 +149,8 @@ void Lotto::P_AUSWAHL(int index) {
       default:
         break;
     }
-  } catch (const PlatformError& error) {
-    static_cast<GameState&>(*this) = before;
+  } catch (const std::exception& error) {
+    static_cast<GameState&>(*this) = std::move(before);  // moved: takes no memory
     showFailure(error);
   }
   io.SET_COLOR(0);

@@ -113,6 +113,6 @@ void Lotto::P_ENDE() {
   throw ProgramEnd{};
 }
 
-void Lotto::showFailure(const PlatformError& error) { io.ALERT_BOX(3, failureMessage(error), 1, "OK"); }
+void Lotto::showFailure(const std::exception& error) { io.ALERT_BOX(3, failureMessage(error), 1, "OK"); }
 
 }  // namespace lotto

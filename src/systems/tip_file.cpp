@@ -92,7 +92,8 @@ void Lotto::P_TIPZAHLEN_LADEN() {
       L_ZAHL = 0;
       for (L_SPIELER = 1; L_SPIELER <= L_ANZAHL; ++L_SPIELER) {
         const TipLine line = parseTipLine(X_DA_TEI(L_SPIELER));
-        X_NAME(L_SPIELER) = line.name;
+        // A name only a file can hold is cut where a save could not read it back.
+        X_NAME(L_SPIELER) = line.name.substr(0, longestTipFileName(static_cast<std::size_t>(L_MENGE_SY_ZAHLEN)));
         L_ZAHL = static_cast<std::int32_t>(line.fields.size());
         // Numbers beyond the table's positions are counted, not kept.
         for (int position = 1; position <= L_ZAHL && position <= kLoadedTipPositions; ++position)
@@ -108,6 +109,9 @@ void Lotto::P_TIPZAHLEN_LADEN() {
         refuse(kInvalidNumbers);
       } else {
         L_TIP_ZAHLEN = *numbers;
+        // The columns drawn afresh, so that nothing of the numbers and names
+        // before stands beside the loaded ones.
+        P_B_OXEN();
         drawMessage(370, "      Tipzahlen sind geladen !         ");
         P_BILDSCHIRM();
         D_GEWINN.renew();

@@ -137,7 +137,9 @@ class ScriptedPrimitives : public Primitives {
   bool frontIsInput() const;
   void applyInput();           // applies a Press or Release at the front
   void releaseBeforeDialog();  // the user lets go of the mouse to answer
-  [[noreturn]] void unexpected(std::string_view wanted) const;
+  [[noreturn]] void unexpected(std::string_view wanted);
+  // Throws ScriptError; every later message box throws it again.
+  [[noreturn]] void broken(std::string message);
 
   std::deque<Item> script_;
   std::string title_;
@@ -158,6 +160,7 @@ class ScriptedPrimitives : public Primitives {
   bool printerOpen_ = false;
   bool recordTexts_ = true;
   bool windowClosed_ = false;
+  std::optional<std::string> brokenScript_;
 };
 
 }  // namespace lotto
