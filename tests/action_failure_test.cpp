@@ -73,6 +73,8 @@ struct Failure {
   const char* text;
 };
 
+void PrintTo(const Failure& failure, std::ostream* out) { *out << failure.fault; }
+
 class FailedActions : public ActionFailures, public testing::WithParamInterface<Failure> {};
 
 TEST_P(FailedActions, ShowAStopBoxAndLeaveTheGameAsItWas) {

@@ -221,6 +221,8 @@ struct Refusal {
   std::string shownName;
 };
 
+void PrintTo(const Refusal& refusal, std::ostream* out) { *out << refusal.fault; }
+
 // One byte more than a folder takes for a name.
 const std::string kTooLongName = std::string(252, 'n') + ".DAT";
 
