@@ -116,7 +116,7 @@ TEST_F(Files, ANewFileHasThePermissionsTheUmaskLeaves) {
     mode_t umask;
     unsigned mode;
   };
-  // 0666 less the umask, as for any new file; not always 0644.
+  // 0666 less the umask, as for any new file.
   const Case cases[] = {{022, 0644}, {027, 0640}, {002, 0664}, {077, 0600}};
   const mode_t old = ::umask(0);
   for (const Case& c : cases) {
@@ -264,7 +264,7 @@ std::string oldFile(const fs::path& folder, const std::string& name) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Refusals,
-    testing::Values(Refusal{"a missing folder", kWriting,
+    testing::Values(Refusal{"a save into a missing folder not refused", kWriting,
                             [](const fs::path& f) { return (f / "fehlt/SPIEL.DAT").string(); }, ENOENT, "SPIEL.DAT"},
                     Refusal{"the full device replaced by a file", kWriting,
                             [](const fs::path&) { return std::string("/dev/full"); }, ENOSPC, "full"},
@@ -286,7 +286,7 @@ INSTANTIATE_TEST_SUITE_P(
                               return (f / "ROHR.DAT").string();
                             },
                             ENXIO, "ROHR.DAT"},
-                    Refusal{"a name longer than the folder takes", kWriting,
+                    Refusal{"a name longer than the folder takes not refused", kWriting,
                             [](const fs::path& f) { return (f / kTooLongName).string(); }, ENAMETOOLONG, kTooLongName},
                     Refusal{"links that point at each other followed for ever", kWriting,
                             [](const fs::path& f) {
@@ -295,8 +295,8 @@ INSTANTIATE_TEST_SUITE_P(
                               return (f / "A.DAT").string();
                             },
                             ELOOP, "A.DAT"},
-                    Refusal{"a missing file", kReading, [](const fs::path& f) { return (f / "FEHLT.TSY").string(); },
-                            ENOENT, "FEHLT.TSY"},
+                    Refusal{"a missing file read", kReading,
+                            [](const fs::path& f) { return (f / "FEHLT.TSY").string(); }, ENOENT, "FEHLT.TSY"},
                     Refusal{"a folder read as a file", kReading,
                             [](const fs::path& f) {
                               fs::create_directory(f / "ORDNER.TSY");
@@ -304,7 +304,7 @@ INSTANTIATE_TEST_SUITE_P(
                             },
                             EISDIR, "ORDNER.TSY"},
                     // Reading at its start fails: no memory is mapped at address 0.
-                    Refusal{"a file that fails while it is read", kReading,
+                    Refusal{"a file that fails while it is read taken as read", kReading,
                             [](const fs::path&) { return std::string("/proc/self/mem"); }, EIO, "mem"}));
 
 // What the permissions refuse a user, who is no root.
@@ -322,7 +322,7 @@ TEST_P(UnprivilegedRefusals, NameTheErrorAndChangeNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, UnprivilegedRefusals,
-                         testing::Values(Refusal{"a save into a folder without write permission", kWriting,
+                         testing::Values(Refusal{"a save into a folder without write permission taken", kWriting,
                                                  [](const fs::path& f) {
                                                    const std::string old = oldFile(f, "SPIEL.DAT");
                                                    fs::permissions(f, fs::perms::owner_read | fs::perms::owner_exec);
@@ -337,7 +337,7 @@ INSTANTIATE_TEST_SUITE_P(Table, UnprivilegedRefusals,
                                                    return old;
                                                  },
                                                  EACCES, "SPIEL.DAT"},
-                                         Refusal{"a load of a file without read permission", kReading,
+                                         Refusal{"a file without read permission read", kReading,
                                                  [](const fs::path& f) {
                                                    const std::string old = oldFile(f, "GEHEIM.DAT");
                                                    fs::permissions(old, fs::perms::none);
