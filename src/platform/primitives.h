@@ -88,7 +88,8 @@ class Primitives {
 
   // --- Files (throw PlatformError) ----------------------------------------
   bool FILE_EXISTS(const std::string& path);
-  // The folder of the program's data, an absolute path without "/" at its end.
+  // The folder of the program's data (its title picture), found from the
+  // program's own file; an absolute path without "/" at its end.
   virtual std::string dataFolder();
   void WRITE_LINES(const std::string& path, const std::vector<std::string>& lines);
   // Lines 1.. of the file, at most `capacity` of them.
