@@ -9,31 +9,46 @@
 namespace lotto {
 namespace {
 
-// Runs a test in a fresh folder, which start-up takes as its own.
-class InFolder {
+// A fresh folder of the test's own, removed at its end.
+class Folder {
  public:
-  InFolder() : old_(std::filesystem::current_path()) {
-    folder_ = std::filesystem::temp_directory_path() / ("lotto-shell-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder_);
-    std::filesystem::current_path(folder_);
+  explicit Folder(const std::string& name)
+      : path_(std::filesystem::temp_directory_path() / ("lotto-shell-" + name + "-" + std::to_string(::getpid()))) {
+    std::filesystem::create_directories(path_);
   }
-  ~InFolder() {
-    std::filesystem::current_path(old_);
-    std::filesystem::remove_all(folder_);
+  ~Folder() { std::filesystem::remove_all(path_); }
+  const std::filesystem::path& path() const { return path_; }
+  void holdTitlePicture() const { std::ofstream(path_ / "lotto.bmp") << "BM"; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// The test works in another folder meanwhile, as a user who starts the
+// program from anywhere.
+class WorkingIn {
+ public:
+  explicit WorkingIn(const std::filesystem::path& folder) : old_(std::filesystem::current_path()) {
+    std::filesystem::current_path(folder);
   }
-  const std::filesystem::path& path() const { return folder_; }
+  ~WorkingIn() { std::filesystem::current_path(old_); }
 
  private:
   std::filesystem::path old_;
-  std::filesystem::path folder_;
 };
 
 TEST(StartUp, WithoutTitlePictureShowsTheHintAtOnce) {
-  InFolder folder;
+  // Only the data folder counts: a picture where the program is started is not its own.
+  Folder data("data");
+  Folder work("work");
+  work.holdTitlePicture();
+  WorkingIn in(work.path());
   ScriptedPrimitives io;
+  io.setDataFolder(data.path().string());
   io.answer(1);
   Lotto lotto(io);
   EXPECT_EQ(lotto.run(), 0);
+  EXPECT_EQ(lotto.X_PFAD, data.path().string());
   EXPECT_EQ(io.title(), "Lotto - Simulation - Teilsysteme - Version 3.1");
   EXPECT_TRUE(io.picturesShown().empty());
   EXPECT_EQ(io.pausedTicks(), 0);
@@ -53,16 +68,19 @@ TEST(StartUp, WithoutTitlePictureShowsTheHintAtOnce) {
   EXPECT_EQ(lotto.C_SYS_EINGABE + lotto.C_VOLL_SYS + lotto.C_TIPZ_GELADEN + lotto.C_SPIEL_BEGONNEN, 0);
 }
 
-TEST(StartUp, TitlePictureStaysUntilAClickThenTheHint) {
-  InFolder folder;
-  std::ofstream(folder.path() / "lotto.bmp") << "BM";
+TEST(StartUp, TitlePictureOfTheDataFolderStaysUntilAClickThenTheHint) {
+  Folder data("data");
+  data.holdTitlePicture();
+  Folder work("work");
+  WorkingIn in(work.path());
   ScriptedPrimitives io;
+  io.setDataFolder(data.path().string());
   io.click(100, 100);
   io.answer(1);
   Lotto lotto(io);
   EXPECT_EQ(lotto.run(), 0);
   ASSERT_EQ(io.picturesShown().size(), 1u);
-  EXPECT_EQ(io.picturesShown()[0], (folder.path() / "lotto.bmp").string());
+  EXPECT_EQ(io.picturesShown()[0], (data.path() / "lotto.bmp").string());
   EXPECT_GE(io.pausedTicks(), 30);  // at least 1650 ms before a click counts
   EXPECT_EQ(io.mouseShape(), 0);
   EXPECT_EQ(io.alerts().size(), 1u);

@@ -88,8 +88,9 @@ class Primitives {
 
   // --- Files (throw PlatformError) ----------------------------------------
   bool FILE_EXISTS(const std::string& path);
-  // The directory that is current, as an absolute path without "/" at its end.
-  std::string currentDirectory();
+  // The folder of the program's data (its title picture), found from the
+  // program's own file; an absolute path without "/" at its end.
+  virtual std::string dataFolder();
   void WRITE_LINES(const std::string& path, const std::vector<std::string>& lines);
   // Lines 1.. of the file, at most `capacity` of them.
   std::vector<std::string> READ_LINES(const std::string& path, std::size_t capacity);

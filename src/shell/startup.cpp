@@ -70,7 +70,7 @@ void Lotto::startUp() {
   C_H_GRAU = kLightGrey;
   P_M_ENUE();
   io.MENU_BAR(X_ARRAY);
-  X_PFAD = io.currentDirectory();
+  X_PFAD = io.dataFolder();
   P_TITEL();
   io.ALERT_BOX(2,
                " |       Bestimmen Sie bitte als erstes das System,| |   dann Laden Sie Ihre Tipzahlen "

@@ -41,6 +41,8 @@ class ScriptedPrimitives : public Primitives {
   void failPrinter(int errorNumber) { printerError_ = errorNumber; }
   // Stops recording texts (the benchmark draws without looking).
   void recordTexts(bool on) { recordTexts_ = on; }
+  // The folder the program takes for its data; at first one that does not exist.
+  void setDataFolder(std::string folder) { dataFolder_ = std::move(folder); }
 
   // --- What the program did -------------------------------------------------
   struct Alert {
@@ -98,6 +100,7 @@ class ScriptedPrimitives : public Primitives {
   std::string SELECT_FILE(std::string_view mask, std::string_view defaultName) override;
   void PRINTER_LINE(std::string_view text) override;
   void endPrinting() override { printerOpen_ = false; }
+  std::string dataFolder() override { return dataFolder_; }
   void SHOW_PICTURE(const std::string& path, int x, int y) override;
   void SET_MOUSE_SHAPE(int shape) override { mouseShape_ = shape; }
   void SET_MOUSE_POSITION(int x, int y) override { position_ = {x, y}; }
@@ -150,6 +153,7 @@ class ScriptedPrimitives : public Primitives {
   std::vector<std::string> printed_;
   std::vector<Tone> tones_;
   std::vector<std::string> picturesShown_;
+  std::string dataFolder_ = "/nonexistent/lotto";
   Point position_{};
   int buttons_ = 0;
   int pausedTicks_ = 0;
