@@ -6,10 +6,14 @@
 namespace lotto {
 
 PlatformError::PlatformError(Operation operation, std::string target, int errorNumber)
-    : std::runtime_error(target + ": " + std::strerror(errorNumber)),
+    : PlatformError(operation, std::move(target), errorNumber, germanReason(errorNumber)) {}
+
+PlatformError::PlatformError(Operation operation, std::string target, int errorNumber, std::string reason)
+    : std::runtime_error(target + ": " + reason),
       operation_(operation),
       target_(std::move(target)),
-      errorNumber_(errorNumber) {}
+      errorNumber_(errorNumber),
+      reason_(std::move(reason)) {}
 
 std::string germanReason(int errorNumber) {
   switch (errorNumber) {
@@ -55,7 +59,7 @@ std::string failureMessage(const PlatformError& error) {
   if (error.operation() == PlatformError::Operation::Writing) action = "beim Schreiben von";
   if (error.operation() == PlatformError::Operation::Printing) action = "beim Drucken auf";
   return " |   Fehler Nr. " + std::to_string(error.errorNumber()) + " " + action + "|   " + error.target() + ": " +
-         germanReason(error.errorNumber());
+         error.reason();
 }
 
 }  // namespace lotto
