@@ -89,7 +89,7 @@ void printThroughDialog(QWidget* parent, const std::vector<std::string>& lines) 
   printer.setPageSize(QPageSize(QPageSize::A4));
   printer.setPageMargins(QMarginsF(20, 15, 15, 15), QPageLayout::Millimeter);
   QPrintDialog dialog(&printer, parent);
-  // One sheet, one copy: no page range to choose.
+  // The sheet fills less than a page: no page range to choose.
   dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
   if (dialog.exec() != QDialog::Accepted) return;
 
