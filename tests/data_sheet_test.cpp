@@ -130,6 +130,28 @@ TEST(DataSheetLines, UmlautsReachThePrinterAsCp437) {
   EXPECT_EQ(cp1252ToCp437(lines[20]), "     Die Chancen stehen f\x81r einen");
 }
 
+struct NameCase {
+  std::string name;
+  std::string printed;
+};
+
+class ControlBytesOfAName : public testing::TestWithParam<NameCase> {};
+
+TEST_P(ControlBytesOfAName, ArePrintedAsBlanks) {
+  DataSheet sheet;
+  sheet.name = GetParam().name;
+  EXPECT_EQ(dataSheetLines(sheet)[2], "     Datenblatt für " + GetParam().printed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ControlBytesOfAName,
+    testing::Values(NameCase{"Eva\fMeier", "Eva Meier"},                     // a form feed would eject the page
+                    NameCase{"\033Eva", " Eva"},                             // an escape sequence loses its escape
+                    NameCase{"\tEva\r\n", " Eva  "},                         // tab, carriage return, line feed
+                    NameCase{std::string("A\0\001\037B", 5), "A   B"},       // the whole range below 0x20
+                    NameCase{"Eva\x7F", "Eva "},                             // delete
+                    NameCase{" ~\x80\x9F\xA0\xFF", " ~\x80\x9F\xA0\xFF"}));  // printable bytes stay
+
 // Two players of a full system of 10 numbers after 100 draws; player 1 won
 // 12.5 DM against 100 DM of stakes with 40 hits of class 3.
 class PrintingTheSheet : public Scenario {
@@ -183,6 +205,16 @@ TEST_F(PrintingTheSheet, PrintsTheChosenPlayersSheetAndClosesThePort) {
   EXPECT_EQ(io.printerSessions(), 2);
   ASSERT_EQ(io.printed().size(), 22u + 21u);
   EXPECT_EQ(io.printed()[22 + 9], "     Gewinnchance: 0%");  // below 10 DM of winnings
+}
+
+TEST_F(PrintingTheSheet, ControlBytesOfTheNameChangeOnlyThePrintedCopy) {
+  const std::string name = "J\f\033Erg";
+  lotto.X_NAME(1) = name;
+  answerPrompts(1);
+  lotto.P_AUSWAHL(kPrint);
+  ASSERT_EQ(io.printed().size(), 22u);
+  EXPECT_EQ(io.printed()[2], "     Datenblatt für J  Erg");
+  EXPECT_EQ(lotto.X_NAME(1), name);  // the screen and the file keep it
 }
 
 TEST_F(PrintingTheSheet, APlayerAboveTheNumberOfPlayersIsRefused) {

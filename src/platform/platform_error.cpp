@@ -79,10 +79,14 @@ constexpr std::pair<int, const char*> kReasons[] = {
 }  // namespace
 
 PlatformError::PlatformError(Operation operation, std::string target, int errorNumber)
-    : std::runtime_error(target + ": " + std::strerror(errorNumber)),
+    : PlatformError(operation, std::move(target), errorNumber, germanReason(errorNumber)) {}
+
+PlatformError::PlatformError(Operation operation, std::string target, int errorNumber, std::string reason)
+    : std::runtime_error(target + ": " + reason),
       operation_(operation),
       target_(std::move(target)),
-      errorNumber_(errorNumber) {}
+      errorNumber_(errorNumber),
+      reason_(std::move(reason)) {}
 
 std::string germanReason(int errorNumber) {
   for (const auto& [number, reason] : kReasons)
@@ -98,7 +102,7 @@ std::string failureMessage(const std::exception& error) {
     // The name as the user chose it: the file system's UTF-8 shown in the
     // program's code page.
     return " |   Fehler Nr. " + std::to_string(failed->errorNumber()) + " " + action + "|   " +
-           utf8ToCp1252(failed->target()) + ": " + germanReason(failed->errorNumber());
+           utf8ToCp1252(failed->target()) + ": " + failed->reason();
   }
   if (dynamic_cast<const std::bad_alloc*>(&error) != nullptr)
     return " |   Fehler bei der Ausführung|   Nicht genügend Arbeitsspeicher verfügbar";

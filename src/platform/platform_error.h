@@ -12,17 +12,23 @@ class PlatformError : public std::runtime_error {
  public:
   enum class Operation { Reading, Writing, Printing };
 
+  // The reason is the German text of the system error number.
   PlatformError(Operation operation, std::string target, int errorNumber);
+  // A failure numbered by another system than errno, such as a print job
+  // that the print service refused; the reason in German, code page 1252.
+  PlatformError(Operation operation, std::string target, int errorNumber, std::string reason);
 
   Operation operation() const { return operation_; }
   // The file name as the file system holds it (UTF-8), or the printer port.
   const std::string& target() const { return target_; }
   int errorNumber() const { return errorNumber_; }
+  const std::string& reason() const { return reason_; }
 
  private:
   Operation operation_;
   std::string target_;
   int errorNumber_;
+  std::string reason_;
 };
 
 // The German text of a system error number.

@@ -97,7 +97,9 @@ class Primitives {
 
   // --- Printer (throws PlatformError) -------------------------------------
   virtual void PRINTER_LINE(std::string_view text) = 0;
-  // Closes the printer port once the printing action is done.
+  // Ends the printing action: closes the printer port, or, where there is
+  // none, prints the lines held so far through the print dialog. After a
+  // failed printer operation it only gives the printer up.
   virtual void endPrinting() = 0;
 
   // --- Pictures -------------------------------------------------------------

@@ -25,6 +25,15 @@ constexpr ClassLabels kClasses[7] = {
     {"     6 er mit Superzahl   ", "     6 er mit Superzahl  1 : "},
 };
 
+// A name loaded from a file may hold control bytes (a form feed, an escape
+// sequence); on paper they stand as blanks, so none of them drives the printer.
+std::string printable(std::string text) {
+  for (char& c : text) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
+  }
+  return text;
+}
+
 }  // namespace
 
 DataSheet dataSheetOf(const GameState& state, int player) {
@@ -57,7 +66,7 @@ std::vector<std::string> dataSheetLines(const DataSheet& sheet) {
   std::vector<std::string> lines;
   lines.emplace_back();
   lines.push_back(kSeparator);
-  lines.push_back("     Datenblatt für " + sheet.name);
+  lines.push_back("     Datenblatt für " + printable(sheet.name));
   lines.push_back(kSeparator);
   std::string period = "     " + std::to_string(sheet.draws) + " Ziehungen / " + std::to_string(sheet.years);
   if (sheet.fullSystem) {

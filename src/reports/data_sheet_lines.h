@@ -36,7 +36,8 @@ DataSheet dataSheetOf(const GameState& state, int player);
 // "1 : ". More wins than draws read "N : 1" instead; no line without wins.
 std::string sheetOddsLine(std::string_view prefix, Count wins, std::int32_t draws);
 
-// The sheet's lines in printing order, in code page 1252.
+// The sheet's lines in printing order, in code page 1252; control bytes of
+// the name stand as blanks.
 std::vector<std::string> dataSheetLines(const DataSheet& sheet);
 
 }  // namespace lotto

@@ -1,6 +1,7 @@
 // The whole program on the real backend, offscreen, when things go wrong:
 // the window closed during a run, a typed input or a wait for a click; a
-// run without end stopped by the user; a printer that takes nothing.
+// run without end stopped by the user; a printer that takes nothing, and
+// the window closed while waiting for it.
 #include <errno.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -183,17 +184,35 @@ TEST_F(Faults, AnEndlessRunStoppedByARightClickAnsweredJaEndsWithConsistentCount
   EXPECT_DOUBLE_EQ(p.D_SALDO(1), p.D_GEWINN(1) - p.D_KOSTEN(1));
 }
 
+// A printer out of paper: a FIFO with a reader that never reads, and a pipe
+// already full.
+class FullPrinter {
+ public:
+  explicit FullPrinter(const std::string& path) {
+    EXPECT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    reader_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK);
+    EXPECT_GE(reader_, 0);
+    filler_ = ::open(path.c_str(), O_WRONLY | O_NONBLOCK);
+    EXPECT_GE(filler_, 0);
+    const std::vector<char> block(4096, 'x');
+    while (::write(filler_, block.data(), block.size()) > 0) {
+    }
+  }
+  ~FullPrinter() {
+    ::close(filler_);
+    ::close(reader_);
+  }
+  FullPrinter(const FullPrinter&) = delete;
+  FullPrinter& operator=(const FullPrinter&) = delete;
+
+ private:
+  int reader_ = -1;
+  int filler_ = -1;
+};
+
 TEST_F(Faults, APrinterThatTakesNothingGivesTheStopMessageAndLeavesTheGameAsItWas) {
   const std::string fifo = (folder_ / "lp0").string();
-  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-  // A reader that never reads, and a pipe already full: a printer out of paper.
-  const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
-  ASSERT_GE(reader, 0);
-  const int filler = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
-  ASSERT_GE(filler, 0);
-  const std::vector<char> block(4096, 'x');
-  while (::write(filler, block.data(), block.size()) > 0) {
-  }
+  const FullPrinter printer(fifo);
   QtBackendOptions options;
   options.printerPorts = {fifo};
   options.printerTimeLimit = 300ms;
@@ -218,8 +237,24 @@ TEST_F(Faults, APrinterThatTakesNothingGivesTheStopMessageAndLeavesTheGameAsItWa
   EXPECT_EQ(program_->L_ZIEHUNG, before.L_ZIEHUNG);
   EXPECT_EQ(program_->X_NAME(1), before.X_NAME(1));
   EXPECT_EQ(program_->L_SPIELER, 0);
-  ::close(filler);
-  ::close(reader);
+}
+
+TEST_F(Faults, ClosingTheWindowWhileThePrinterTakesNothingEndsTheProgramWithZero) {
+  const std::string fifo = (folder_ / "lp0").string();
+  const FullPrinter printer(fifo);
+  QtBackendOptions options;
+  options.printerPorts = {fifo};  // the printer's patience as shipped: a lost close would wait a minute
+  start(options);
+  answers_ = {hintThen([this] {
+                program_->C_SPIEL_BEGONNEN = 1;
+                program_->L_ZIEHUNG = 52;
+                choose(5, 0);
+              }),
+              {"Bitte den Drucker anschalten", 1},
+              {"Von welchem Spieler", 1, [this] { closeSoon(300); }}};
+  EXPECT_EQ(program_->run(), 0);
+  EXPECT_EQ(next_, answers_.size());
+  EXPECT_EQ(shown_.size(), answers_.size());  // no stop message
 }
 
 }  // namespace
