@@ -5,6 +5,7 @@
 #pragma once
 
 #include "game/game_state.h"
+#include "game/menu_entry.h"
 #include "platform/primitives.h"
 #include "simulation/draw_urn.h"
 #include "simulation/hit_masks.h"
@@ -23,7 +24,7 @@ class Lotto : public GameState {
   // --- Start-up and main menu ---------------------------------------------
   void startUp();
   void P_M_ENUE();
-  void P_AUSWAHL(int index);
+  void P_AUSWAHL(MenuEntry entry);
   [[noreturn]] void P_ENDE();
 
   // --- Title picture, frame and read-me -------------------------------------
