@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
                     OddsCase{0, 100, 100, "     3 er                  1 : 1"},    // equal counts stay 1 : 1
                     OddsCase{1, 300, 100, "     3 er mit Zusatzzahl   3 : 1"},    // class 3 with bonus number
                     OddsCase{2, 101, 100, "     4 er                  1 : 1"},    // 101 DIV 100, turned round
-                    OddsCase{3, 150, 100, "     5 er                  1 : 1"},    // mended: not "1 : 0"
+                    OddsCase{3, 150, 100, "     5 er                  1 : 1"},    // 150 DIV 100, turned round
                     OddsCase{3, 250, 100, "     5 er                  2 : 1"},    // class 5 turns round too
                     OddsCase{4, 1, 4160, "     5 er mit Zusatzzahl   1 : 4160"},  // one win in a life
                     OddsCase{5, 7, 100000000, "     6 er                  1 : 14285714"},  // long runs

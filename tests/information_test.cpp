@@ -26,7 +26,7 @@ TEST(OddsViewLine, DrawsPerWinOrWinsPerDraw) {
       {0, 4, 150, "1 zu 37"},   // truncated quotient
       {0, 400, 150, "2 zu 1"},  // more wins than draws
       {0, 150, 150, "1 zu 1"},  // equal is still draws per win
-      {1, 300, 150, "2 zu 1"},  // every class switches, not only class 3 ("1 zu 0" before)
+      {1, 300, 150, "2 zu 1"},  // every class turns round, class 3 with bonus number too
       {6, 1, 150, "1 zu 150"}, {0, 3, 15000000000, "1 zu 5000000000"},  // draws beyond 32 bits
   };
   const std::string labels[] = {kThree, kThreeBonus, "", "", "", "", kSixSuper};

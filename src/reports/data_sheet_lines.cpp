@@ -14,7 +14,8 @@ struct ClassLabels {
   const char* odds;   // the odds line, up to and including "1 : "
 };
 
-// The last odds prefix is two blanks shorter than the others, as it always was.
+// The last odds prefix is two blanks shorter than the others: the sheet prints
+// the Superzahl's odds two columns further left.
 constexpr ClassLabels kClasses[kWinClassCount] = {
     {"     3 er                 ", "     3 er                  1 : "},
     {"     3 er mit Zusatzzahl  ", "     3 er mit Zusatzzahl   1 : "},

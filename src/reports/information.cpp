@@ -122,7 +122,7 @@ void Lotto::P_IN_FO() {
   const bool anyWin = std::ranges::any_of(wins, [](Count count) { return count >= 1; });
   if (L_I == 1 && bigWins)
     showWinHistory(*this);
-  else if (L_I == 2 && anyWin)  // any class has odds to show, not only the class 3
+  else if (L_I == 2 && anyWin)  // the odds of every class with a win
     showOdds(*this);
   else
     io.ALERT_BOX(1, " Tut mir Leid, noch keine Gewinne !", 1, "OK");

@@ -121,8 +121,8 @@ void Lotto::P_ZEITEINGABE() {
   X_Z = "";
 }
 
-// Per draw the run does what is described for it, but draws what nobody can
-// see only when it can be seen: the top line and, with "Alles", the panel are
+// Every draw is played and booked in full, but what nobody can see is drawn
+// only when it can be seen: the top line and, with "Alles", the panel are
 // drawn when events are handled, before anything modal and at the end. Both
 // only ever grow, so the screen ends as if drawn at every draw. Keys and
 // buttons change only when events are handled, so they are read then, and at
