@@ -40,10 +40,10 @@ class ActionFailures : public testing::Test {
     lotto.startUp();
     io.answer(1);  // a full system of 6
     io.answer(2);  // two players
-    lotto.P_AUSWAHL(kChooseFullSystem);
+    lotto.P_AUSWAHL(MenuEntry::kChooseFullSystem);
     for (const char* line : {"Anna", "1", "2", "3", "4", "5", "6", "Bernd", "7", "8", "9", "10", "11", "12"})
       io.type(line);
-    lotto.P_AUSWAHL(kEnterNumbers);
+    lotto.P_AUSWAHL(MenuEntry::kEnterNumbers);
     lotto.L_ZIEHUNG = 52;
     lotto.C_SPIEL_BEGONNEN = 1;
     lotto.L_DREI(1) = 3;
@@ -82,18 +82,15 @@ TEST_P(FailedActions, ShowAStopBoxAndLeaveTheGameAsItWas) {
   const auto before = gameState();
   newPlayersFailingWith(GetParam().raise);
   io.answer(1);  // "OK" to the stop box
-  lotto.P_AUSWAHL(kNewPlayers);
+  lotto.P_AUSWAHL(MenuEntry::kNewPlayers);
   const auto alerts = io.takeAlerts();
   ASSERT_EQ(alerts.size(), 2u);
-  EXPECT_EQ(alerts[1].icon, 3);
-  EXPECT_EQ(alerts[1].text, GetParam().text);
-  EXPECT_EQ(alerts[1].defaultButton, 1);
-  EXPECT_EQ(alerts[1].buttons, "OK");
+  EXPECT_EQ(alerts[1], (Alert{3, GetParam().text, 1, "OK"}));
   EXPECT_EQ(gameState(), before);
   // The program goes on: the same choice now works.
   io.answer(1);  // "Neu"
   io.answer(3);  // three players
-  lotto.P_AUSWAHL(kNewPlayers);
+  lotto.P_AUSWAHL(MenuEntry::kNewPlayers);
   EXPECT_EQ(lotto.L_ANZAHL, 3);
   EXPECT_EQ(lotto.L_ZIEHUNG, 0);
 }
@@ -110,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ActionFailures, ClosingTheWindowStillEndsTheProgram) {
   newPlayersFailingWith([] { throw ProgramEnd{}; });
-  EXPECT_THROW(lotto.P_AUSWAHL(kNewPlayers), ProgramEnd);
+  EXPECT_THROW(lotto.P_AUSWAHL(MenuEntry::kNewPlayers), ProgramEnd);
   EXPECT_EQ(io.takeAlerts().size(), 1u);  // the question only, no stop box
 }
 
@@ -119,7 +116,7 @@ TEST_F(ActionFailures, AScriptThatDoesNotFitIsReportedNotAnsweredByTheStopBox) {
   io.chooseFile("SPIEL.DAT");  // where the number of players is asked
   io.answer(1);                // meant for a later box
   try {
-    lotto.P_AUSWAHL(kNewPlayers);
+    lotto.P_AUSWAHL(MenuEntry::kNewPlayers);
     ADD_FAILURE() << "the script error was swallowed";
   } catch (const ScriptError& error) {
     EXPECT_NE(std::string(error.what()).find("Wieviel Spieler"), std::string::npos) << error.what();

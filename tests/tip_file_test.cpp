@@ -60,20 +60,15 @@ class TipFiles : public FileJourney {
   }
 
   // The dialog answered with `chosen`, then `boxes` message boxes with their first button.
-  void save(const std::string& chosen, int boxes = 0) { choose(kSaveTips, chosen, boxes); }
-  void load(const std::string& chosen, int boxes = 0) { choose(kLoadTips, chosen, boxes); }
-  void choose(int entry, const std::string& chosen, int boxes) {
+  void save(const std::string& chosen, int boxes = 0) { choose(MenuEntry::kSaveTips, chosen, boxes); }
+  void load(const std::string& chosen, int boxes = 0) { choose(MenuEntry::kLoadTips, chosen, boxes); }
+  void choose(MenuEntry entry, const std::string& chosen, int boxes) {
     io.chooseFile(chosen);
     for (int box = 0; box < boxes; ++box) io.answer(1);
     lotto.P_AUSWAHL(entry);
   }
   void expectOnlyAlert(int icon, const std::string& text, int defaultButton, const std::string& buttons) {
-    const auto alerts = io.takeAlerts();
-    ASSERT_EQ(alerts.size(), 1u);
-    EXPECT_EQ(alerts[0].icon, icon);
-    EXPECT_EQ(alerts[0].text, text);
-    EXPECT_EQ(alerts[0].defaultButton, defaultButton);
-    EXPECT_EQ(alerts[0].buttons, buttons);
+    EXPECT_EQ(io.takeAlerts(), (std::vector<Alert>{{icon, text, defaultButton, buttons}}));
   }
   std::vector<int> tipsOf(int player) const {
     std::vector<int> numbers;
@@ -104,9 +99,8 @@ TEST_F(TipFiles, SavedFileHoldsEveryPlayerByteForByte) {
   EXPECT_EQ(io.fileRequests()[0].mask, "*.DAT");
   EXPECT_EQ(io.fileRequests()[0].defaultName, "");
   EXPECT_TRUE(io.alerts().empty());
-  ASSERT_TRUE(io.textAt(370, 8));
-  EXPECT_EQ(io.textAt(370, 8)->text, kSaved);
-  EXPECT_EQ(io.textAt(370, 8)->foreground, kDarkRed);
+  EXPECT_EQ(drawnAt(io, 370, 8).text, kSaved);
+  EXPECT_EQ(drawnAt(io, 370, 8).foreground, kDarkRed);
   EXPECT_EQ(lotto.X_DA_TEI(2), joined({"Bernd", "07", "08", "09", "10", "11", "12"}));
   EXPECT_EQ(lotto.X_TIP_ZAHLEN(1, 1), "01");
   EXPECT_EQ(lotto.L_ZIEHUNG, 52);  // saving changes no game state
@@ -170,11 +164,9 @@ TEST_F(TipFiles, SavedAndLoadedAgainGivesTheSamePlayersForOneAndFourPlayers) {
       EXPECT_EQ(lotto.X_NAME(p), setup.names[static_cast<std::size_t>(p - 1)]);
       EXPECT_EQ(tipsOf(p), setup.numbers[static_cast<std::size_t>(p - 1)]);
     }
-    ASSERT_TRUE(io.textAt(370, 8));
-    EXPECT_EQ(io.textAt(370, 8)->text, kLoaded);
+    EXPECT_EQ(drawnAt(io, 370, 8).text, kLoaded);
     // The player columns show the loaded numbers.
-    ASSERT_TRUE(io.textAt(15, 30));
-    EXPECT_EQ(io.textAt(15, 30)->text, setup.names[0]);
+    EXPECT_EQ(drawnAt(io, 15, 30).text, setup.names[0]);
   }
 }
 
@@ -207,8 +199,8 @@ TEST_F(TipFiles, AnEarlierLineWithMoreNumbersThanTheTableHoldsLoadsItsFirstOnes)
 TEST_F(TipFiles, WrongNumberOfPlayersLoadsNothing) {
   writeBytes(path("drei.DAT"), joinLines({tipLine("X", 6), tipLine("Y", 6), tipLine("Z", 6)}));
   load(path("drei.DAT"), 1);
-  ASSERT_TRUE(io.textAt(30, 401));  // the empty game screen is drawn again
-  EXPECT_EQ(io.textAt(30, 401)->text, "Voll - System:  6 Zahlen   /   2 Spieler      ");
+  // The empty game screen is drawn again.
+  EXPECT_EQ(drawnAt(io, 30, 401).text, "Voll - System:  6 Zahlen   /   2 Spieler      ");
   expectOnlyAlert(2, kWrongPlayers, 1, " OK");
   EXPECT_EQ(lotto.C_TIPZ_GELADEN, 0);
   EXPECT_EQ(lotto.X_NAME(1), "Anna");
@@ -300,12 +292,12 @@ TEST_F(TipFiles, AFileThatVanishesAfterTheDialogChangesNothing) {
   game.startUp();
   vanishing.answer(1);  // a full system of 6
   vanishing.answer(2);  // two players
-  game.P_AUSWAHL(kChooseFullSystem);
+  game.P_AUSWAHL(MenuEntry::kChooseFullSystem);
   game.L_ZIEHUNG = 52;
   game.X_NAME(1) = "Anna";
   vanishing.clearRecords();
   vanishing.chooseFile(path("weg.DAT"));
-  game.P_AUSWAHL(kLoadTips);
+  game.P_AUSWAHL(MenuEntry::kLoadTips);
   EXPECT_TRUE(vanishing.alerts().empty());
   EXPECT_FALSE(fs::exists(path("weg.DAT")));
   EXPECT_EQ(game.L_ZIEHUNG, 52);
@@ -337,7 +329,7 @@ TEST_F(TipFiles, WhatALoadedFileSavesLoadsAgainWithTheLongestLines) {
   writeBytes(path("gross.TSY"), joinLines(systemFileLines({48, {{1, 2, 3, 4, 5, 6}}})));
   io.chooseFile(path("gross.TSY"));
   io.answer(1);  // one player
-  lotto.P_AUSWAHL(kLoadSystem);
+  lotto.P_AUSWAHL(MenuEntry::kLoadSystem);
   io.clearRecords();
   std::vector<std::string> fields{std::string(126, 'N')};
   std::vector<int> numbers;

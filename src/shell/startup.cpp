@@ -49,7 +49,7 @@ constexpr std::array<std::string_view, 31> kMenuTable = {
 int Lotto::run() {
   try {
     startUp();
-    for (;;) P_AUSWAHL(io.waitMenuChoice());
+    for (;;) P_AUSWAHL(static_cast<MenuEntry>(io.waitMenuChoice()));
   } catch (const ProgramEnd&) {
     // P_ENDE, or the window closed by the user, which ends the same way.
   }

@@ -2,15 +2,14 @@
 #include <vector>
 
 #include "game/lotto.h"
-#include "platform/platform_error.h"
 #include "platform/text_rules.h"
+#include "systems/save_file.h"
 #include "systems/tip_format.h"
 
 namespace lotto {
 namespace {
 
 constexpr const char* kMask = "*.DAT";
-constexpr const char* kExtension = "DAT";
 constexpr const char* kWrongPlayerCount =
     " |   Fehler beim laden !!!|   Menge der Spieler, stimmen nicht überein !!!|   Bitte Tipzahlen für die "
     "richtige Anzahl der Spieler laden.";
@@ -36,19 +35,7 @@ std::optional<Table2<std::int32_t>> usedTipNumbers(const Table2<std::string>& te
 
 }  // namespace
 
-void Lotto::P_DAT_SICHERN() {
-  X_DAT = io.SELECT_FILE(kMask, "");
-  if (X_DAT.empty()) {
-    io.ALERT_BOX(1, "Datei sichern wurde abgebrochen !", 1, "OK");
-    return;
-  }
-  if (!X_DAT.ends_with(kExtension)) X_DAT += ".DAT";
-  try {
-    P_ST_RING();
-  } catch (const PlatformError& error) {
-    showFailure(error);  // the old file and the tip numbers in memory stay as they were
-  }
-}
+void Lotto::P_DAT_SICHERN() { saveFile(*this, X_DAT, kMask, &Lotto::P_ST_RING); }
 
 void Lotto::P_ST_RING() {
   std::vector<std::string> lines;

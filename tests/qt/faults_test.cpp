@@ -165,7 +165,7 @@ TEST_F(Faults, AnEndlessRunStoppedByARightClickAnsweredJaEndsWithConsistentCount
          QTimer::singleShot(300, &view(), [this] { QTest::mouseClick(&view(), Qt::RightButton, {}, QPoint(10, 10)); });
        }))
     answers_.push_back(a);
-  std::int32_t drawsWhenStopped = 0;
+  std::int64_t drawsWhenStopped = 0;
   answers_.push_back({"Spiel abbrechen oder unterbrechen?", 2, [this, &drawsWhenStopped] {
                         drawsWhenStopped = program_->L_ZIEHUNG;
                         closeSoon(300);

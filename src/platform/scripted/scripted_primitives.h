@@ -50,6 +50,7 @@ class ScriptedPrimitives : public Primitives {
     std::string text;
     int defaultButton;
     std::string buttons;
+    bool operator==(const Alert&) const = default;
   };
   struct FileRequest {
     std::string mask;
