@@ -117,12 +117,12 @@ void setUp(lotto::Lotto& game, const Options& options) {
 }
 
 void printSignature(const lotto::Lotto& game) {
-  std::printf("draws: %d\n", game.L_ZIEHUNG);
-  for (int p = 1; p <= game.L_ANZAHL; ++p)
-    std::printf("player %d: %lld %lld %lld %lld %lld %lld %lld, %.0f DM\n", p, static_cast<long long>(game.L_DREI(p)),
-                static_cast<long long>(game.L_DREIZ(p)), static_cast<long long>(game.L_VIER(p)),
-                static_cast<long long>(game.L_FUENF(p)), static_cast<long long>(game.L_FUENFZ(p)),
-                static_cast<long long>(game.L_SECHS(p)), static_cast<long long>(game.L_SECHSS(p)), game.D_GEWINN(p));
+  std::printf("draws: %lld\n", static_cast<long long>(game.L_ZIEHUNG));
+  for (int p = 1; p <= game.L_ANZAHL; ++p) {
+    std::printf("player %d:", p);
+    for (const lotto::Count count : lotto::classCounts(game, p)) std::printf(" %lld", static_cast<long long>(count));
+    std::printf(", %.0f DM\n", game.D_GEWINN(p));
+  }
 }
 
 }  // namespace

@@ -35,6 +35,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } else {
     FUZZ_CHECK(kept.starts_with(joined));
   }
+  // Fed in pieces, as a file is read, the content gives the same lines.
+  const std::size_t piece = 1 + data[1] % 13;
+  LineSplitter pieces(capacity);
+  for (std::size_t at = 0; at < content.size() && pieces.take(content.substr(at, piece)); at += piece) {
+  }
+  FUZZ_CHECK(std::move(pieces).finish() == lines);
   // Lines written by the program read back unchanged.
   bool writable = true;
   for (const std::string& line : lines) writable = writable && line.find('\r') == std::string::npos;

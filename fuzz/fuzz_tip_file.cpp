@@ -48,6 +48,14 @@ void checkLine(const std::string& line) {
     if (written[i] >= 1 && written[i] <= 49)
       FUZZ_CHECK(back.fields[i] == tipNumberText(written[i]) && back.fields[i].size() == 2);
   }
+
+  // The name cut as loading cuts it, with playable numbers: the saved line
+  // reads back whole.
+  if (written.empty() || written.size() > 48) return;
+  std::vector<std::int32_t> playable = written;
+  for (std::int32_t& number : playable) number = std::clamp(number, 1, 49);
+  const std::string saved = tipFileLine(parsed.name.substr(0, longestTipFileName(playable.size())), playable);
+  FUZZ_CHECK(splitLines(joinLines({saved}), 1) == std::vector<std::string>{saved});
 }
 
 }  // namespace

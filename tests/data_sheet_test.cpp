@@ -86,7 +86,7 @@ TEST(DataSheetLines, APartialSystemNamesItsRowsAndAPlayerWithoutHitsEndsWithLine
 struct OddsCase {
   int hitClass;  // 0 = class 3 ... 6 = class 6 with Superzahl
   Count wins;
-  std::int32_t draws;
+  std::int64_t draws;
   const char* line;
 };
 
@@ -109,13 +109,14 @@ INSTANTIATE_TEST_SUITE_P(
                     OddsCase{0, 100, 100, "     3 er                  1 : 1"},    // equal counts stay 1 : 1
                     OddsCase{1, 300, 100, "     3 er mit Zusatzzahl   3 : 1"},    // class 3 with bonus number
                     OddsCase{2, 101, 100, "     4 er                  1 : 1"},    // 101 DIV 100, turned round
-                    OddsCase{3, 150, 100, "     5 er                  1 : 1"},    // mended: not "1 : 0"
+                    OddsCase{3, 150, 100, "     5 er                  1 : 1"},    // 150 DIV 100, turned round
                     OddsCase{3, 250, 100, "     5 er                  2 : 1"},    // class 5 turns round too
                     OddsCase{4, 1, 4160, "     5 er mit Zusatzzahl   1 : 4160"},  // one win in a life
                     OddsCase{5, 7, 100000000, "     6 er                  1 : 14285714"},  // long runs
                     OddsCase{6, 1, 52, "     6 er mit Superzahl  1 : 52"},  // two blanks shorter, as printed
                     OddsCase{6, 5, 2, "     6 er mit Superzahl  2 : 1"},    // its turned form keeps the label
-                    OddsCase{0, 5000000000, 2147483647, "     3 er                  2 : 1"}));  // 64-bit wins
+                    OddsCase{0, 5000000000, 2147483647, "     3 er                  2 : 1"},    // 64-bit wins
+                    OddsCase{5, 2, 9000000000, "     6 er                  1 : 4500000000"}));  // and draws
 
 TEST(SheetOdds, NoLineWithoutWinsOrWithoutDraws) {
   EXPECT_EQ(sheetOddsLine("     4 er                  1 : ", 0, 100), "");
@@ -129,6 +130,28 @@ TEST(DataSheetLines, UmlautsReachThePrinterAsCp437) {
   EXPECT_EQ(cp1252ToCp437(lines[2]), "     Datenblatt f\x81r J\x81rgen M\x94ller");
   EXPECT_EQ(cp1252ToCp437(lines[20]), "     Die Chancen stehen f\x81r einen");
 }
+
+struct NameCase {
+  std::string name;
+  std::string printed;
+};
+
+class ControlBytesOfAName : public testing::TestWithParam<NameCase> {};
+
+TEST_P(ControlBytesOfAName, ArePrintedAsBlanks) {
+  DataSheet sheet;
+  sheet.name = GetParam().name;
+  EXPECT_EQ(dataSheetLines(sheet)[2], "     Datenblatt für " + GetParam().printed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ControlBytesOfAName,
+    testing::Values(NameCase{"Eva\fMeier", "Eva Meier"},                     // a form feed would eject the page
+                    NameCase{"\033Eva", " Eva"},                             // an escape sequence loses its escape
+                    NameCase{"\tEva\r\n", " Eva  "},                         // tab, carriage return, line feed
+                    NameCase{std::string("A\0\001\037B", 5), "A   B"},       // the whole range below 0x20
+                    NameCase{"Eva\x7F", "Eva "},                             // delete
+                    NameCase{" ~\x80\x9F\xA0\xFF", " ~\x80\x9F\xA0\xFF"}));  // printable bytes stay
 
 // Two players of a full system of 10 numbers after 100 draws; player 1 won
 // 12.5 DM against 100 DM of stakes with 40 hits of class 3.
@@ -158,14 +181,11 @@ class PrintingTheSheet : public Scenario {
 
 TEST_F(PrintingTheSheet, PrintsTheChosenPlayersSheetAndClosesThePort) {
   answerPrompts(1);
-  lotto.P_AUSWAHL(kPrint);
-  const auto& alerts = io.alerts();
-  ASSERT_EQ(alerts.size(), 2u);
-  EXPECT_EQ(alerts[0].text, " |  Achtung !!| |  Bitte den Drucker anschalten.... ");
-  EXPECT_EQ(alerts[0].buttons, "Danke");
-  EXPECT_EQ(alerts[1].text, " |  Von welchem Spieler sollen die Daten ausgedruckt.| ");
-  EXPECT_EQ(alerts[1].defaultButton, 0);
-  EXPECT_EQ(alerts[1].buttons, " 1 | 2 | 3 | 4 ");
+  lotto.P_AUSWAHL(MenuEntry::kPrint);
+  EXPECT_EQ(io.alerts(), (std::vector<Alert>{
+                             {2, " |  Achtung !!| |  Bitte den Drucker anschalten.... ", 1, "Danke"},
+                             {2, " |  Von welchem Spieler sollen die Daten ausgedruckt.| ", 0, " 1 | 2 | 3 | 4 "},
+                         }));
   const Lines& printed = io.printed();
   ASSERT_EQ(printed.size(), 22u);
   EXPECT_EQ(printed[2], "     Datenblatt für Jörg");
@@ -179,21 +199,37 @@ TEST_F(PrintingTheSheet, PrintsTheChosenPlayersSheetAndClosesThePort) {
   EXPECT_EQ(lotto.X_A, "");
 
   answerPrompts(2);
-  lotto.P_AUSWAHL(kPrint);  // a second sheet is a second printing session: the port was closed
+  lotto.P_AUSWAHL(MenuEntry::kPrint);  // a second sheet is a second printing session: the port was closed
   EXPECT_EQ(io.printerSessions(), 2);
   ASSERT_EQ(io.printed().size(), 22u + 21u);
   EXPECT_EQ(io.printed()[22 + 9], "     Gewinnchance: 0%");  // below 10 DM of winnings
 }
 
+TEST_F(PrintingTheSheet, ControlBytesOfTheNameChangeOnlyThePrintedCopy) {
+  const std::string name = "J\f\033Erg";
+  lotto.X_NAME(1) = name;
+  answerPrompts(1);
+  lotto.P_AUSWAHL(MenuEntry::kPrint);
+  ASSERT_EQ(io.printed().size(), 22u);
+  EXPECT_EQ(io.printed()[2], "     Datenblatt für J  Erg");
+  EXPECT_EQ(lotto.X_NAME(1), name);  // the screen and the file keep it
+}
+
+TEST_F(PrintingTheSheet, DrawsAndYearsBeyond32BitsPrintInFull) {
+  lotto.L_ZIEHUNG = 5000000000;
+  answerPrompts(1);
+  lotto.P_AUSWAHL(MenuEntry::kPrint);
+  ASSERT_EQ(io.printed().size(), 22u);
+  EXPECT_EQ(io.printed()[4], "     5000000000 Ziehungen / 96153846 Jahre / Vollsystem:  10 Zahlen");
+  EXPECT_EQ(io.printed()[21], "     3 er                  1 : 125000000");
+}
+
 TEST_F(PrintingTheSheet, APlayerAboveTheNumberOfPlayersIsRefused) {
   answerPrompts(3);
   io.answer(1);  // "Ab"
-  lotto.P_AUSWAHL(kPrint);
-  const auto& alerts = io.alerts();
-  ASSERT_EQ(alerts.size(), 3u);
-  EXPECT_EQ(alerts[2].icon, 2);
-  EXPECT_EQ(alerts[2].text, " |  Verarschen kann ich mich selber...| ");
-  EXPECT_EQ(alerts[2].buttons, "Ab");
+  lotto.P_AUSWAHL(MenuEntry::kPrint);
+  ASSERT_EQ(io.alerts().size(), 3u);
+  EXPECT_EQ(io.alerts()[2], (Alert{2, " |  Verarschen kann ich mich selber...| ", 1, "Ab"}));
   EXPECT_TRUE(io.printed().empty());
   EXPECT_EQ(lotto.L_SPIELER, 0);
 }
@@ -201,12 +237,8 @@ TEST_F(PrintingTheSheet, APlayerAboveTheNumberOfPlayersIsRefused) {
 TEST_F(PrintingTheSheet, BeforeAGameOnlyTheRefusalIsShown) {
   lotto.C_SPIEL_BEGONNEN = 0;
   io.answer(1);
-  lotto.P_AUSWAHL(kPrint);
-  const auto& alerts = io.alerts();
-  ASSERT_EQ(alerts.size(), 1u);
-  EXPECT_EQ(alerts[0].icon, 2);
-  EXPECT_EQ(alerts[0].text, " |  Das Spiel hat noch nicht begonnen !| ");
-  EXPECT_EQ(alerts[0].buttons, "OK");
+  lotto.P_AUSWAHL(MenuEntry::kPrint);
+  EXPECT_EQ(io.alerts(), (std::vector<Alert>{{2, " |  Das Spiel hat noch nicht begonnen !| ", 1, "OK"}}));
   EXPECT_TRUE(io.printed().empty());
 }
 
@@ -214,12 +246,10 @@ TEST_F(PrintingTheSheet, AFailingPrinterShowsTheStopMessageAndChangesNothing) {
   io.failPrinter(EIO);
   answerPrompts(1);
   io.answer(1);  // "OK" of the failure message
-  lotto.P_AUSWAHL(kPrint);
-  const auto& alerts = io.alerts();
-  ASSERT_EQ(alerts.size(), 3u);
-  EXPECT_EQ(alerts[2].icon, 3);
-  EXPECT_EQ(alerts[2].text, failureMessage(PlatformError(PlatformError::Operation::Printing, "/dev/lp0", EIO)));
-  EXPECT_EQ(alerts[2].buttons, "OK");
+  lotto.P_AUSWAHL(MenuEntry::kPrint);
+  ASSERT_EQ(io.alerts().size(), 3u);
+  EXPECT_EQ(io.alerts()[2],
+            (Alert{3, failureMessage(PlatformError(PlatformError::Operation::Printing, "/dev/lp0", EIO)), 1, "OK"}));
   EXPECT_TRUE(io.printed().empty());
   EXPECT_EQ(lotto.D_GEWINN(1), 12.5);
   EXPECT_EQ(lotto.L_DREI(1), 40);
@@ -227,7 +257,7 @@ TEST_F(PrintingTheSheet, AFailingPrinterShowsTheStopMessageAndChangesNothing) {
   EXPECT_EQ(lotto.L_SPIELER, 0);
 
   answerPrompts(1);
-  lotto.P_AUSWAHL(kPrint);  // the port was given up: the next sheet prints whole
+  lotto.P_AUSWAHL(MenuEntry::kPrint);  // the port was given up: the next sheet prints whole
   EXPECT_EQ(io.printed().size(), 22u);
   EXPECT_EQ(io.printerSessions(), 1);
 }

@@ -76,11 +76,8 @@ TEST_F(Draws, TypedNumbersAreAskedAgainWhenOutOfRangeOrDoubled) {
   io.type("10");  // Superzahl out of range
   io.type("3");
   lotto.P_ZAHLEN_EINGABE();
-  const auto alerts = io.takeAlerts();
-  ASSERT_EQ(alerts.size(), 2u);
-  EXPECT_EQ(alerts[0].text, " |   Achtung !!! Zahl ist doppelt....");
-  EXPECT_EQ(alerts[0].defaultButton, 0);
-  EXPECT_EQ(alerts[0].buttons, "OK");
+  const Alert doubled{1, " |   Achtung !!! Zahl ist doppelt....", 0, "OK"};
+  EXPECT_EQ(io.takeAlerts(), (std::vector<Alert>{doubled, doubled}));
   const std::array<int, 7> expected = {7, 17, 8, 9, 10, 11, 40};
   for (int k = 1; k <= 7; ++k) EXPECT_EQ(lotto.L_LOTTO_ZAHL(k), expected[static_cast<std::size_t>(k - 1)]);
   EXPECT_EQ(lotto.L_SUPERZAHL, 3);

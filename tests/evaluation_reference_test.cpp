@@ -1,6 +1,6 @@
-// The run's evaluation against the comparison as written out step by step:
-// the literal loops over drawn numbers, players and positions, with the
-// bookings of P_AUSWERTUNG and P_GEWINN_BERECHNUNG. Draws come from a small
+// The run's evaluation against the plainest form of the comparison: loops
+// over drawn numbers, players and positions, one step after the other, with
+// the bookings of P_AUSWERTUNG and P_GEWINN_BERECHNUNG. Draws come from a small
 // pool, so that big wins, repeated and stray positions and every Superzahl
 // occur often.
 #include <gtest/gtest.h>
@@ -53,7 +53,7 @@ void prepare(Lotto& game, const Configuration& setup, unsigned seed) {
   }
 }
 
-// The comparison as described, one step after the other.
+// The comparison one step after the other, without masks or tables.
 void compareLiterally(Lotto& game) {
   if (game.C_VOLL_SYS == 1) {
     for (int d = 1; d <= 6; ++d)

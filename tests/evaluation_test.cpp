@@ -10,14 +10,6 @@ namespace {
 
 using Numbers = std::vector<int>;
 
-// The counters of one player in class order: 3, 3 Zz, 4, 5, 5 Zz, 6, 6 Sz.
-using Classes = std::array<Count, 7>;
-
-Classes classesOf(const Lotto& game, int p) {
-  return {game.L_DREI(p),   game.L_DREIZ(p), game.L_VIER(p),  game.L_FUENF(p),
-          game.L_FUENFZ(p), game.L_SECHS(p), game.L_SECHSS(p)};
-}
-
 // A game with tips set directly, evaluated for one typed-in draw.
 class Evaluation : public Scenario {
  protected:
@@ -51,7 +43,7 @@ struct FullCase {
   Numbers tips;
   Numbers drawn;  // six numbers, then the bonus number
   int superzahl;
-  Classes classes;
+  ClassCounts classes;
   double win;
   int tones;
 };
@@ -99,7 +91,7 @@ TEST_F(Evaluation, FullSystemBooksTheBestClassOnceAndPaysEveryRow) {
     lotto.C_VOLL_SYS = 1;
     io.clearRecords();
     evaluate(c.drawn, c.superzahl, 7);
-    EXPECT_EQ(classesOf(lotto, 1), c.classes);
+    EXPECT_EQ(classCounts(lotto, 1), c.classes);
     EXPECT_EQ(lotto.D_GEWINN(1), c.win);
     EXPECT_EQ(static_cast<int>(io.tones().size()), c.tones);
     const bool bigWin = c.classes[4] + c.classes[5] + c.classes[6] > 0;
@@ -125,9 +117,9 @@ TEST_F(Evaluation, EachPlayerHoldsHisOwnSuperzahl) {
   setTips({{11, 12, 13, 14, 15, 16}, same, {21, 22, 23, 24, 25, 26}, same});
   lotto.C_VOLL_SYS = 1;
   evaluate({1, 2, 3, 4, 5, 6, 7}, 4);
-  EXPECT_EQ(classesOf(lotto, 2), (Classes{0, 0, 0, 0, 0, 1, 0}));
-  EXPECT_EQ(classesOf(lotto, 4), (Classes{0, 0, 0, 0, 0, 0, 1}));
-  EXPECT_EQ(classesOf(lotto, 1), Classes{});
+  EXPECT_EQ(classCounts(lotto, 2), (ClassCounts{0, 0, 0, 0, 0, 1, 0}));
+  EXPECT_EQ(classCounts(lotto, 4), (ClassCounts{0, 0, 0, 0, 0, 0, 1}));
+  EXPECT_EQ(classCounts(lotto, 1), ClassCounts{});
   EXPECT_EQ(lotto.L_TREFFER(2), 6);  // the hits of a full system stay until the next draw
   EXPECT_EQ(lotto.L_TREFFER(1), 0);
 }
@@ -148,7 +140,7 @@ TEST_F(Evaluation, PartialRowsAreBookedOneByOne) {
   setRows({{1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 6}, {3, 4, 5, 6, 7, 8}, {7, 8, 1, 2, 3, 4}, {1, 2, 3, 4, 5, 6}});
   evaluate({1, 2, 3, 4, 5, 6, 7}, 7, 40);
   // Rows 1, 2 and 5 six hits; row 3 four; row 4 four.
-  EXPECT_EQ(classesOf(lotto, 1), (Classes{0, 0, 2, 0, 0, 3, 0}));
+  EXPECT_EQ(classCounts(lotto, 1), (ClassCounts{0, 0, 2, 0, 0, 3, 0}));
   EXPECT_EQ(lotto.L_SECHSER(1, 1), 40);
   EXPECT_EQ(lotto.L_SECHSER(1, 3), 40);  // several entries of one draw
   EXPECT_EQ(lotto.D_GEWINN(1), 3 * 1200000 + 2 * 130);
@@ -160,7 +152,7 @@ struct PartialCase {
   const char* what;
   std::vector<std::array<int, 6>> rows;
   Numbers drawn;
-  Classes classes;
+  ClassCounts classes;
   double win;
 };
 
@@ -182,7 +174,7 @@ TEST_F(Evaluation, PartialSystemCases) {
     setTips({{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}});
     setRows(c.rows);
     evaluate(c.drawn, 1);
-    EXPECT_EQ(classesOf(lotto, 1), c.classes);
+    EXPECT_EQ(classCounts(lotto, 1), c.classes);
     EXPECT_EQ(lotto.D_GEWINN(1), c.win);
   }
 }

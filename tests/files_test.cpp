@@ -5,50 +5,81 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <new>
 #include <sstream>
 
 #include "platform/platform_error.h"
 #include "platform/scripted/scripted_primitives.h"
+#include "unprivileged.h"
 
 namespace lotto {
 namespace {
 
 namespace fs = std::filesystem;
 
+std::string contentOf(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream content;
+  content << in.rdbuf();
+  return content.str();
+}
+
+void writeBytes(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+
+unsigned modeOf(const std::string& path) {
+  struct stat info {};
+  EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
+  return info.st_mode & 07777;
+}
+
+// What stands at a path: its kind and permissions, the device, where a link
+// points and the bytes of a file.
+std::string standing(const std::string& path) {
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) != 0) return "nothing";
+  std::string what = std::to_string(info.st_mode) + " " + std::to_string(info.st_rdev);
+  if (S_ISLNK(info.st_mode)) what += " -> " + fs::read_symlink(path).string();
+  if (S_ISREG(info.st_mode)) what += " " + contentOf(path);
+  return what;
+}
+
+// The bytes this process has read so far, from any file.
+std::uint64_t bytesReadSoFar() {
+  std::ifstream io("/proc/self/io");
+  std::string key;
+  std::uint64_t value = 0;
+  while (io >> key >> value)
+    if (key == "rchar:") return value;
+  ADD_FAILURE() << "no rchar in /proc/self/io";
+  return 0;
+}
+
 // A fresh folder of its own per test, removed afterwards.
 class Files : public testing::Test {
  protected:
   void SetUp() override {
     std::string pattern = (fs::temp_directory_path() / "lotto_files_XXXXXX").string();
-    folder_ = ::mkdtemp(pattern.data());
-    ASSERT_FALSE(folder_.empty());
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    folder_ = pattern;
   }
   void TearDown() override {
+    if (folder_.empty()) return;
     fs::permissions(folder_, fs::perms::owner_all);
     fs::remove_all(folder_);
   }
   std::string path(const std::string& name) const { return (folder_ / name).string(); }
-  static std::string contentOf(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream content;
-    content << in.rdbuf();
-    return content.str();
-  }
-  std::size_t entries() const { return std::distance(fs::directory_iterator(folder_), fs::directory_iterator()); }
-
-  // The error a write throws; fails the test when it does not throw.
-  static PlatformError writeError(const std::string& path, const std::string& content) {
-    try {
-      writeFileSafely(path, content);
-    } catch (const PlatformError& error) {
-      return error;
-    }
-    ADD_FAILURE() << "no error writing " << path;
-    return PlatformError(PlatformError::Operation::Reading, "", 0);
+  std::vector<std::string> entries() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::recursive_directory_iterator(folder_)) names.push_back(entry.path().string());
+    std::sort(names.begin(), names.end());
+    return names;
   }
 
   fs::path folder_;
@@ -68,8 +99,8 @@ TEST_F(Files, LinesRoundTripThroughARealFileWithCrLf) {
             "02\r\nGrete\r\n");
   EXPECT_EQ(io.READ_LINES(path("SPIEL.DAT"), 10), lines);
   EXPECT_TRUE(io.FILE_EXISTS(path("SPIEL.DAT")));
-  EXPECT_FALSE(io.FILE_EXISTS(folder_.string()));  // a folder is no file
-  EXPECT_EQ(entries(), 1u);                        // no temporary file left beside it
+  EXPECT_FALSE(io.FILE_EXISTS(folder_.string()));                     // a folder is no file
+  EXPECT_EQ(entries(), std::vector<std::string>{path("SPIEL.DAT")});  // no temporary file left beside it
 }
 
 TEST_F(Files, ASaveReplacesTheOldFileAndKeepsItsPermissions) {
@@ -77,41 +108,85 @@ TEST_F(Files, ASaveReplacesTheOldFileAndKeepsItsPermissions) {
   ::chmod(path("A.TSY").c_str(), 0600);
   writeFileSafely(path("A.TSY"), "new\r\n");
   EXPECT_EQ(contentOf(path("A.TSY")), "new\r\n");
-  struct stat info {};
-  ASSERT_EQ(::stat(path("A.TSY").c_str(), &info), 0);
-  EXPECT_EQ(info.st_mode & 07777, 0600u);
+  EXPECT_EQ(modeOf(path("A.TSY")), 0600u);
 }
 
-TEST_F(Files, WritingIntoAMissingFolderFails) {
-  const PlatformError error = writeError(path("fehlt/SPIEL.DAT"), "x");
-  EXPECT_EQ(error.operation(), PlatformError::Operation::Writing);
-  EXPECT_EQ(error.errorNumber(), ENOENT);
-  EXPECT_EQ(error.target(), "SPIEL.DAT");
+TEST_F(Files, ANewFileHasThePermissionsTheUmaskLeaves) {
+  struct Case {
+    mode_t umask;
+    unsigned mode;
+  };
+  // 0666 less the umask, as for any new file.
+  const Case cases[] = {{022, 0644}, {027, 0640}, {002, 0664}, {077, 0600}};
+  const mode_t old = ::umask(0);
+  for (const Case& c : cases) {
+    const std::string name = path("neu" + std::to_string(c.umask) + ".DAT");
+    ::umask(c.umask);
+    writeFileSafely(name, "x\r\n");
+    EXPECT_EQ(modeOf(name), c.mode) << "umask " << std::oct << c.umask;
+  }
+  ::umask(old);
 }
 
-TEST_F(Files, WritingOntoAFullDeviceFailsAndKeepsTheDevice) {
-  struct stat before {};
-  ASSERT_EQ(::stat("/dev/full", &before), 0);
-  ASSERT_TRUE(S_ISCHR(before.st_mode));
-  const PlatformError error = writeError("/dev/full", "Hans\r\n");
-  EXPECT_EQ(error.errorNumber(), ENOSPC);
-  EXPECT_EQ(error.target(), "full");
-  struct stat after {};
-  ASSERT_EQ(::stat("/dev/full", &after), 0);
-  EXPECT_TRUE(S_ISCHR(after.st_mode)) << "the device node was replaced";
-  EXPECT_EQ(after.st_rdev, before.st_rdev);
+TEST_F(Files, EveryNameTheFolderTakesCanBeSaved) {
+  // Up to 255 bytes a name is the folder's business; a temporary name built
+  // from it would be longer.
+  for (const std::size_t length : {248u, 251u, 255u}) {
+    SCOPED_TRACE(length);
+    const std::string name = path(std::string(length - 4, 'n') + ".DAT");
+    writeFileSafely(name, "neu\r\n");
+    EXPECT_EQ(contentOf(name), "neu\r\n");
+    EXPECT_EQ(entries(), std::vector<std::string>{name});
+    fs::remove(name);
+  }
 }
 
-TEST_F(Files, WritingOntoAFolderFailsAndLeavesIt) {
-  fs::create_directory(path("ORDNER.DAT"));
-  EXPECT_EQ(writeError(path("ORDNER.DAT"), "x").errorNumber(), EISDIR);
-  EXPECT_TRUE(fs::is_directory(path("ORDNER.DAT")));
+TEST_F(Files, ASaveOntoASymbolicLinkKeepsItAndWritesTheFileItNames) {
+  struct Case {
+    const char* fault;
+    std::vector<std::pair<std::string, std::string>> links;  // name, where it points
+    std::string file;                                        // what gets the bytes
+    bool fileExists;
+  };
+  fs::create_directory(path("andere"));
+  const Case cases[] = {
+      {"a link beside its file replaced", {{"link.DAT", "ziel.DAT"}}, "ziel.DAT", true},
+      {"a link into another folder replaced", {{"link.DAT", path("andere/ziel.DAT")}}, "andere/ziel.DAT", true},
+      {"a chain of links not followed to its end",
+       {{"link.DAT", "andere/zwischen.DAT"}, {"andere/zwischen.DAT", "ziel.DAT"}},
+       "andere/ziel.DAT",
+       true},
+      {"a link to no file yet replaced instead of the file created", {{"link.DAT", "neu.DAT"}}, "neu.DAT", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fault);
+    if (c.fileExists) writeBytes(path(c.file), "alt\r\n");
+    for (const auto& [name, target] : c.links) fs::create_symlink(target, path(name));
+    std::vector<std::string> expected = entries();
+    if (!c.fileExists) expected.push_back(path(c.file));
+    std::sort(expected.begin(), expected.end());
+    writeFileSafely(path("link.DAT"), "neu\r\n");
+    for (const auto& [name, target] : c.links) {
+      ASSERT_TRUE(fs::is_symlink(path(name))) << name;
+      EXPECT_EQ(fs::read_symlink(path(name)), target);
+    }
+    EXPECT_EQ(contentOf(path(c.file)), "neu\r\n");
+    EXPECT_EQ(entries(), expected);  // no temporary left in either folder
+    for (const auto& [name, target] : c.links) fs::remove(path(name));
+    fs::remove(path(c.file));
+  }
 }
 
-TEST_F(Files, WritingIntoAPipeWithoutReaderFailsAtOnceAndKeepsThePipe) {
-  ASSERT_EQ(::mkfifo(path("ROHR.DAT").c_str(), 0644), 0);
-  EXPECT_EQ(writeError(path("ROHR.DAT"), "x").errorNumber(), ENXIO);  // no hang waiting for a reader
-  EXPECT_TRUE(fs::is_fifo(path("ROHR.DAT")));
+TEST_F(Files, ReadingGoesNoFurtherThanTheLinesItKeeps) {
+  // Two lines, then 64 MiB that a sparse file holds without taking the space.
+  writeBytes(path("GROSS.DAT"), "A\r\nB\r\n");
+  fs::resize_file(path("GROSS.DAT"), std::uintmax_t{64} << 20);
+  const std::uint64_t before = bytesReadSoFar();
+  const std::vector<std::string> lines = readLines(path("GROSS.DAT"), 4);
+  const std::uint64_t read = bytesReadSoFar() - before;
+  const std::string zeros(261, '\0');
+  EXPECT_EQ(lines, (std::vector<std::string>{"A", "B", zeros, zeros}));
+  EXPECT_LT(read, std::uint64_t{1} << 20);
 }
 
 TEST_F(Files, AFailedWriteLeavesTheOldFileAndNoTemporary) {
@@ -123,33 +198,152 @@ TEST_F(Files, AFailedWriteLeavesTheOldFileAndNoTemporary) {
   rlimit limit = oldLimit;
   limit.rlim_cur = 16;
   ::setrlimit(RLIMIT_FSIZE, &limit);
-  const int error = writeError(path("SPIEL.DAT"), std::string(4096, 'x')).errorNumber();
+  int error = 0;
+  try {
+    writeFileSafely(path("SPIEL.DAT"), std::string(4096, 'x'));
+  } catch (const PlatformError& failed) {
+    error = failed.errorNumber();
+  }
   ::setrlimit(RLIMIT_FSIZE, &oldLimit);
   std::signal(SIGXFSZ, oldHandler);
   EXPECT_EQ(error, EFBIG);
   EXPECT_EQ(contentOf(path("SPIEL.DAT")), "old\r\n");
-  EXPECT_EQ(entries(), 1u);
+  EXPECT_EQ(entries(), std::vector<std::string>{path("SPIEL.DAT")});
 }
 
-TEST_F(Files, AFolderWithoutWritePermissionRefusesTheSave) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes into any folder";
-  writeFileSafely(path("SPIEL.DAT"), "old\r\n");
-  fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
-  const PlatformError error = writeError(path("SPIEL.DAT"), "new\r\n");
-  EXPECT_EQ(error.errorNumber(), EACCES);
-  EXPECT_EQ(contentOf(path("SPIEL.DAT")), "old\r\n");
-}
+// A file operation that the machine refuses: the error names the operation,
+// its number and the file as chosen, and nothing changes on disk.
+struct Refusal {
+  const char* fault;
+  PlatformError::Operation operation;
+  std::function<std::string(const fs::path& folder)> prepare;  // the path to use
+  int errorNumber;
+  std::string shownName;
+};
 
-TEST_F(Files, ReadingAMissingFileFails) {
-  try {
-    readFile(path("FEHLT.TSY"));
-    ADD_FAILURE() << "read a missing file";
-  } catch (const PlatformError& error) {
-    EXPECT_EQ(error.operation(), PlatformError::Operation::Reading);
-    EXPECT_EQ(error.errorNumber(), ENOENT);
-    EXPECT_EQ(error.target(), "FEHLT.TSY");
+void PrintTo(const Refusal& refusal, std::ostream* out) { *out << refusal.fault; }
+
+// One byte more than a folder takes for a name.
+const std::string kTooLongName = std::string(252, 'n') + ".DAT";
+
+class Refusals : public Files, public testing::WithParamInterface<Refusal> {
+ protected:
+  void expectRefused() {
+    const Refusal& refusal = GetParam();
+    const std::string target = refusal.prepare(folder_);
+    const std::string before = standing(target);
+    const std::vector<std::string> entriesBefore = entries();
+    try {
+      if (refusal.operation == PlatformError::Operation::Reading)
+        readLines(target, 4);
+      else
+        writeFileSafely(target, "neu\r\n");
+      ADD_FAILURE() << "not refused: " << target;
+    } catch (const PlatformError& error) {
+      EXPECT_EQ(error.operation(), refusal.operation);
+      EXPECT_EQ(error.errorNumber(), refusal.errorNumber) << std::strerror(error.errorNumber());
+      EXPECT_EQ(error.target(), refusal.shownName);
+    }
+    EXPECT_EQ(standing(target), before);
+    EXPECT_EQ(entries(), entriesBefore);
   }
+};
+
+TEST_P(Refusals, NameTheErrorAndChangeNothing) {
+  SCOPED_TRACE(GetParam().fault);
+  expectRefused();
 }
+
+constexpr auto kReading = PlatformError::Operation::Reading;
+constexpr auto kWriting = PlatformError::Operation::Writing;
+
+std::string oldFile(const fs::path& folder, const std::string& name) {
+  writeBytes((folder / name).string(), "alt\r\n");
+  return (folder / name).string();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Refusals,
+    testing::Values(Refusal{"a save into a missing folder not refused", kWriting,
+                            [](const fs::path& f) { return (f / "fehlt/SPIEL.DAT").string(); }, ENOENT, "SPIEL.DAT"},
+                    Refusal{"the full device replaced by a file", kWriting,
+                            [](const fs::path&) { return std::string("/dev/full"); }, ENOSPC, "full"},
+                    Refusal{"a link to the full device replaced, or named by its target", kWriting,
+                            [](const fs::path& f) {
+                              fs::create_symlink("/dev/full", f / "voll.DAT");
+                              return (f / "voll.DAT").string();
+                            },
+                            ENOSPC, "voll.DAT"},
+                    Refusal{"a folder replaced", kWriting,
+                            [](const fs::path& f) {
+                              fs::create_directory(f / "ORDNER.DAT");
+                              return (f / "ORDNER.DAT").string();
+                            },
+                            EISDIR, "ORDNER.DAT"},
+                    Refusal{"a pipe without reader waited for", kWriting,
+                            [](const fs::path& f) {
+                              ::mkfifo((f / "ROHR.DAT").c_str(), 0644);
+                              return (f / "ROHR.DAT").string();
+                            },
+                            ENXIO, "ROHR.DAT"},
+                    Refusal{"a name longer than the folder takes not refused", kWriting,
+                            [](const fs::path& f) { return (f / kTooLongName).string(); }, ENAMETOOLONG, kTooLongName},
+                    Refusal{"links that point at each other followed for ever", kWriting,
+                            [](const fs::path& f) {
+                              fs::create_symlink("B.DAT", f / "A.DAT");
+                              fs::create_symlink("A.DAT", f / "B.DAT");
+                              return (f / "A.DAT").string();
+                            },
+                            ELOOP, "A.DAT"},
+                    Refusal{"a missing file read", kReading,
+                            [](const fs::path& f) { return (f / "FEHLT.TSY").string(); }, ENOENT, "FEHLT.TSY"},
+                    Refusal{"a folder read as a file", kReading,
+                            [](const fs::path& f) {
+                              fs::create_directory(f / "ORDNER.TSY");
+                              return (f / "ORDNER.TSY").string();
+                            },
+                            EISDIR, "ORDNER.TSY"},
+                    // Reading at its start fails: no memory is mapped at address 0.
+                    Refusal{"a file that fails while it is read taken as read", kReading,
+                            [](const fs::path&) { return std::string("/proc/self/mem"); }, EIO, "mem"}));
+
+// What the permissions refuse a user, who is no root.
+class UnprivilegedRefusals : public Refusals {
+ protected:
+  void SetUp() override {
+    requireUnprivileged();
+    Refusals::SetUp();
+  }
+};
+
+TEST_P(UnprivilegedRefusals, NameTheErrorAndChangeNothing) {
+  SCOPED_TRACE(GetParam().fault);
+  expectRefused();
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, UnprivilegedRefusals,
+                         testing::Values(Refusal{"a save into a folder without write permission taken", kWriting,
+                                                 [](const fs::path& f) {
+                                                   const std::string old = oldFile(f, "SPIEL.DAT");
+                                                   fs::permissions(f, fs::perms::owner_read | fs::perms::owner_exec);
+                                                   return old;
+                                                 },
+                                                 EACCES, "SPIEL.DAT"},
+                                         Refusal{"a save onto a file without write permission replaced it", kWriting,
+                                                 [](const fs::path& f) {
+                                                   const std::string old = oldFile(f, "SPIEL.DAT");
+                                                   fs::permissions(old, fs::perms::owner_read | fs::perms::group_read |
+                                                                            fs::perms::others_read);
+                                                   return old;
+                                                 },
+                                                 EACCES, "SPIEL.DAT"},
+                                         Refusal{"a file without read permission read", kReading,
+                                                 [](const fs::path& f) {
+                                                   const std::string old = oldFile(f, "GEHEIM.DAT");
+                                                   fs::permissions(old, fs::perms::none);
+                                                   return old;
+                                                 },
+                                                 EACCES, "GEHEIM.DAT"}));
 
 struct MessageCase {
   PlatformError::Operation operation;
@@ -169,15 +363,35 @@ INSTANTIATE_TEST_SUITE_P(
     Table, FailureMessage,
     testing::Values(
         // the house style of the message
-        MessageCase{PlatformError::Operation::Writing, "SPIEL.DAT", EACCES,
+        MessageCase{kWriting, "SPIEL.DAT", EACCES,
                     " |   Fehler Nr. 13 beim Schreiben von|   SPIEL.DAT: Keine Berechtigung"},
         // reading names its own action
-        MessageCase{PlatformError::Operation::Reading, "A.TSY", ENOENT,
+        MessageCase{kReading, "A.TSY", ENOENT,
                     " |   Fehler Nr. 2 beim Lesen von|   A.TSY: Datei oder Verzeichnis nicht gefunden"},
         // the printer port, and an umlaut arriving in code page 1252
         MessageCase{PlatformError::Operation::Printing, "/dev/lp0", ENOSPC,
                     " |   Fehler Nr. 28 beim Drucken auf|   /dev/lp0: Auf dem Gerät ist kein Speicherplatz mehr "
-                    "verfügbar"}));
+                    "verfügbar"},
+        // a name as the file system holds it (UTF-8) shown as typed, not as its bytes
+        MessageCase{kWriting, "Sp\xC3\xA4t.DAT", EACCES,
+                    " |   Fehler Nr. 13 beim Schreiben von|   Sp\xE4t.DAT: Keine Berechtigung"},
+        // a port that went away
+        MessageCase{PlatformError::Operation::Printing, "/dev/usb/lp0", EPIPE,
+                    " |   Fehler Nr. 32 beim Drucken auf|   /dev/usb/lp0: Die Verbindung ist unterbrochen"},
+        // a number no table knows is still told in German
+        MessageCase{kReading, "A.TSY", 4242, " |   Fehler Nr. 4242 beim Lesen von|   A.TSY: Unbekannter Fehler"}));
+
+TEST(FailureMessage, OtherFailuresOfAnActionAreToldInGermanToo) {
+  EXPECT_EQ(failureMessage(std::bad_alloc()),
+            " |   Fehler bei der Ausführung|   Nicht genügend Arbeitsspeicher verfügbar");
+  EXPECT_EQ(failureMessage(std::length_error("basic_string::_M_create")),
+            " |   Fehler bei der Ausführung|   Unerwarteter interner Fehler");
+}
+
+TEST(GermanReason, NoErrorNumberGivesTheSystemsEnglishText) {
+  for (int errorNumber = 0; errorNumber < 256; ++errorNumber)
+    EXPECT_STRNE(germanReason(errorNumber).c_str(), std::strerror(errorNumber)) << errorNumber;
+}
 
 }  // namespace
 }  // namespace lotto

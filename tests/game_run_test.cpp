@@ -8,15 +8,18 @@
 namespace lotto {
 namespace {
 
-constexpr const char* kSourceQuestion =
-    " |         Möchten Sie die Ziehung der Woche eingeben,| |    oder dem Computer die Zufallszahlen erzeugen "
-    "lassen ?";
-constexpr const char* kPeriodQuestion = " |   |               Welchen Zeitraum möchten Sie spielen...| ";
-constexpr const char* kDisplayQuestion =
-    " |     Möchten Sie alle Gewinne sehen, oder Schnelldurchlauf| |    und nur auf Tastendruck der Leertaste die "
-    "Gewinne sehen ?";
-constexpr const char* kTooShort = " |   Es muß eine längere Zeit sein, wie schon gespielt wurde.";
-constexpr const char* kStopQuestion = "  Spiel abbrechen oder unterbrechen?";
+const Alert kSourceQuestion{1,
+                            " |         Möchten Sie die Ziehung der Woche eingeben,| |    oder dem Computer die "
+                            "Zufallszahlen erzeugen lassen ?",
+                            0, "Eingabe|Zufall"};
+const Alert kPeriodQuestion{1, " |   |               Welchen Zeitraum möchten Sie spielen...| ", 0,
+                            "1 Ziehung|1 Jahr|1 Leben|Unendlich|Eingabe"};
+const Alert kDisplayQuestion{1,
+                             " |     Möchten Sie alle Gewinne sehen, oder Schnelldurchlauf| |    und nur auf "
+                             "Tastendruck der Leertaste die Gewinne sehen ?",
+                             2, "Alles|Schnell"};
+const Alert kTooShort{1, " |   Es muß eine längere Zeit sein, wie schon gespielt wurde.", 1, "OK"};
+const Alert kStopQuestion{1, "  Spiel abbrechen oder unterbrechen?", 1, "Nein|Ja"};
 
 enum Source { kTyped = 1, kRandom = 2 };
 enum Period { kOneDraw = 1, kOneYear = 2, kLifetime = 3, kEndless = 4, kTypedPeriod = 5 };
@@ -45,37 +48,28 @@ class GameRun : public Scenario {
 TEST_F(GameRun, OneDrawSkipsTheDisplayQuestionAndShowsThePanel) {
   io.answer(kRandom);
   io.answer(kOneDraw);
-  lotto.P_AUSWAHL(kNewGame);
-  const auto alerts = io.alerts();
-  ASSERT_EQ(alerts.size(), 2u);
-  EXPECT_EQ(alerts[0].text, kSourceQuestion);
-  EXPECT_EQ(alerts[0].buttons, "Eingabe|Zufall");
-  EXPECT_EQ(alerts[1].text, kPeriodQuestion);
-  EXPECT_EQ(alerts[1].buttons, "1 Ziehung|1 Jahr|1 Leben|Unendlich|Eingabe");
+  lotto.P_AUSWAHL(MenuEntry::kNewGame);
+  EXPECT_EQ(io.alerts(), (std::vector<Alert>{kSourceQuestion, kPeriodQuestion}));
   EXPECT_EQ(lotto.L_ZIEHUNG, 1);
   EXPECT_EQ(drawnNumbers(), 7);
   EXPECT_EQ(lotto.C_SPIEL_BEGONNEN, 1);
   EXPECT_EQ(lotto.D_KOSTEN(1), 1.25);
   EXPECT_EQ(io.screenText(20, 8, 9), "1 Ziehung");
-  const auto threes = io.textAt(98, 176);  // the panel's first counter
-  ASSERT_TRUE(threes);
-  EXPECT_EQ(threes->text.size(), 7u);
+  EXPECT_EQ(drawnAt(io, 98, 176).text.size(), 7u);  // the panel's first counter
 }
 
 TEST_F(GameRun, OneYearCountsTheYearAndAContinuedGameNeedsALongerPeriod) {
   io.answer(kRandom);
   io.answer(kOneYear);
   io.answer(kSchnell);
-  lotto.P_AUSWAHL(kNewGame);
+  lotto.P_AUSWAHL(MenuEntry::kNewGame);
   EXPECT_EQ(lotto.L_ZIEHUNG, 52);
   EXPECT_EQ(lotto.L_JAHRE, 1);
   EXPECT_EQ(io.screenText(20, 8, 10), "52 Ziehung");
   EXPECT_EQ(io.screenText(200, 8, 7), "1 Jahre");
-  const auto end = io.textAt(370, 8);
-  ASSERT_TRUE(end);
   // The message fills the field, so nothing of the run's hint is left.
   EXPECT_EQ(io.screenText(370, 8, 35), " Bitte im Menü auswählen !         ");
-  EXPECT_EQ(end->foreground, kRed);
+  EXPECT_EQ(drawnAt(io, 370, 8).foreground, kRed);
   EXPECT_EQ(lotto.D_KOSTEN(1), 65);
   io.clearRecords();
 
@@ -85,13 +79,9 @@ TEST_F(GameRun, OneYearCountsTheYearAndAContinuedGameNeedsALongerPeriod) {
   io.answer(kTypedPeriod);
   io.type("60");
   io.answer(kSchnell);
-  lotto.P_AUSWAHL(kContinueGame);
-  const auto alerts = io.takeAlerts();
-  ASSERT_EQ(alerts.size(), 5u);
-  EXPECT_EQ(alerts[2].text, kTooShort);
-  EXPECT_EQ(alerts[3].text, kPeriodQuestion);
-  EXPECT_EQ(alerts[4].text, kDisplayQuestion);
-  EXPECT_EQ(alerts[4].defaultButton, 2);
+  lotto.P_AUSWAHL(MenuEntry::kContinueGame);
+  EXPECT_EQ(io.takeAlerts(),
+            (std::vector<Alert>{kSourceQuestion, kPeriodQuestion, kTooShort, kPeriodQuestion, kDisplayQuestion}));
   EXPECT_EQ(lotto.L_ZIEHUNG, 60);
   EXPECT_EQ(drawnNumbers(), 60 * 7);
   EXPECT_EQ(lotto.D_KOSTEN(1), 75);  // all draws of the game
@@ -127,7 +117,48 @@ TEST_F(GameRun, LifetimeAndEndlessAreFixedCounts) {
   io.answer(kEndless);
   io.answer(kSchnell);
   lotto.P_WIE_LANGE();
-  EXPECT_EQ(lotto.L_ANZAHL_SPIELWOCHEN, 2147483647);
+  EXPECT_EQ(lotto.L_ANZAHL_SPIELWOCHEN, kEndlessPeriod);
+}
+
+struct LongGame {
+  Count draws;  // played before the game goes on
+  int yearsX;   // where the years stand after one more draw
+};
+
+// However long a game ran, "Unendlich" continues it where every shorter period
+// is refused, and the top line shows the full counts inside its field.
+TEST_F(GameRun, AGameOfAnyLengthContinuesEndlessly) {
+  const LongGame cases[] = {
+      {2147483647, 200},     // the largest 32-bit count
+      {6442450943, 200},     // far beyond it
+      {1000000000000, 192},  // years too long for x 200 end at the field's edge
+  };
+  for (const LongGame& c : cases) {
+    SCOPED_TRACE(c.draws);
+    lotto.C_SPIEL_BEGONNEN = 1;
+    lotto.L_ZIEHUNG = c.draws;
+    io.answer(kRandom);
+    io.answer(kTypedPeriod);
+    io.type("100000000");  // the longest typed period is too short
+    io.answer(1);
+    io.answer(kEndless);
+    io.answer(kSchnell);
+    io.press(2, 300, 200);
+    io.answer(2);  // "Ja" after the first draw
+    lotto.P_AUSWAHL(MenuEntry::kContinueGame);
+    EXPECT_TRUE(io.scriptDone());
+    EXPECT_EQ(io.takeAlerts(), (std::vector<Alert>{kSourceQuestion, kPeriodQuestion, kTooShort, kPeriodQuestion,
+                                                   kDisplayQuestion, kStopQuestion}));
+    EXPECT_EQ(lotto.L_ANZAHL_SPIELWOCHEN, kEndlessPeriod);
+    EXPECT_EQ(lotto.L_ZIEHUNG, c.draws + 1);
+    EXPECT_EQ(lotto.L_JAHRE, (c.draws + 1) / 52);
+    const std::string draws = std::to_string(c.draws + 1) + " Ziehung";
+    const std::string years = std::to_string((c.draws + 1) / 52) + " Jahre";
+    EXPECT_EQ(io.screenText(20, 8, static_cast<int>(draws.size())), draws);
+    EXPECT_EQ(io.screenText(c.yearsX, 8, static_cast<int>(years.size())), years);
+    EXPECT_EQ(io.canvas().pixel(311, 16), kDarkBlue);  // the field's outline stays whole
+    io.clearRecords();
+  }
 }
 
 TEST_F(GameRun, RightClickAnsweredNeinGoesOnAndJaStopsAfterTheDraw) {
@@ -138,14 +169,9 @@ TEST_F(GameRun, RightClickAnsweredNeinGoesOnAndJaStopsAfterTheDraw) {
   io.answer(1);  // "Nein"
   io.press(2, 300, 200);
   io.answer(2);  // "Ja"
-  lotto.P_AUSWAHL(kNewGame);
-  const auto alerts = io.takeAlerts();
-  ASSERT_EQ(alerts.size(), 5u);
-  for (int i : {3, 4}) {
-    EXPECT_EQ(alerts[static_cast<std::size_t>(i)].text, kStopQuestion);
-    EXPECT_EQ(alerts[static_cast<std::size_t>(i)].defaultButton, 1);
-    EXPECT_EQ(alerts[static_cast<std::size_t>(i)].buttons, "Nein|Ja");
-  }
+  lotto.P_AUSWAHL(MenuEntry::kNewGame);
+  EXPECT_EQ(io.takeAlerts(),
+            (std::vector<Alert>{kSourceQuestion, kPeriodQuestion, kDisplayQuestion, kStopQuestion, kStopQuestion}));
   EXPECT_EQ(lotto.L_ZIEHUNG, 2);
   EXPECT_EQ(drawnNumbers(), 14);  // the draw of the "Ja" is complete
   EXPECT_EQ(io.MOUSE_POSITION().x, 300);
@@ -170,7 +196,7 @@ TEST_F(GameRun, SchnellShowsThePanelOncePerSpaceAfterTheNextDraw) {
     io.answer(kOneYear);
     io.answer(kSchnell);
     for (const int key : c.keys) io.key(key);
-    lotto.P_AUSWAHL(kNewGame);
+    lotto.P_AUSWAHL(MenuEntry::kNewGame);
     // Each panel draws the costs line twice: blanks, then the value.
     EXPECT_EQ(textsAt(20, 340), 2 * c.panels);
     EXPECT_EQ(lotto.L_PP, 0);
@@ -183,7 +209,7 @@ TEST_F(GameRun, TypedDrawsCountTheSameWinEveryDraw) {
   for (const char* line : {"1", "2", "3", "4", "5", "6", "7", "0"}) io.type(line);
   io.answer(kOneYear);
   io.answer(kAlles);
-  lotto.P_AUSWAHL(kNewGame);
+  lotto.P_AUSWAHL(MenuEntry::kNewGame);
   EXPECT_EQ(lotto.L_ZIEHUNG, 52);
   EXPECT_EQ(lotto.L_SECHS(1), 52);
   EXPECT_EQ(lotto.D_GEWINN(1), 52 * 1200000.0);
@@ -202,7 +228,7 @@ TEST_F(GameRun, LeftClickShowsTheWinHistoryPageByPage) {
   io.answer(kTypedPeriod);
   io.type("20");
   io.answer(kSchnell);
-  lotto.P_AUSWAHL(kNewGame);
+  lotto.P_AUSWAHL(MenuEntry::kNewGame);
   io.clearRecords();
 
   typeWinningDraw();
@@ -215,7 +241,7 @@ TEST_F(GameRun, LeftClickShowsTheWinHistoryPageByPage) {
   io.answer(2);        // "6 er"
   io.click(300, 200);  // next page
   io.click(300, 200);  // done
-  lotto.P_AUSWAHL(kContinueGame);
+  lotto.P_AUSWAHL(MenuEntry::kContinueGame);
   EXPECT_TRUE(io.scriptDone());
   std::vector<int> lines;
   for (const auto& text : io.texts())

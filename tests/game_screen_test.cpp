@@ -23,18 +23,18 @@ class GameScreen : public Scenario {
 TEST_F(GameScreen, OnePlayerLabelsOnlyTheFirstColumn) {
   chooseFullSystem(6, 1);
   enterNumbers({"Anna"}, {{31, 4, 17, 22, 9, 48}});
-  EXPECT_EQ(io.textAt(15, 30)->text, "Anna");
-  EXPECT_EQ(io.textAt(15, 30)->foreground, kDarkRed);
+  EXPECT_EQ(drawnAt(io, 15, 30).text, "Anna");
+  EXPECT_EQ(drawnAt(io, 15, 30).foreground, kDarkRed);
   EXPECT_FALSE(io.textAt(170, 30));
   EXPECT_FALSE(io.textAt(175, 175));
   EXPECT_EQ(io.screenText(20, 175, 10), "      3 er");
   EXPECT_EQ(io.screenText(20, 271, 10), "6 er m. Sz");
-  EXPECT_EQ(io.textAt(20, 292)->foreground, kRed);
+  EXPECT_EQ(drawnAt(io, 20, 292).foreground, kRed);
   // Numbers in the order typed, 19 pixels apart, in dark blue.
-  EXPECT_EQ(io.textAt(13, 45)->text, "31");
-  EXPECT_EQ(io.textAt(32, 45)->text, "4");
-  EXPECT_EQ(io.textAt(108, 45)->text, "48");
-  EXPECT_EQ(io.textAt(108, 45)->foreground, kDarkBlue);
+  EXPECT_EQ(drawnAt(io, 13, 45).text, "31");
+  EXPECT_EQ(drawnAt(io, 32, 45).text, "4");
+  EXPECT_EQ(drawnAt(io, 108, 45).text, "48");
+  EXPECT_EQ(drawnAt(io, 108, 45).foreground, kDarkBlue);
   // The fourth column is an empty box.
   EXPECT_EQ(io.screenText(485, 175, 10), "          ");
   EXPECT_EQ(io.canvas().pixel(466, 157), kBlack);
@@ -47,11 +47,11 @@ TEST_F(GameScreen, FourPlayersAndThirteenNumbersFillEveryColumn) {
   for (int p = 0; p < 4; ++p) {
     SCOPED_TRACE(p);
     const int o = 155 * p;
-    for (int row = 0; row < 7; ++row) EXPECT_EQ(io.textAt(o + 20, 175 + 16 * row)->text, labels[row]);
-    EXPECT_EQ(io.textAt(o + 20, 292)->text, "Gewinn:");
-    EXPECT_EQ(io.textAt(o + 20, 324)->text, "Kosten:");
-    EXPECT_EQ(io.textAt(o + 20, 356)->text, "Saldo:");
-    EXPECT_EQ(io.textAt(o + 13 + 19 * 5, 60)->text, std::to_string(lotto.L_TIP_ZAHLEN(p + 1, 13)));
+    for (int row = 0; row < 7; ++row) EXPECT_EQ(drawnAt(io, o + 20, 175 + 16 * row).text, labels[row]);
+    EXPECT_EQ(drawnAt(io, o + 20, 292).text, "Gewinn:");
+    EXPECT_EQ(drawnAt(io, o + 20, 324).text, "Kosten:");
+    EXPECT_EQ(drawnAt(io, o + 20, 356).text, "Saldo:");
+    EXPECT_EQ(drawnAt(io, o + 13 + 19 * 5, 60).text, std::to_string(lotto.L_TIP_ZAHLEN(p + 1, 13)));
     EXPECT_FALSE(io.textAt(o + 13 + 19 * 6, 60));  // six numbers on the second line
   }
   EXPECT_EQ(io.screenText(15, 30, 10), "Alexandra1");
@@ -61,14 +61,14 @@ TEST_F(GameScreen, FourPlayersAndThirteenNumbersFillEveryColumn) {
 
 TEST_F(GameScreen, StatusLineNamesNoSystemAndPartialSystems) {
   lotto.P_B_OXEN();
-  EXPECT_EQ(io.textAt(30, 401)->text, "Noch keinSystem geladen :  ");
+  EXPECT_EQ(drawnAt(io, 30, 401).text, "Noch keinSystem geladen :  ");
   lotto.C_SYS_EINGABE = 1;
   lotto.C_VOLL_SYS = 0;
   lotto.L_MENGE_SY_ZAHLEN = 10;
   lotto.L_SYS_REIHEN = 14;
   lotto.L_ANZAHL = 2;
   lotto.P_B_OXEN();
-  EXPECT_EQ(io.textAt(30, 401)->text, "System:  10 Zahlen   /   14 Reihen  /  2 Spieler      ");
+  EXPECT_EQ(drawnAt(io, 30, 401).text, "System:  10 Zahlen   /   14 Reihen  /  2 Spieler      ");
 }
 
 TEST_F(GameScreen, FrameAndBoxesHaveTheirColours) {

@@ -12,7 +12,7 @@ namespace {
 struct OddsCase {
   int winClass;
   Count wins;
-  std::int32_t draws;
+  std::int64_t draws;
   const char* line;
 };
 
@@ -26,8 +26,8 @@ TEST(OddsViewLine, DrawsPerWinOrWinsPerDraw) {
       {0, 4, 150, "1 zu 37"},   // truncated quotient
       {0, 400, 150, "2 zu 1"},  // more wins than draws
       {0, 150, 150, "1 zu 1"},  // equal is still draws per win
-      {1, 300, 150, "2 zu 1"},  // every class switches, not only class 3 ("1 zu 0" before)
-      {6, 1, 150, "1 zu 150"},
+      {1, 300, 150, "2 zu 1"},  // every class turns round, class 3 with bonus number too
+      {6, 1, 150, "1 zu 150"}, {0, 3, 15000000000, "1 zu 5000000000"},  // draws beyond 32 bits
   };
   const std::string labels[] = {kThree, kThreeBonus, "", "", "", "", kSixSuper};
   for (const OddsCase& c : cases) EXPECT_EQ(oddsViewLine(c.winClass, c.wins, c.draws), labels[c.winClass] + c.line);
@@ -49,16 +49,14 @@ class Information : public Scenario {
 TEST_F(Information, RefusedBeforeAGameAndWithoutWins) {
   lotto.C_SPIEL_BEGONNEN = 0;
   io.answer(1);
-  lotto.P_AUSWAHL(kWins);
+  lotto.P_AUSWAHL(MenuEntry::kWins);
   lotto.C_SPIEL_BEGONNEN = 1;
   io.click(400, 35);  // player 3's name, but only two play
   io.click(50, 35);
   io.answer(1);
-  lotto.P_AUSWAHL(kOdds);
-  const auto alerts = io.takeAlerts();
-  ASSERT_EQ(alerts.size(), 2u);
-  EXPECT_EQ(alerts[0].text, " Das Spiel hat noch nicht begonnen !");
-  EXPECT_EQ(alerts[1].text, " Tut mir Leid, noch keine Gewinne !");
+  lotto.P_AUSWAHL(MenuEntry::kOdds);
+  EXPECT_EQ(io.takeAlerts(), (std::vector<Alert>{{1, " Das Spiel hat noch nicht begonnen !", 1, "OK"},
+                                                 {1, " Tut mir Leid, noch keine Gewinne !", 1, "OK"}}));
   EXPECT_EQ(lotto.L_I, 0);
 }
 
@@ -68,22 +66,33 @@ TEST_F(Information, OddsOpenForAnyClassAndTheScreenComesBack) {
   const Picture before = io.SAVE_AREA(0, 0, kCanvasWidth - 1, kCanvasHeight - 1);
   io.click(200, 35);
   io.click(300, 300);  // closes the view
-  lotto.P_AUSWAHL(kOdds);
+  lotto.P_AUSWAHL(MenuEntry::kOdds);
   EXPECT_TRUE(io.alerts().empty());
-  const auto line = io.textAt(170, 160);
-  ASSERT_TRUE(line);
-  EXPECT_EQ(line->text, "4 er" + std::string(30, ' ') + "1 zu 10");
-  EXPECT_EQ(line->foreground, kDarkRed);
+  const auto line = drawnAt(io, 170, 160);
+  EXPECT_EQ(line.text, "4 er" + std::string(30, ' ') + "1 zu 10");
+  EXPECT_EQ(line.foreground, kDarkRed);
   EXPECT_FALSE(io.textAt(170, 120));  // no class 3 wins: its line stays empty
-  EXPECT_EQ(io.textAt(170, 40)->text, "Information für Bernd");
-  EXPECT_EQ(io.textAt(170, 60)->text, "bei 6 Zahlen.");
+  EXPECT_EQ(drawnAt(io, 170, 40).text, "Information für Bernd");
+  EXPECT_EQ(drawnAt(io, 170, 60).text, "bei 6 Zahlen.");
   EXPECT_EQ(io.SAVE_AREA(0, 0, kCanvasWidth - 1, kCanvasHeight - 1).pixels, before.pixels);
+}
+
+TEST_F(Information, AWinBeyond32BitsOfDrawsShowsItsFullYear) {
+  lotto.L_ZIEHUNG = 3000000000100;
+  lotto.L_SECHS(1) = 1;
+  lotto.L_SECHSER(1, 1) = 3000000000012;
+  io.click(50, 35);
+  io.answer(2);  // "6 er"
+  io.click(300, 300);
+  lotto.P_AUSWAHL(MenuEntry::kWins);
+  EXPECT_TRUE(io.scriptDone());
+  EXPECT_EQ(drawnAt(io, 170, 86).text, "Im 57692307692 ten Jahr.");
 }
 
 TEST_F(Information, RightButtonLeavesWithoutAView) {
   lotto.L_SECHS(1) = 1;
   io.click(300, 300, 2);
-  lotto.P_AUSWAHL(kWins);
+  lotto.P_AUSWAHL(MenuEntry::kWins);
   EXPECT_TRUE(io.takeAlerts().empty());
   EXPECT_EQ(lotto.L_I, 1);  // the request stays for the next information mode
   EXPECT_NE(io.screenText(340, 8, 5), "Info:");

@@ -21,6 +21,11 @@ class SplitLines : public testing::TestWithParam<SplitCase> {};
 TEST_P(SplitLines, CutsContentIntoLines) {
   const auto& [content, capacity, lines] = GetParam();
   EXPECT_EQ(splitLines(content, capacity), lines);
+  // Byte by byte, as a file arrives, the cuts fall the same.
+  LineSplitter pieces(capacity);
+  for (const char c : content)
+    if (!pieces.take({&c, 1})) break;
+  EXPECT_EQ(std::move(pieces).finish(), lines);
 }
 
 const std::string k261(261, 'a');

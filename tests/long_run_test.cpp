@@ -96,7 +96,7 @@ TEST(LongRun, HundredMillionDrawsOnNineHundredNinetyNineRowsForFourPlayers) {
   }
   EXPECT_EQ(drawn, Count{7} * kDraws);
 
-  const std::pair<const Table2<std::int32_t>*, Counter> histories[] = {
+  const std::pair<const Table2<std::int64_t>*, Counter> histories[] = {
       {&lotto.L_FUENFER, &GameState::L_FUENF},
       {&lotto.L_FUENFERZ, &GameState::L_FUENFZ},
       {&lotto.L_SECHSER, &GameState::L_SECHS},

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <optional>
+#include <source_location>
 #include <string>
 #include <vector>
 
@@ -15,11 +15,12 @@ class NumberStatistics : public Scenario {
  protected:
   void showView() {
     io.key(kKeySpace);
-    lotto.P_AUSWAHL(kDrawnNumbers);
+    lotto.P_AUSWAHL(MenuEntry::kDrawnNumbers);
   }
   // The count drawn in the row of `number`, read back from its recorded text.
-  std::optional<ScriptedPrimitives::Text> countText(int y, int endX, const std::string& count) {
-    return io.textAt(endX - static_cast<int>(count.size()) * kCellWidth, y);
+  ScriptedPrimitives::Text countText(int y, int endX, const std::string& count,
+                                     std::source_location where = std::source_location::current()) {
+    return drawnAt(io, endX - static_cast<int>(count.size()) * kCellWidth, y, where);
   }
 };
 
@@ -44,16 +45,14 @@ TEST_F(NumberStatistics, NumbersStandAtTheirRowsAndCountsEndAtTheColumnEdge) {
   };
   for (const Placement& p : placements) {
     SCOPED_TRACE(p.number);
-    const auto number = io.textAt(p.x, p.y);
-    ASSERT_TRUE(number);
-    EXPECT_EQ(number->text, std::to_string(p.number));
-    EXPECT_EQ(number->foreground, kBlack);
+    const auto number = drawnAt(io, p.x, p.y);
+    EXPECT_EQ(number.text, std::to_string(p.number));
+    EXPECT_EQ(number.foreground, kBlack);
     const std::string count = std::to_string(lotto.L_GEZ_LOTTO_ZAHLEN(p.number));
     const auto shown = countText(p.y, p.countEndX, count);
-    ASSERT_TRUE(shown);
-    EXPECT_EQ(shown->text, count);
-    EXPECT_EQ(shown->foreground, kDarkRed);
-    EXPECT_EQ(shown->background, kLightGrey);
+    EXPECT_EQ(shown.text, count);
+    EXPECT_EQ(shown.foreground, kDarkRed);
+    EXPECT_EQ(shown.background, kLightGrey);
   }
   EXPECT_EQ(lotto.L_Z, 0);
   EXPECT_EQ(lotto.L_P, 0);

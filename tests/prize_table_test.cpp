@@ -8,15 +8,16 @@
 namespace lotto {
 namespace {
 
-struct SpecRow {
+struct PrizeTableRow {
   int numbers;
   // rows and addend for: 3 out, 3 in, 4 out, 4 in, 5 out, 5 in, 6 out, 6 in
   int rules[8][2];
 };
 
-// The published table (the 11-number addends are the exact 11 750, 52 750
-// and 736 700); 6 in for n = 6 cannot occur.
-constexpr SpecRow kTable[] = {
+// The full-system prize table, summed by hand over every row of six: for
+// each number of hits with the bonus number out or in, the rows of the best
+// class and the DM of all other winning rows. 6 in for n = 6 cannot occur.
+constexpr PrizeTableRow kTable[] = {
     {6, {{1, 0}, {1, 0}, {1, 0}, {1, 0}, {1, 0}, {1, 0}, {1, 0}, {-1, -1}}},
     {7, {{4, 0}, {3, 10}, {3, 40}, {3, 280}, {2, 650}, {1, 7650}, {1, 42000}, {1, 540000}}},
     {8, {{10, 0}, {6, 40}, {6, 160}, {6, 880}, {3, 2050}, {1, 16650}, {1, 85950}, {1, 583950}}},
@@ -27,8 +28,8 @@ constexpr SpecRow kTable[] = {
     {13, {{120, 0}, {36, 840}, {36, 3360}, {36, 10080}, {8, 23800}, {1, 85400}, {1, 341950}, {1, 857950}}},
 };
 
-TEST(FullSystemRule, MatchesThePublishedTable) {
-  for (const SpecRow& row : kTable)
+TEST(FullSystemRule, MatchesThePrizeTable) {
+  for (const PrizeTableRow& row : kTable)
     for (int column = 0; column < 8; ++column) {
       if (row.rules[column][0] < 0) continue;
       const int hits = 3 + column / 2;

@@ -9,9 +9,7 @@
 namespace lotto {
 
 inline void expectSameResults(const GameState& a, const GameState& b) {
-  for (const auto counter : {&GameState::L_DREI, &GameState::L_DREIZ, &GameState::L_VIER, &GameState::L_FUENF,
-                             &GameState::L_FUENFZ, &GameState::L_SECHS, &GameState::L_SECHSS})
-    EXPECT_EQ(a.*counter, b.*counter);
+  for (int p = 1; p <= kMaxPlayers; ++p) EXPECT_EQ(classCounts(a, p), classCounts(b, p)) << "player " << p;
   EXPECT_EQ(a.L_FUENFER, b.L_FUENFER);
   EXPECT_EQ(a.L_FUENFERZ, b.L_FUENFERZ);
   EXPECT_EQ(a.L_SECHSER, b.L_SECHSER);

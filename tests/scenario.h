@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <source_location>
 #include <string>
 #include <vector>
 
@@ -12,25 +14,21 @@
 
 namespace lotto {
 
-// Menu indices of the entries.
-enum MenuEntry {
-  kSaveTips = 1,
-  kLoadTips = 2,
-  kSound = 3,
-  kEnd = 4,
-  kNewPlayers = 7,
-  kEnterNumbers = 8,
-  kNewGame = 11,
-  kContinueGame = 12,
-  kChooseFullSystem = 15,
-  kEnterSystem = 18,
-  kLoadSystem = 19,
-  kPrint = 22,
-  kWins = 25,
-  kOdds = 26,
-  kDrawnNumbers = 27,
-  kReadMe = 28,
-};
+using Alert = ScriptedPrimitives::Alert;
+
+inline void PrintTo(const Alert& alert, std::ostream* out) {
+  *out << "{icon " << alert.icon << ", \"" << alert.text << "\", default " << alert.defaultButton << ", \""
+       << alert.buttons << "\"}";
+}
+
+// The last text drawn with its top-left corner at (x, y); where nothing was
+// drawn there, the test fails at the caller's line and the text is empty.
+inline ScriptedPrimitives::Text drawnAt(const ScriptedPrimitives& io, int x, int y,
+                                        std::source_location where = std::source_location::current()) {
+  if (auto text = io.textAt(x, y)) return *std::move(text);
+  ADD_FAILURE_AT(where.file_name(), static_cast<int>(where.line())) << "no text drawn at (" << x << ", " << y << ")";
+  return {x, y, "", -1, -1};
+}
 
 class Scenario : public ::testing::Test {
  protected:
@@ -44,7 +42,7 @@ class Scenario : public ::testing::Test {
   void chooseFullSystem(int numbers, int players) {
     io.answer(numbers - 5);
     io.answer(players);
-    lotto.P_AUSWAHL(kChooseFullSystem);
+    lotto.P_AUSWAHL(MenuEntry::kChooseFullSystem);
   }
 
   // Entry 8 with a name and the numbers for each player.
@@ -53,7 +51,7 @@ class Scenario : public ::testing::Test {
       io.type(names[p]);
       for (const int n : numbers[p]) io.type(std::to_string(n));
     }
-    lotto.P_AUSWAHL(kEnterNumbers);
+    lotto.P_AUSWAHL(MenuEntry::kEnterNumbers);
   }
 
   ScriptedPrimitives io;

@@ -36,7 +36,7 @@ TEST_F(Screens, NothingOfTheTitlePictureStaysBesideTheFrameOfALaterView) {
                 std::vector<std::uint8_t>(static_cast<std::size_t>(kCanvasWidth) * kCanvasHeight, kDarkGreen)};
   io.RESTORE_AREA(0, 0, title);
   io.key('x');
-  lotto.P_AUSWAHL(kReadMe);
+  lotto.P_AUSWAHL(MenuEntry::kReadMe);
   const Canvas& c = io.canvas();
   int besideNotWhite = 0, insideStale = 0;
   for (int y = 0; y < kCanvasHeight; ++y)

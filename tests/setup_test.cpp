@@ -10,13 +10,12 @@ using PlayerSetup = Scenario;
 TEST_F(PlayerSetup, SystemButtonsGiveSixToThirteenNumbers) {
   for (const int numbers : {6, 7, 13}) {
     chooseFullSystem(numbers, 2);
-    const auto alerts = io.takeAlerts();
-    ASSERT_EQ(alerts.size(), 2u);
-    EXPECT_EQ(alerts[0].text, " |         Wählen Sie bitte Ihr Vollsystem aus ( 6  -  13 )|  ");
-    EXPECT_EQ(alerts[0].buttons, " 6 | 7 | 8 | 9 | 10 | 11 | 12 | 13 ");
-    EXPECT_EQ(alerts[0].defaultButton, 0);
-    EXPECT_EQ(alerts[1].icon, 2);
-    EXPECT_EQ(alerts[1].text, " |      Wieviel Spieler möchten Ihr Glück versuchen ( 1  -  4 )| ");
+    EXPECT_EQ(io.takeAlerts(),
+              (std::vector<Alert>{
+                  {1, " |         Wählen Sie bitte Ihr Vollsystem aus ( 6  -  13 )|  ", 0,
+                   " 6 | 7 | 8 | 9 | 10 | 11 | 12 | 13 "},
+                  {2, " |      Wieviel Spieler möchten Ihr Glück versuchen ( 1  -  4 )| ", 0, " 1 | 2 | 3 | 4 "},
+              }));
     EXPECT_EQ(lotto.L_MENGE_SY_ZAHLEN, numbers);
     EXPECT_EQ(lotto.L_ANZAHL, 2);
     EXPECT_EQ(lotto.C_VOLL_SYS + lotto.C_SYS_EINGABE, 2);
@@ -48,14 +47,11 @@ TEST_F(PlayerSetup, NumbersAreAskedAgainUntilTheyAreNewAndInRange) {
   for (const char* typed : {"13", "14", "15", "16"}) io.type(typed);
   io.type("Bernd");
   for (const char* typed : {"7", "12", "13", "14", "15", "16"}) io.type(typed);
-  lotto.P_AUSWAHL(kEnterNumbers);
+  lotto.P_AUSWAHL(MenuEntry::kEnterNumbers);
   ASSERT_TRUE(io.scriptDone());
 
-  const auto alerts = io.takeAlerts();
-  ASSERT_EQ(alerts.size(), 2u);  // the doubled 7 and 12
-  EXPECT_EQ(alerts[0].text, " |   Achtung !!! Zahl ist doppelt....");
-  EXPECT_EQ(alerts[0].defaultButton, 0);
-  EXPECT_EQ(alerts[0].buttons, "OK");
+  const Alert doubled{1, " |   Achtung !!! Zahl ist doppelt....", 0, "OK"};
+  EXPECT_EQ(io.takeAlerts(), (std::vector<Alert>{doubled, doubled}));  // the doubled 7 and 12
   const int anna[] = {7, 12, 13, 14, 15, 16};
   for (int k = 1; k <= 6; ++k) EXPECT_EQ(lotto.L_TIP_ZAHLEN(1, k), anna[k - 1]);
   EXPECT_EQ(lotto.L_TIP_ZAHLEN(2, 1), 7);  // the same number for another player is fine
@@ -67,16 +63,12 @@ TEST_F(PlayerSetup, ThirteenthPromptStandsBesideTheFirst) {
   chooseFullSystem(13, 1);
   io.type("Zoe");
   for (int n = 1; n <= 13; ++n) io.type(std::to_string(n * 3));
-  lotto.P_AUSWAHL(kEnterNumbers);
-  const auto first = io.textAt(14 * 7, 10 * 16);
-  const auto twelfth = io.textAt(14 * 7, 21 * 16);
-  const auto thirteenth = io.textAt(27 * 7, 10 * 16);
-  ASSERT_TRUE(first && twelfth && thirteenth);
-  EXPECT_EQ(first->text, "1. Zahl");
-  EXPECT_EQ(twelfth->text, "12. Zahl");
-  EXPECT_EQ(thirteenth->text, "13. Zahl");
-  EXPECT_EQ(io.textAt(25 * 7, 6 * 16)->text, "      Bitte geben Sie Ihre Zahlen ein.");
-  EXPECT_EQ(io.textAt(17 * 7, 10 * 16)->text, "1. Spieler,bitte Namen eingeben !");
+  lotto.P_AUSWAHL(MenuEntry::kEnterNumbers);
+  EXPECT_EQ(drawnAt(io, 14 * 7, 10 * 16).text, "1. Zahl");
+  EXPECT_EQ(drawnAt(io, 14 * 7, 21 * 16).text, "12. Zahl");
+  EXPECT_EQ(drawnAt(io, 27 * 7, 10 * 16).text, "13. Zahl");
+  EXPECT_EQ(drawnAt(io, 25 * 7, 6 * 16).text, "      Bitte geben Sie Ihre Zahlen ein.");
+  EXPECT_EQ(drawnAt(io, 17 * 7, 10 * 16).text, "1. Spieler,bitte Namen eingeben !");
 }
 
 TEST_F(PlayerSetup, NameEditStartsFromTheLastNameAndRefusesTheSeparator) {
@@ -87,7 +79,7 @@ TEST_F(PlayerSetup, NameEditStartsFromTheLastNameAndRefusesTheSeparator) {
   io.key(0xAC);           // the field separator of the tip number file
   io.type("ette-Luise");  // longer than ten characters altogether
   for (int n = 1; n <= 6; ++n) io.type(std::to_string(n));
-  lotto.P_AUSWAHL(kEnterNumbers);
+  lotto.P_AUSWAHL(MenuEntry::kEnterNumbers);
   EXPECT_EQ(lotto.X_NAME(1), "Annette-Lu");
 }
 

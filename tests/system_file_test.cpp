@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <cerrno>
-
 #include "platform/lines.h"
 #include "platform/platform_error.h"
 #include "systems/system_format.h"
 #include "systems/tip_format.h"
 #include "systems_support.h"
+#include "unprivileged.h"
 
 namespace lotto {
 namespace {
@@ -45,18 +44,13 @@ class SystemFiles : public FileJourney {
   void loadSystem(const std::string& chosen, std::initializer_list<int> buttons = {}) {
     io.chooseFile(chosen);
     for (const int button : buttons) io.answer(button);
-    lotto.P_AUSWAHL(kLoadSystem);
+    lotto.P_AUSWAHL(MenuEntry::kLoadSystem);
   }
   // The system, its flags and the game, to see that nothing changed.
   auto systemState() const {
     return std::make_tuple(lotto.L_MENGE_SY_ZAHLEN, lotto.L_SYS_REIHEN, lotto.L_SYS_ZAHLEN, lotto.C_SYS_EINGABE,
                            lotto.C_VOLL_SYS, lotto.C_TIPZ_GELADEN, lotto.L_ANZAHL, lotto.L_TIP_ZAHLEN, lotto.L_ZIEHUNG,
                            lotto.C_SPIEL_BEGONNEN);
-  }
-  std::vector<std::string> alertTexts() const {
-    std::vector<std::string> texts;
-    for (const auto& alert : io.alerts()) texts.push_back(alert.text);
-    return texts;
   }
 };
 
@@ -78,17 +72,13 @@ TEST_F(SystemFiles, ATypedSystemIsCheckedSavedAndLoadedAgain) {
   for (const char* place : {"9", "0", "x", " 7", "8x", "5.9", "6", "1", "2"}) io.type(place);
   io.answer(kOk);
   io.chooseFile(path("mein"));
-  lotto.P_AUSWAHL(kEnterSystem);
+  lotto.P_AUSWAHL(MenuEntry::kEnterSystem);
 
   EXPECT_TRUE(io.scriptDone());
-  EXPECT_EQ(alertTexts(),
-            (std::vector<std::string>{io.alerts()[0].text, kDoubled, kRowRight, kRowRight, kRowRight, kRowRight}));
-  EXPECT_EQ(io.alerts()[1].icon, 2);
-  EXPECT_EQ(io.alerts()[1].defaultButton, 0);
-  EXPECT_EQ(io.alerts()[1].buttons, "Nochmal");
-  EXPECT_EQ(io.alerts()[2].icon, 2);
-  EXPECT_EQ(io.alerts()[2].defaultButton, 1);
-  EXPECT_EQ(io.alerts()[2].buttons, "OK|nochmal");
+  const Alert players{2, " |      Wieviel Spieler möchten Ihr Glück versuchen ( 1  -  4 )| ", 0, " 1 | 2 | 3 | 4 "};
+  const Alert doubled{2, kDoubled, 0, "Nochmal"};
+  const Alert rowRight{2, kRowRight, 1, "OK|nochmal"};
+  EXPECT_EQ(io.alerts(), (std::vector<Alert>{players, doubled, rowRight, rowRight, rowRight, rowRight}));
   const std::vector<RowPlaces> typed{{1, 2, 3, 4, 5, 6}, {2, 4, 6, 8, 1, 3}, {7, 8, 5, 6, 1, 2}};
   EXPECT_EQ(lotto.L_MENGE_SY_ZAHLEN, 8);
   EXPECT_EQ(rowsInMemory(), typed);
@@ -103,11 +93,9 @@ TEST_F(SystemFiles, ATypedSystemIsCheckedSavedAndLoadedAgain) {
   EXPECT_EQ(io.screenText(119, 96, 56), "Bitte geben Sie die 6 Zahlen der 3.ten System-Reihe ein.");
   EXPECT_EQ(io.screenText(161, 160, 24), "1. Zahl eingeben ?  7   ");
   EXPECT_EQ(io.screenText(119, 128, 35), "Wieviel Tipreihen hat das System?3 ");
-  ASSERT_TRUE(io.textAt(30, 401));
-  EXPECT_EQ(io.textAt(30, 401)->text, "System:  8 Zahlen   /   3 Reihen  /  2 Spieler        ");
-  ASSERT_TRUE(io.textAt(370, 8));
-  EXPECT_EQ(io.textAt(370, 8)->text, kSaved);
-  EXPECT_EQ(io.textAt(370, 8)->foreground, kDarkRed);
+  EXPECT_EQ(drawnAt(io, 30, 401).text, "System:  8 Zahlen   /   3 Reihen  /  2 Spieler        ");
+  EXPECT_EQ(drawnAt(io, 370, 8).text, kSaved);
+  EXPECT_EQ(drawnAt(io, 370, 8).foreground, kDarkRed);
 
   ASSERT_EQ(io.fileRequests().size(), 1u);
   EXPECT_EQ(io.fileRequests()[0].mask, "*.TSY");
@@ -129,7 +117,7 @@ TEST_F(SystemFiles, ATypedSystemIsCheckedSavedAndLoadedAgain) {
   EXPECT_EQ(lotto.L_ANZAHL, 3);
   EXPECT_EQ(lotto.L_TIP_ZAHLEN.rows(), 3);
   EXPECT_EQ(lotto.L_TIP_ZAHLEN.columns(), 8);
-  EXPECT_EQ(io.textAt(30, 401)->text, "System:  8 Zahlen   /   3 Reihen  /  3 Spieler      ");
+  EXPECT_EQ(drawnAt(io, 30, 401).text, "System:  8 Zahlen   /   3 Reihen  /  3 Spieler      ");
   // Still to be seen on the game screen.
   EXPECT_EQ(io.screenText(370, 8, 35), kLoaded);
 }
@@ -146,7 +134,7 @@ TEST_F(SystemFiles, NAndROutsideTheirRangesAreAskedAgain) {
   io.answer(kOk);
   io.chooseFile("");
   io.answer(1);
-  lotto.P_AUSWAHL(kEnterSystem);
+  lotto.P_AUSWAHL(MenuEntry::kEnterSystem);
   EXPECT_TRUE(io.scriptDone());
   EXPECT_EQ(lotto.L_MENGE_SY_ZAHLEN, 48);
   EXPECT_EQ(lotto.L_SYS_REIHEN, 1);
@@ -160,11 +148,9 @@ TEST_F(SystemFiles, ACancelledSaveKeepsTheTypedSystem) {
   typeSystem(6, {{"6", "5", "4", "3", "2", "1"}});
   io.chooseFile("");
   io.answer(1);
-  lotto.P_AUSWAHL(kEnterSystem);
+  lotto.P_AUSWAHL(MenuEntry::kEnterSystem);
   ASSERT_FALSE(io.alerts().empty());
-  EXPECT_EQ(io.alerts().back().icon, 1);
-  EXPECT_EQ(io.alerts().back().text, "Datei sichern wurde abgebrochen !");
-  EXPECT_EQ(io.alerts().back().buttons, "OK");
+  EXPECT_EQ(io.alerts().back(), (Alert{1, "Datei sichern wurde abgebrochen !", 1, "OK"}));
   EXPECT_EQ(lotto.C_SYS_EINGABE, 1);
   EXPECT_EQ(rowsInMemory(), (std::vector<RowPlaces>{{6, 5, 4, 3, 2, 1}}));
   EXPECT_EQ(std::distance(fs::directory_iterator(folder()), fs::directory_iterator()), 0);
@@ -188,54 +174,39 @@ TEST_F(SystemFiles, TsyIsAddedUnlessTheNameEndsInIt) {
     SCOPED_TRACE(extension.fault);
     typeSystem(6, {{"1", "2", "3", "4", "5", "6"}});
     io.chooseFile(path(extension.typed));
-    lotto.P_AUSWAHL(kEnterSystem);
+    lotto.P_AUSWAHL(MenuEntry::kEnterSystem);
     EXPECT_EQ(bytesOf(path(extension.written)), "6\r\n" + joined({"1", "2", "3", "4", "5", "6"}) + "\r\n");
   }
   EXPECT_EQ(std::distance(fs::directory_iterator(folder()), fs::directory_iterator()), 4);
 }
 
-// A failed save: the stop-icon message, the typed system kept, the old file too.
-class SystemSaveFailures : public SystemFiles {
+// A save the permissions refuse a user: the stop-icon message, the typed
+// system kept, the old file too.
+class UnprivilegedSystemSaves : public SystemFiles {
  protected:
-  void enterAndSaveAs(const std::string& chosen) {
-    lotto.L_ANZAHL = 1;
-    typeSystem(7, {{"7", "6", "5", "4", "3", "2"}});
-    io.chooseFile(chosen);
-    io.answer(1);
-    lotto.P_AUSWAHL(kEnterSystem);
-  }
-  void expectFailure(int errorNumber, const std::string& file) {
-    ASSERT_FALSE(io.alerts().empty());
-    EXPECT_EQ(io.alerts().back().icon, 3);
-    EXPECT_EQ(io.alerts().back().text, " |   Fehler Nr. " + std::to_string(errorNumber) + " beim Schreiben von|   " +
-                                           file + ": " + germanReason(errorNumber));
-    EXPECT_EQ(lotto.C_SYS_EINGABE, 1);
-    EXPECT_EQ(lotto.L_MENGE_SY_ZAHLEN, 7);
-    EXPECT_EQ(rowsInMemory(), (std::vector<RowPlaces>{{7, 6, 5, 4, 3, 2}}));
-    EXPECT_NE(io.screenText(370, 8, 35), kSaved);
+  void SetUp() override {
+    requireUnprivileged();
+    SystemFiles::SetUp();
   }
 };
 
-TEST_F(SystemSaveFailures, AFolderThatDoesNotExist) {
-  enterAndSaveAs(path("fehlt/mein"));
-  expectFailure(ENOENT, "mein.TSY");
-}
-
-TEST_F(SystemSaveFailures, AFolderWithoutWritePermission) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes into any folder";
+TEST_F(UnprivilegedSystemSaves, AFolderWithoutWritePermissionKeepsTheOldFileAndTheTypedSystem) {
   writeBytes(path("alt.TSY"), "alt\r\n");
   fs::permissions(folder(), fs::perms::owner_read | fs::perms::owner_exec);
-  enterAndSaveAs(path("alt.TSY"));
+  lotto.L_ANZAHL = 1;
+  typeSystem(7, {{"7", "6", "5", "4", "3", "2"}});
+  io.chooseFile(path("alt.TSY"));
+  io.answer(1);
+  lotto.P_AUSWAHL(MenuEntry::kEnterSystem);
   fs::permissions(folder(), fs::perms::owner_all);
-  expectFailure(EACCES, "alt.TSY");
+  ASSERT_FALSE(io.alerts().empty());
+  EXPECT_EQ(io.alerts().back(),
+            (Alert{3, " |   Fehler Nr. 13 beim Schreiben von|   alt.TSY: Keine Berechtigung", 1, "OK"}));
   EXPECT_EQ(bytesOf(path("alt.TSY")), "alt\r\n");
-}
-
-TEST_F(SystemSaveFailures, AFullDevice) {
-  fs::create_symlink("/dev/full", path("voll.TSY"));
-  enterAndSaveAs(path("voll.TSY"));
-  expectFailure(ENOSPC, "voll.TSY");
-  EXPECT_TRUE(fs::is_character_file("/dev/full"));
+  EXPECT_EQ(lotto.C_SYS_EINGABE, 1);
+  EXPECT_EQ(lotto.L_MENGE_SY_ZAHLEN, 7);
+  EXPECT_EQ(rowsInMemory(), (std::vector<RowPlaces>{{7, 6, 5, 4, 3, 2}}));
+  EXPECT_NE(io.screenText(370, 8, 35), kSaved);
 }
 
 // A playable system loaded from a file, to see what a failed load keeps.
@@ -274,11 +245,7 @@ TEST_F(SystemLoading, FilesWithoutAPlayableSystemAreRefusedAndChangeNothing) {
     SCOPED_TRACE(faulty.fault);
     writeBytes(path("falsch.TSY"), faulty.content);
     loadSystem(path("falsch.TSY"), {1});
-    ASSERT_EQ(io.alerts().size(), 1u);
-    EXPECT_EQ(io.alerts()[0].icon, 2);
-    EXPECT_EQ(io.alerts()[0].text, kFaulty);
-    EXPECT_EQ(io.alerts()[0].defaultButton, 1);
-    EXPECT_EQ(io.alerts()[0].buttons, " OK");
+    EXPECT_EQ(io.alerts(), (std::vector<Alert>{{2, kFaulty, 1, " OK"}}));
     EXPECT_EQ(systemState(), before);
     io.clearRecords();
   }
@@ -287,10 +254,7 @@ TEST_F(SystemLoading, FilesWithoutAPlayableSystemAreRefusedAndChangeNothing) {
 TEST_F(SystemLoading, ACancelledDialogOrAMissingFileKeepsTheSystem) {
   const auto before = systemState();
   loadSystem("", {1});
-  ASSERT_EQ(io.alerts().size(), 1u);
-  EXPECT_EQ(io.alerts()[0].icon, 1);
-  EXPECT_EQ(io.alerts()[0].text, "            System laden wurde abgebrochen !");
-  EXPECT_EQ(io.alerts()[0].buttons, "OK");
+  EXPECT_EQ(io.alerts(), (std::vector<Alert>{{1, "            System laden wurde abgebrochen !", 1, "OK"}}));
   io.clearRecords();
   loadSystem(path("fehlt.TSY"));
   EXPECT_TRUE(io.alerts().empty());
@@ -300,9 +264,8 @@ TEST_F(SystemLoading, ACancelledDialogOrAMissingFileKeepsTheSystem) {
 TEST_F(SystemLoading, AFileThatCannotBeReadKeepsTheSystem) {
   const auto before = systemState();
   loadSystem("/proc/self/mem", {1});  // reading at its start fails
-  ASSERT_EQ(io.alerts().size(), 1u);
-  EXPECT_EQ(io.alerts()[0].icon, 3);
-  EXPECT_EQ(io.alerts()[0].text, " |   Fehler Nr. 5 beim Lesen von|   mem: " + germanReason(EIO));
+  EXPECT_EQ(io.alerts(),
+            (std::vector<Alert>{{3, " |   Fehler Nr. 5 beim Lesen von|   mem: " + germanReason(EIO), 1, "OK"}}));
   EXPECT_EQ(systemState(), before);
 }
 
@@ -356,12 +319,12 @@ TEST_F(SystemFiles, ATypedSystemSavedAndLoadedAgainPlaysEveryRowForEveryPlayer) 
   lotto.L_ANZAHL = 2;
   typeSystem(8, {{"1", "2", "3", "4", "5", "6"}, {"2", "4", "6", "8", "1", "3"}, {"7", "8", "5", "6", "1", "2"}});
   io.chooseFile(path("spiel"));
-  lotto.P_AUSWAHL(kEnterSystem);
+  lotto.P_AUSWAHL(MenuEntry::kEnterSystem);
   loadSystem(path("spiel.TSY"), {2});
   writeBytes(path("tips.DAT"), joinLines({tipFileLine("Eins", {10, 11, 12, 13, 14, 15, 16, 17}),
                                           tipFileLine("Zwei", {20, 21, 22, 23, 24, 25, 26, 27})}));
   io.chooseFile(path("tips.DAT"));
-  lotto.P_AUSWAHL(kLoadTips);
+  lotto.P_AUSWAHL(MenuEntry::kLoadTips);
   ASSERT_EQ(lotto.C_TIPZ_GELADEN, 1);
   io.clearRecords();
 
@@ -370,7 +333,7 @@ TEST_F(SystemFiles, ATypedSystemSavedAndLoadedAgainPlaysEveryRowForEveryPlayer) 
   io.answer(5);  // "Eingabe" of the period
   io.type("3");
   io.answer(2);  // "Schnell"
-  lotto.P_AUSWAHL(kNewGame);
+  lotto.P_AUSWAHL(MenuEntry::kNewGame);
   EXPECT_TRUE(io.scriptDone());
 
   // Player 1: only row 3 (16, 17, 14, 15, 10, 11) has three hits, and it

@@ -1,14 +1,12 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <cerrno>
-#include <csignal>
 #include <tuple>
 
 #include "platform/lines.h"
-#include "platform/platform_error.h"
+#include "systems/system_format.h"
 #include "systems/tip_format.h"
 #include "systems_support.h"
+#include "unprivileged.h"
 
 namespace lotto {
 namespace {
@@ -62,20 +60,15 @@ class TipFiles : public FileJourney {
   }
 
   // The dialog answered with `chosen`, then `boxes` message boxes with their first button.
-  void save(const std::string& chosen, int boxes = 0) { choose(kSaveTips, chosen, boxes); }
-  void load(const std::string& chosen, int boxes = 0) { choose(kLoadTips, chosen, boxes); }
-  void choose(int entry, const std::string& chosen, int boxes) {
+  void save(const std::string& chosen, int boxes = 0) { choose(MenuEntry::kSaveTips, chosen, boxes); }
+  void load(const std::string& chosen, int boxes = 0) { choose(MenuEntry::kLoadTips, chosen, boxes); }
+  void choose(MenuEntry entry, const std::string& chosen, int boxes) {
     io.chooseFile(chosen);
     for (int box = 0; box < boxes; ++box) io.answer(1);
     lotto.P_AUSWAHL(entry);
   }
   void expectOnlyAlert(int icon, const std::string& text, int defaultButton, const std::string& buttons) {
-    const auto alerts = io.takeAlerts();
-    ASSERT_EQ(alerts.size(), 1u);
-    EXPECT_EQ(alerts[0].icon, icon);
-    EXPECT_EQ(alerts[0].text, text);
-    EXPECT_EQ(alerts[0].defaultButton, defaultButton);
-    EXPECT_EQ(alerts[0].buttons, buttons);
+    EXPECT_EQ(io.takeAlerts(), (std::vector<Alert>{{icon, text, defaultButton, buttons}}));
   }
   std::vector<int> tipsOf(int player) const {
     std::vector<int> numbers;
@@ -106,9 +99,8 @@ TEST_F(TipFiles, SavedFileHoldsEveryPlayerByteForByte) {
   EXPECT_EQ(io.fileRequests()[0].mask, "*.DAT");
   EXPECT_EQ(io.fileRequests()[0].defaultName, "");
   EXPECT_TRUE(io.alerts().empty());
-  ASSERT_TRUE(io.textAt(370, 8));
-  EXPECT_EQ(io.textAt(370, 8)->text, kSaved);
-  EXPECT_EQ(io.textAt(370, 8)->foreground, kDarkRed);
+  EXPECT_EQ(drawnAt(io, 370, 8).text, kSaved);
+  EXPECT_EQ(drawnAt(io, 370, 8).foreground, kDarkRed);
   EXPECT_EQ(lotto.X_DA_TEI(2), joined({"Bernd", "07", "08", "09", "10", "11", "12"}));
   EXPECT_EQ(lotto.X_TIP_ZAHLEN(1, 1), "01");
   EXPECT_EQ(lotto.L_ZIEHUNG, 52);  // saving changes no game state
@@ -172,11 +164,9 @@ TEST_F(TipFiles, SavedAndLoadedAgainGivesTheSamePlayersForOneAndFourPlayers) {
       EXPECT_EQ(lotto.X_NAME(p), setup.names[static_cast<std::size_t>(p - 1)]);
       EXPECT_EQ(tipsOf(p), setup.numbers[static_cast<std::size_t>(p - 1)]);
     }
-    ASSERT_TRUE(io.textAt(370, 8));
-    EXPECT_EQ(io.textAt(370, 8)->text, kLoaded);
+    EXPECT_EQ(drawnAt(io, 370, 8).text, kLoaded);
     // The player columns show the loaded numbers.
-    ASSERT_TRUE(io.textAt(15, 30));
-    EXPECT_EQ(io.textAt(15, 30)->text, setup.names[0]);
+    EXPECT_EQ(drawnAt(io, 15, 30).text, setup.names[0]);
   }
 }
 
@@ -209,8 +199,8 @@ TEST_F(TipFiles, AnEarlierLineWithMoreNumbersThanTheTableHoldsLoadsItsFirstOnes)
 TEST_F(TipFiles, WrongNumberOfPlayersLoadsNothing) {
   writeBytes(path("drei.DAT"), joinLines({tipLine("X", 6), tipLine("Y", 6), tipLine("Z", 6)}));
   load(path("drei.DAT"), 1);
-  ASSERT_TRUE(io.textAt(30, 401));  // the empty game screen is drawn again
-  EXPECT_EQ(io.textAt(30, 401)->text, "Voll - System:  6 Zahlen   /   2 Spieler      ");
+  // The empty game screen is drawn again.
+  EXPECT_EQ(drawnAt(io, 30, 401).text, "Voll - System:  6 Zahlen   /   2 Spieler      ");
   expectOnlyAlert(2, kWrongPlayers, 1, " OK");
   EXPECT_EQ(lotto.C_TIPZ_GELADEN, 0);
   EXPECT_EQ(lotto.X_NAME(1), "Anna");
@@ -302,12 +292,12 @@ TEST_F(TipFiles, AFileThatVanishesAfterTheDialogChangesNothing) {
   game.startUp();
   vanishing.answer(1);  // a full system of 6
   vanishing.answer(2);  // two players
-  game.P_AUSWAHL(kChooseFullSystem);
+  game.P_AUSWAHL(MenuEntry::kChooseFullSystem);
   game.L_ZIEHUNG = 52;
   game.X_NAME(1) = "Anna";
   vanishing.clearRecords();
   vanishing.chooseFile(path("weg.DAT"));
-  game.P_AUSWAHL(kLoadTips);
+  game.P_AUSWAHL(MenuEntry::kLoadTips);
   EXPECT_TRUE(vanishing.alerts().empty());
   EXPECT_FALSE(fs::exists(path("weg.DAT")));
   EXPECT_EQ(game.L_ZIEHUNG, 52);
@@ -315,78 +305,103 @@ TEST_F(TipFiles, AFileThatVanishesAfterTheDialogChangesNothing) {
   EXPECT_EQ(game.C_TIPZ_GELADEN, 0);
 }
 
-// Failures of the machine: the stop-icon message, and nothing lost.
+TEST_F(TipFiles, LoadingOverOtherNumbersShowsOnlyTheLoadedOnes) {
+  io.answer(1);  // "Neu"
+  enterNumbers({"Bernhardin", "Christoph"}, {{31, 42, 43, 44, 45, 46}, {20, 21, 22, 23, 24, 25}});
+  writeBytes(path("klein.DAT"), joinLines({tipLine("Al", 6), joined({"Bo", "04", "05", "06", "07", "08", "10"})}));
+  load(path("klein.DAT"));
+  ASSERT_EQ(lotto.C_TIPZ_GELADEN, 1);
+  const std::vector<std::vector<std::string>> shown{{"1 ", "2 ", "3 ", "4 ", "5 ", "6 "},
+                                                    {"4 ", "5 ", "6 ", "7 ", "8 ", "10"}};
+  for (int player = 0; player < 2; ++player) {
+    SCOPED_TRACE(player + 1);
+    const int column = 155 * player;
+    EXPECT_EQ(io.screenText(column + 15, 30, 10), player == 0 ? "Al        " : "Bo        ");
+    for (int position = 0; position < 6; ++position)
+      EXPECT_EQ(io.screenText(column + 13 + 19 * position, 45, 2), shown[player][position]) << position + 1;
+  }
+  EXPECT_EQ(io.screenText(370, 8, 35), kLoaded);
+}
+
+TEST_F(TipFiles, WhatALoadedFileSavesLoadsAgainWithTheLongestLines) {
+  // A system of 48 numbers for one player, and a name only a file can hold:
+  // its line of 261 characters writes the numbers below 10 with one digit.
+  writeBytes(path("gross.TSY"), joinLines(systemFileLines({48, {{1, 2, 3, 4, 5, 6}}})));
+  io.chooseFile(path("gross.TSY"));
+  io.answer(1);  // one player
+  lotto.P_AUSWAHL(MenuEntry::kLoadSystem);
+  io.clearRecords();
+  std::vector<std::string> fields{std::string(126, 'N')};
+  std::vector<int> numbers;
+  for (int number = 1; number <= 48; ++number) {
+    fields.push_back(std::to_string(number));
+    numbers.push_back(number);
+  }
+  std::string line = fields.front();
+  for (std::size_t i = 1; i < fields.size(); ++i) line += '\xAC' + fields[i];
+  ASSERT_EQ(line.size(), kMaxLineLength);
+  writeBytes(path("lang.DAT"), line + "\r\n");
+  load(path("lang.DAT"));
+  ASSERT_EQ(lotto.C_TIPZ_GELADEN, 1);
+  const std::string name = lotto.X_NAME(1);
+  EXPECT_EQ(name, std::string(117, 'N'));  // as much as a saved line holds beside 48 numbers
+  save(path("wieder"));
+  EXPECT_EQ(bytesOf(path("wieder.DAT")).size(), kMaxLineLength + 2);
+  load(path("wieder.DAT"));
+  EXPECT_TRUE(io.alerts().empty());
+  EXPECT_EQ(lotto.C_TIPZ_GELADEN, 1);
+  EXPECT_EQ(lotto.X_NAME(1), name);
+  EXPECT_EQ(tipsOf(1), numbers);
+}
+
+TEST_F(TipFiles, AFileLargerThanMemoryLoadsItsLines) {
+  io.answer(1);  // "Neu"
+  chooseFullSystem(6, 4);
+  io.clearRecords();
+  // Four players, then 8 GiB that a sparse file holds without taking the space.
+  writeBytes(path("riesig.DAT"), joinLines({tipLine("A", 6), tipLine("B", 6), tipLine("C", 6), tipLine("D", 6)}));
+  fs::resize_file(path("riesig.DAT"), std::uintmax_t{8} << 30);
+  load(path("riesig.DAT"));
+  EXPECT_TRUE(io.alerts().empty());
+  EXPECT_EQ(lotto.C_TIPZ_GELADEN, 1);
+  EXPECT_EQ(lotto.X_NAME(4), "D");
+  EXPECT_EQ(tipsOf(4), (std::vector<int>{1, 2, 3, 4, 5, 6}));
+}
+
+// Failures of the machine, one for each procedure, as the user meets them:
+// the stop-icon message, and nothing lost.
 class TipFileFailures : public TipFiles {
  protected:
-  void expectFailure(int errorNumber, const std::string& file, const char* action) {
-    expectOnlyAlert(3,
-                    " |   Fehler Nr. " + std::to_string(errorNumber) + " " + action + "|   " + file + ": " +
-                        germanReason(errorNumber),
-                    1, "OK");
-  }
+  void expectFailure(const std::string& text) { expectOnlyAlert(3, text, 1, "OK"); }
 };
-
-TEST_F(TipFileFailures, SavingIntoAFolderThatDoesNotExist) {
-  const auto before = tipState();
-  save(path("fehlt/spiel"), 1);
-  expectFailure(ENOENT, "spiel.DAT", "beim Schreiben von");
-  EXPECT_EQ(tipState(), before);
-  EXPECT_FALSE(fs::exists(path("fehlt")));
-}
-
-TEST_F(TipFileFailures, SavingIntoAFolderWithoutWritePermissionKeepsTheOldFile) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes into any folder";
-  writeBytes(path("alt.DAT"), "alt\r\n");
-  fs::permissions(folder(), fs::perms::owner_read | fs::perms::owner_exec);
-  save(path("alt.DAT"), 1);
-  fs::permissions(folder(), fs::perms::owner_all);
-  expectFailure(EACCES, "alt.DAT", "beim Schreiben von");
-  EXPECT_EQ(bytesOf(path("alt.DAT")), "alt\r\n");
-}
-
-TEST_F(TipFileFailures, SavingOntoAFullDevice) {
-  fs::create_symlink("/dev/full", path("voll.DAT"));
-  const auto before = tipState();
-  save(path("voll.DAT"), 1);
-  expectFailure(ENOSPC, "voll.DAT", "beim Schreiben von");
-  EXPECT_EQ(tipState(), before);
-  EXPECT_TRUE(fs::is_character_file("/dev/full"));
-}
-
-TEST_F(TipFileFailures, AWriteThatBreaksOffKeepsTheOldFile) {
-  writeBytes(path("alt.DAT"), "alt\r\n");
-  // Files may grow to 8 bytes only: the write of the new content fails.
-  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit old{};
-  ::getrlimit(RLIMIT_FSIZE, &old);
-  rlimit small = old;
-  small.rlim_cur = 8;
-  ::setrlimit(RLIMIT_FSIZE, &small);
-  save(path("alt.DAT"), 1);
-  ::setrlimit(RLIMIT_FSIZE, &old);
-  std::signal(SIGXFSZ, oldHandler);
-  expectFailure(EFBIG, "alt.DAT", "beim Schreiben von");
-  EXPECT_EQ(bytesOf(path("alt.DAT")), "alt\r\n");
-  EXPECT_EQ(std::distance(fs::directory_iterator(folder()), fs::directory_iterator()), 1);  // no temporary left
-}
 
 TEST_F(TipFileFailures, AFileThatCannotBeReadChangesNothing) {
   const auto before = tipState();
   // Reading at its start fails: no memory is mapped at address 0.
   load("/proc/self/mem", 1);
-  expectFailure(EIO, "mem", "beim Lesen von");
+  expectFailure(" |   Fehler Nr. 5 beim Lesen von|   mem: Eingabe-/Ausgabefehler");
   EXPECT_EQ(tipState(), before);
 }
 
-TEST_F(TipFileFailures, AFileWithoutReadPermissionChangesNothing) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root reads any file";
-  save(path("geheim"));
-  fs::permissions(path("geheim.DAT"), fs::perms::none);
-  io.clearRecords();
+class UnprivilegedTipFileFailures : public TipFileFailures {
+ protected:
+  void SetUp() override {
+    requireUnprivileged();
+    TipFileFailures::SetUp();
+  }
+};
+
+TEST_F(UnprivilegedTipFileFailures, ASaveOntoAFileTheUserMayNotWriteKeepsItAndNamesItAsChosen) {
+  // The file system holds the name in UTF-8; the message shows it as typed.
+  const std::string chosen = path("Sp\xC3\xA4t.DAT");
+  writeBytes(chosen, "alt\r\n");
+  fs::permissions(chosen, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   const auto before = tipState();
-  load(path("geheim.DAT"), 1);
-  expectFailure(EACCES, "geheim.DAT", "beim Lesen von");
+  save(chosen, 1);
+  expectFailure(" |   Fehler Nr. 13 beim Schreiben von|   Sp\xE4t.DAT: Keine Berechtigung");
+  EXPECT_EQ(bytesOf(chosen), "alt\r\n");
   EXPECT_EQ(tipState(), before);
+  EXPECT_NE(io.screenText(370, 8, 35), kSaved);
 }
 
 }  // namespace

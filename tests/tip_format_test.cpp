@@ -31,6 +31,20 @@ TEST(TipFileWriting, TheNameIsWrittenAsHeld) {
   EXPECT_EQ(tipFileLine("", {}), "");
 }
 
+TEST(TipFileWriting, TheLongestNameForItsNumbersLeavesALineThatReadsBackWhole) {
+  for (const std::size_t count : {1u, 6u, 13u, 48u}) {
+    SCOPED_TRACE(count);
+    std::vector<std::int32_t> numbers;
+    for (std::size_t number = 1; number <= count; ++number) numbers.push_back(static_cast<std::int32_t>(number));
+    const std::string name(longestTipFileName(count), 'N');
+    const std::string line = tipFileLine(name, numbers);
+    EXPECT_EQ(line.size(), kMaxLineLength);
+    EXPECT_EQ(splitLines(joinLines({line}), 2), std::vector<std::string>{line});
+    // One character more and the line would be cut in two.
+    EXPECT_EQ(splitLines(joinLines({tipFileLine(name + "N", numbers)}), 2).size(), 2u);
+  }
+}
+
 struct LineCase {
   const char* fault;  // what a reader gets wrong when this row fails
   std::string line;

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "game/lotto.h"
+#include "game/status_line.h"
 
 namespace lotto {
 namespace {
@@ -35,14 +36,7 @@ void Lotto::P_B_OXEN() {
   io.SET_LINE(0, 1);
   io.SET_COLOR(0);
 
-  std::string status = "Noch keinSystem geladen :  ";
-  if (C_SYS_EINGABE == 1 && C_VOLL_SYS == 0)
-    status = "System:  " + std::to_string(L_MENGE_SY_ZAHLEN) + " Zahlen   /   " + std::to_string(L_SYS_REIHEN) +
-             " Reihen  /  " + std::to_string(L_ANZAHL) + " Spieler      ";
-  else if (C_SYS_EINGABE == 1)
-    status = "Voll - System:  " + std::to_string(L_MENGE_SY_ZAHLEN) + " Zahlen   /   " + std::to_string(L_ANZAHL) +
-             " Spieler      ";
-  io.DRAW_TEXT(30, 401, status);
+  drawStatusLine(io, C_SYS_EINGABE == 1 ? systemStatus(*this, C_VOLL_SYS == 1) : "Noch keinSystem geladen :  ");
 }
 
 void Lotto::drawMessage(int x, std::string_view text) {

@@ -57,10 +57,10 @@ void Lotto::updatePanelValues() {
 void Lotto::drawPanel() {
   for (int p = 1; p <= kMaxPlayers && p <= L_ANZAHL; ++p) {
     const PanelColumn& column = kColumns[p - 1];
-    const Count counters[] = {L_DREI(p), L_DREIZ(p), L_VIER(p), L_FUENF(p), L_FUENFZ(p), L_SECHS(p), L_SECHSS(p)};
-    for (int row = 0; row < 7; ++row) {
-      io.PRINT_AT(column.counterColumn, kFirstCounterRow + row, "");
-      io.PRINT_USING("###,###", counters[row]);
+    int row = kFirstCounterRow;
+    for (const Count count : classCounts(*this, p)) {
+      io.PRINT_AT(column.counterColumn, row++, "");
+      io.PRINT_USING("###,###", count);
       io.NEW_LINE();
     }
     io.DRAW_TEXT(column.moneyX, 308, floatText(D_GEWINN(p)) + " DM");
@@ -83,7 +83,7 @@ void Lotto::P_TREFFER_PRINTEN() {
 }
 
 void Lotto::P_PROZ_ENT() {
-  L_JAHRE = L_ZIEHUNG / 52;
+  L_JAHRE = L_ZIEHUNG / kDrawsPerYear;
   L_PROZENT = D_GEWINN(L_SPIELER) >= kPercentFrom ? returnPercent(D_GEWINN(L_SPIELER), D_KOSTEN(L_SPIELER)) : 0;
 }
 

@@ -1,5 +1,5 @@
-// The game's arrays count from 1, as the game describes them; these types
-// keep that honest and check indices in debug builds.
+// The game's arrays count from 1; these types keep every index 1-based and
+// check it in debug builds.
 #pragma once
 
 #include <array>

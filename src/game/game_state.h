@@ -1,14 +1,18 @@
 // GameState: every variable of the game under its own name. The first letter
-// gives the type: L a 32-bit integer, C an 8-bit value, D a double, X a text
-// in code page 1252, W a picture; arrays count from 1. Class counters and the
-// number frequencies are 64-bit, so no run however long can wrap them.
+// gives the type: L an integer, C an 8-bit value, D a double, X a text in code
+// page 1252, W a picture; arrays count from 1. Integers are 32-bit, except
+// what grows with every draw: the draw counter, the period, the years, the
+// draws in the win histories, the class counters and the number frequencies
+// are 64-bit, so no run however long can wrap them.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <string>
 
 #include "game/arrays.h"
+#include "game/win_class.h"
 #include "platform/canvas.h"
 
 namespace lotto {
@@ -18,6 +22,16 @@ inline constexpr int kFiveHistory = 10000;      // L_FUENFER, L_FUENFERZ per pla
 inline constexpr int kSixHistory = 1000;        // L_SECHSER per player
 inline constexpr int kSixSuperHistory = 100;    // L_SECHSERS per player
 inline constexpr int kLoadedTipPositions = 48;  // tip positions a loaded file may hold
+
+// A year of weekly draws, the unit of L_JAHRE and of the win histories' views.
+inline constexpr int kDrawsPerYear = 52;
+
+// The period of "Unendlich": a draw counter that no run reaches.
+inline constexpr std::int64_t kEndlessPeriod = std::numeric_limits<std::int64_t>::max();
+
+// Separates the fields of a line in the tip number and system files, so a
+// name must not hold it.
+inline constexpr char kFieldSeparator = '\xAC';
 
 using Count = std::int64_t;
 
@@ -56,11 +70,11 @@ struct GameState {
   double D_S_YSTEM = 0.0;
 
   // The game run and the current draw.
-  std::int32_t L_ZIEHUNG = 0;
-  std::int32_t L_ANZAHL_SPIELWOCHEN = 0;
+  std::int64_t L_ZIEHUNG = 0;
+  std::int64_t L_ANZAHL_SPIELWOCHEN = 0;
   std::int32_t L_ZAHLEN_EINGABE = 0;
   std::int32_t L_SCHNELL = 0;
-  std::int32_t L_JAHRE = 0;
+  std::int64_t L_JAHRE = 0;
   Array1<std::int32_t, 7> L_LOTTO_ZAHL;
   std::int32_t L_SUPERZAHL = 0;
   Array1<Count, 49> L_GEZ_LOTTO_ZAHLEN;
@@ -75,10 +89,10 @@ struct GameState {
   Array1<Count, kMaxPlayers> L_FUENFZ;
   Array1<Count, kMaxPlayers> L_SECHS;
   Array1<Count, kMaxPlayers> L_SECHSS;
-  Table2<std::int32_t> L_FUENFER;   // (player, k)
-  Table2<std::int32_t> L_FUENFERZ;  // (player, k)
-  Table2<std::int32_t> L_SECHSER;   // (player, k)
-  Table2<std::int32_t> L_SECHSERS;  // (player, k)
+  Table2<std::int64_t> L_FUENFER;   // (player, k): the draw of the k-th win
+  Table2<std::int64_t> L_FUENFERZ;  // (player, k)
+  Table2<std::int64_t> L_SECHSER;   // (player, k)
+  Table2<std::int64_t> L_SECHSERS;  // (player, k)
   Array1<double, kMaxPlayers> D_GEWINN;
   Array1<double, kMaxPlayers> D_KOSTEN;
   Array1<double, kMaxPlayers> D_SALDO;
@@ -134,5 +148,17 @@ struct GameState {
   std::int32_t L_POS2 = 0;
   std::string X_Z;
 };
+
+// A player's wins per class, in class order from L_DREI to L_SECHSS.
+struct ClassCounts : std::array<Count, kWinClassCount> {
+  using std::array<Count, kWinClassCount>::operator[];
+  Count operator[](WinClass winClass) const { return (*this)[static_cast<std::size_t>(winClass)]; }
+};
+
+inline ClassCounts classCounts(const GameState& state, int player) {
+  const int p = player;
+  return {state.L_DREI(p),   state.L_DREIZ(p), state.L_VIER(p),  state.L_FUENF(p),
+          state.L_FUENFZ(p), state.L_SECHS(p), state.L_SECHSS(p)};
+}
 
 }  // namespace lotto

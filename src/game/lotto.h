@@ -4,14 +4,15 @@
 // Primitives. Each is defined in the folder of its subsystem.
 #pragma once
 
+#include <exception>
+
 #include "game/game_state.h"
+#include "game/menu_entry.h"
 #include "platform/primitives.h"
 #include "simulation/draw_urn.h"
 #include "simulation/hit_masks.h"
 
 namespace lotto {
-
-class PlatformError;
 
 class Lotto : public GameState {
  public:
@@ -20,38 +21,38 @@ class Lotto : public GameState {
   // Start-up, then menu choices until the program ends; returns the exit code.
   int run();
 
-  // --- Start-up and main menu ---------------------------------------------
+  // --- Starting, taking menu choices and ending ------------------------------
   void startUp();
   void P_M_ENUE();
-  void P_AUSWAHL(int index);
+  void P_AUSWAHL(MenuEntry entry);
   [[noreturn]] void P_ENDE();
 
-  // --- Title picture, frame and read-me -------------------------------------
+  // --- The title, the frame, the read-me and the wait for a click ------------
   void P_TITEL();
   void P_GR_BOX();
   void P_MAUS();
   void P_MERK_SCHIRM1();
   void P_LIESMICH();
 
-  // --- Game state and reset -------------------------------------------------
+  // --- Clearing the results and the tip numbers ------------------------------
   void P_V_AR_LOESCHEN();
   void P_TIPZAHLEN_LOESCHEN();
 
-  // --- Players, full system and tip entry -----------------------------------
+  // --- Asking for the players, the full system and the tip numbers -----------
   void P_EINGABE();
   void P_WAHL_1();
   void P_NEUE_ZAHLEN();
 
-  // --- Game run and period selection ----------------------------------------
+  // --- Asking for the period and playing the draws ---------------------------
   void P_WIE_LANGE();
   void P_ZEITEINGABE();
   void P_SPIELEN();
 
-  // --- Drawing the numbers ----------------------------------------------------
+  // --- Drawing or typing the week's numbers ----------------------------------
   void P_ZAHLEN_ZIEHEN();
   void P_ZAHLEN_EINGABE();
 
-  // --- Hit evaluation -----------------------------------------------------------
+  // --- Counting the hits of every player and row -----------------------------
   void P_ZAHLEN_VERGLEICHEN();
   void P_AUSWERTUNG();
   void P_ZUSATZ_ZAHL();
@@ -59,17 +60,17 @@ class Lotto : public GameState {
   DrawUrn urn;
   HitMasks hitMasks;
 
-  // --- Prizes and winnings --------------------------------------------------------
+  // --- Booking the wins and sounding their signals ---------------------------
   void P_GEWINN_BERECHNUNG();
   void P_PFEIFE_FUENF();
   void P_PFEIFE_FUENFZ();
   void P_PFEIFE_SECHS();
   void P_PFEIFE_SECHSSZ();
 
-  // --- Costs and balance ------------------------------------------------------------
+  // --- The stake of one draw -------------------------------------------------
   void P_AUSGABEN_BERECHNUNG();
 
-  // --- Game screen and hit statistics panel ---------------------------------------
+  // --- Drawing the game screen, its messages and the players' results --------
   void P_B_OXEN();
   void P_BILDSCHIRM();
   // A message in the field at the top right, filling it up to its edge.
@@ -81,7 +82,7 @@ class Lotto : public GameState {
   void updatePanelValues();
   void drawPanel();
 
-  // --- Partial systems and the two files -------------------------------------------
+  // --- Typing a partial system; saving and loading systems and tips ----------
   void P_SYSTEM_EINGEBEN();
   void P_SYS_SPEICHERN();
   void P_S_YS_STRING();
@@ -91,14 +92,15 @@ class Lotto : public GameState {
   void P_ST_RING();
   void P_TIPZAHLEN_LADEN();
 
-  // --- Information and reports -------------------------------------------------------
+  // --- A player's wins and odds, the drawn numbers, the printed sheet --------
   void P_INFORMATION();
   void P_IN_FO();
   void P_GEZOGENE_LOTTOZAHLEN();
   void P_DRUCKEN();
 
-  // Shows the stop-icon message of a failed file or printer operation.
-  void showFailure(const PlatformError& error);
+  // Shows the stop-icon message of a failed action: a file or printer
+  // operation, or anything else that broke it off.
+  void showFailure(const std::exception& error);
 
   Primitives& io;
 };

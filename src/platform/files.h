@@ -1,17 +1,22 @@
-// Whole-file access for the program's text files and pictures.
+// The program's text files on disk.
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace lotto {
 
 bool fileExists(const std::string& path);
 
-// Throws PlatformError (Reading) when the file cannot be read.
-std::string readFile(const std::string& path);
+// The first `capacity` lines of the file, cut as LineSplitter cuts them; the
+// file is read no further than those lines reach. Throws PlatformError
+// (Reading) when the file cannot be read.
+std::vector<std::string> readLines(const std::string& path, std::size_t capacity);
 
-// Writes a temporary file beside `path` and renames it over the old one, so a
-// failed save leaves the old file as it was. Throws PlatformError (Writing).
+// Writes a new file beside `path` and renames it over the old one, so a
+// failed save leaves the old file as it was. A symbolic link is followed:
+// the link stays and the file it names gets the content. Throws
+// PlatformError (Writing), naming the file as `path` does.
 void writeFileSafely(const std::string& path, const std::string& content);
 
 }  // namespace lotto

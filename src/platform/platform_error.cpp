@@ -2,60 +2,111 @@
 
 #include <cerrno>
 #include <cstring>
+#include <new>
+#include <utility>
+
+#include "platform/codepage.h"
 
 namespace lotto {
+namespace {
+
+// Every error that opening, reading, writing, renaming or polling a file, a
+// folder, a device or a printer port can report, on local and network file
+// systems.
+constexpr std::pair<int, const char*> kReasons[] = {
+    {EPERM, "Die Operation ist nicht erlaubt"},
+    {ENOENT, "Datei oder Verzeichnis nicht gefunden"},
+    {EINTR, "Der Aufruf wurde unterbrochen"},
+    {EIO, "Eingabe-/Ausgabefehler"},
+    {ENXIO, "Kein solches Gerät oder keine solche Adresse"},
+    {EBADF, "Ungültiger Dateideskriptor"},
+    {EAGAIN, "Die Ressource ist zur Zeit nicht verfügbar"},
+    {ENOMEM, "Nicht genügend Arbeitsspeicher verfügbar"},
+    {EACCES, "Keine Berechtigung"},
+    {EFAULT, "Ungültige Adresse"},
+    {EBUSY, "Das Gerät oder die Ressource ist belegt"},
+    {EEXIST, "Die Datei existiert bereits"},
+    {EXDEV, "Die Datei liegt auf einem anderen Gerät"},
+    {ENODEV, "Kein passendes Gerät gefunden"},
+    {ENOTDIR, "Ist kein Verzeichnis"},
+    {EISDIR, "Ist ein Verzeichnis"},
+    {EINVAL, "Ungültiges Argument"},
+    {ENFILE, "Zu viele offene Dateien im System"},
+    {EMFILE, "Zu viele offene Dateien"},
+    {ENOTTY, "Ungeeignete Steueranweisung für das Gerät"},
+    {ETXTBSY, "Die Datei wird gerade ausgeführt"},
+    {EFBIG, "Die Datei ist zu groß"},
+    {ENOSPC, "Auf dem Gerät ist kein Speicherplatz mehr verfügbar"},
+    {ESPIPE, "Ungültiges Positionieren"},
+    {EROFS, "Dateisystem ist nur lesbar"},
+    {EMLINK, "Zu viele Verknüpfungen"},
+    {EPIPE, "Die Verbindung ist unterbrochen"},
+    {EDEADLK, "Eine Verklemmung wurde vermieden"},
+    {ENAMETOOLONG, "Der Dateiname ist zu lang"},
+    {ENOLCK, "Keine Sperren verfügbar"},
+    {ENOSYS, "Die Funktion ist nicht vorhanden"},
+    {ENOTEMPTY, "Das Verzeichnis ist nicht leer"},
+    {ELOOP, "Zu viele Ebenen von symbolischen Verknüpfungen"},
+    {ENODATA, "Keine Daten verfügbar"},
+    {ETIME, "Die Zeit ist abgelaufen"},
+    {ENOLINK, "Die Verbindung wurde getrennt"},
+    {EPROTO, "Protokollfehler"},
+    {EBADMSG, "Die Daten sind beschädigt"},
+    {EOVERFLOW, "Der Wert ist zu groß für den Datentyp"},
+    {EILSEQ, "Ungültige Zeichenfolge"},
+    {ENOBUFS, "Kein Pufferspeicher verfügbar"},
+    {ECONNABORTED, "Die Verbindung wurde abgebrochen"},
+    {ECONNRESET, "Die Verbindung wurde von der Gegenseite zurückgesetzt"},
+    {ENOTCONN, "Die Gegenstelle ist nicht verbunden"},
+    {ESHUTDOWN, "Die Gegenstelle ist geschlossen"},
+    {ETIMEDOUT, "Die Verbindung hat das Zeitlimit überschritten"},
+    {ECONNREFUSED, "Die Verbindung wurde verweigert"},
+    {EHOSTDOWN, "Der Rechner ist nicht in Betrieb"},
+    {EHOSTUNREACH, "Der Rechner ist nicht erreichbar"},
+    {ENETDOWN, "Das Netzwerk ist nicht in Betrieb"},
+    {ENETUNREACH, "Das Netzwerk ist nicht erreichbar"},
+    {ESTALE, "Der Dateiverweis ist veraltet"},
+    {EREMOTEIO, "Eingabe-/Ausgabefehler auf der Gegenseite"},
+    {EUCLEAN, "Das Dateisystem muss repariert werden"},
+    {EDQUOT, "Der Plattenplatz ist erschöpft"},
+    {ENOMEDIUM, "Kein Datenträger eingelegt"},
+    {EMEDIUMTYPE, "Falscher Datenträger"},
+    {ECANCELED, "Die Operation wurde abgebrochen"},
+    {ENOKEY, "Der benötigte Schlüssel ist nicht verfügbar"},
+    {EOPNOTSUPP, "Die Operation wird nicht unterstützt"},
+};
+
+}  // namespace
 
 PlatformError::PlatformError(Operation operation, std::string target, int errorNumber)
-    : std::runtime_error(target + ": " + std::strerror(errorNumber)),
+    : PlatformError(operation, std::move(target), errorNumber, germanReason(errorNumber)) {}
+
+PlatformError::PlatformError(Operation operation, std::string target, int errorNumber, std::string reason)
+    : std::runtime_error(target + ": " + reason),
       operation_(operation),
       target_(std::move(target)),
-      errorNumber_(errorNumber) {}
+      errorNumber_(errorNumber),
+      reason_(std::move(reason)) {}
 
 std::string germanReason(int errorNumber) {
-  switch (errorNumber) {
-    case EACCES:
-      return "Keine Berechtigung";
-    case EPERM:
-      return "Die Operation ist nicht erlaubt";
-    case ENOENT:
-      return "Datei oder Verzeichnis nicht gefunden";
-    case ENOSPC:
-      return "Auf dem Gerät ist kein Speicherplatz mehr verfügbar";
-    case EROFS:
-      return "Dateisystem ist nur lesbar";
-    case EISDIR:
-      return "Ist ein Verzeichnis";
-    case ENOTDIR:
-      return "Ist kein Verzeichnis";
-    case EIO:
-      return "Eingabe-/Ausgabefehler";
-    case ENXIO:
-      return "Kein solches Gerät oder keine solche Adresse";
-    case ENODEV:
-      return "Kein passendes Gerät gefunden";
-    case EBUSY:
-      return "Das Gerät oder die Ressource ist belegt";
-    case ETIMEDOUT:
-      return "Die Verbindung hat das Zeitlimit überschritten";
-    case ENAMETOOLONG:
-      return "Der Dateiname ist zu lang";
-    case EMFILE:
-      return "Zu viele offene Dateien";
-    case EDQUOT:
-      return "Der Plattenplatz ist erschöpft";
-    case EFBIG:
-      return "Die Datei ist zu groß";
-    default:
-      return std::strerror(errorNumber);
-  }
+  for (const auto& [number, reason] : kReasons)
+    if (number == errorNumber) return reason;
+  return "Unbekannter Fehler";
 }
 
-std::string failureMessage(const PlatformError& error) {
-  const char* action = "beim Lesen von";
-  if (error.operation() == PlatformError::Operation::Writing) action = "beim Schreiben von";
-  if (error.operation() == PlatformError::Operation::Printing) action = "beim Drucken auf";
-  return " |   Fehler Nr. " + std::to_string(error.errorNumber()) + " " + action + "|   " + error.target() + ": " +
-         germanReason(error.errorNumber());
+std::string failureMessage(const std::exception& error) {
+  if (const auto* failed = dynamic_cast<const PlatformError*>(&error)) {
+    const char* action = "beim Lesen von";
+    if (failed->operation() == PlatformError::Operation::Writing) action = "beim Schreiben von";
+    if (failed->operation() == PlatformError::Operation::Printing) action = "beim Drucken auf";
+    // The name as the user chose it: the file system's UTF-8 shown in the
+    // program's code page.
+    return " |   Fehler Nr. " + std::to_string(failed->errorNumber()) + " " + action + "|   " +
+           utf8ToCp1252(failed->target()) + ": " + failed->reason();
+  }
+  if (dynamic_cast<const std::bad_alloc*>(&error) != nullptr)
+    return " |   Fehler bei der Ausführung|   Nicht genügend Arbeitsspeicher verfügbar";
+  return " |   Fehler bei der Ausführung|   Unerwarteter interner Fehler";
 }
 
 }  // namespace lotto

@@ -1,8 +1,7 @@
 #include "platform/primitives.h"
 
-#include <filesystem>
-
 #include "platform/codepage.h"
+#include "platform/data_folder.h"
 #include "platform/files.h"
 #include "platform/lines.h"
 #include "platform/text_rules.h"
@@ -107,19 +106,14 @@ std::string Primitives::EDIT_TEXT(int maxLength, std::string_view current, std::
 
 bool Primitives::FILE_EXISTS(const std::string& path) { return fileExists(path); }
 
-std::string Primitives::currentDirectory() {
-  std::error_code error;
-  std::string path = std::filesystem::current_path(error).string();
-  while (path.size() > 1 && path.back() == '/') path.pop_back();
-  return path;
-}
+std::string Primitives::dataFolder() { return programDataFolder(); }
 
 void Primitives::WRITE_LINES(const std::string& path, const std::vector<std::string>& lines) {
   writeFileSafely(path, joinLines(lines));
 }
 
 std::vector<std::string> Primitives::READ_LINES(const std::string& path, std::size_t capacity) {
-  return splitLines(readFile(path), capacity);
+  return readLines(path, capacity);
 }
 
 void Primitives::RESTORE_AREA(int x, int y, Picture& picture) {

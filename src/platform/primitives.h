@@ -94,15 +94,18 @@ class Primitives {
 
   // --- Files (throw PlatformError) ----------------------------------------
   bool FILE_EXISTS(const std::string& path);
-  // The directory that is current, as an absolute path without "/" at its end.
-  std::string currentDirectory();
+  // The folder of the program's data (its title picture), found from the
+  // program's own file; an absolute path without "/" at its end.
+  virtual std::string dataFolder();
   void WRITE_LINES(const std::string& path, const std::vector<std::string>& lines);
   // Lines 1.. of the file, at most `capacity` of them.
   std::vector<std::string> READ_LINES(const std::string& path, std::size_t capacity);
 
   // --- Printer (throws PlatformError) -------------------------------------
   virtual void PRINTER_LINE(std::string_view text) = 0;
-  // Closes the printer port once the printing action is done.
+  // Ends the printing action: closes the printer port, or, where there is
+  // none, prints the lines held so far through the print dialog. After a
+  // failed printer operation it only gives the printer up.
   virtual void endPrinting() = 0;
 
   // --- Pictures -------------------------------------------------------------

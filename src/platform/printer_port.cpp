@@ -21,35 +21,44 @@ bool portMissing(int errorNumber) { return errorNumber == ENOENT || errorNumber 
 
 }  // namespace
 
-PrinterPort::PrinterPort(std::vector<std::string> ports, std::chrono::milliseconds timeLimit)
-    : ports_(std::move(ports)), timeLimit_(timeLimit) {}
+PrinterWaits pollingWaits() {
+  return {[](int fd, std::chrono::milliseconds limit) {
+            pollfd port{fd, POLLOUT, 0};
+            // A failed poll counts as ready: the next write tells what is wrong.
+            return ::poll(&port, 1, static_cast<int>(limit.count())) != 0;
+          },
+          [](std::chrono::milliseconds duration) { std::this_thread::sleep_for(duration); }};
+}
+
+PrinterPort::PrinterPort(std::vector<std::string> ports, std::chrono::milliseconds timeLimit, PrinterWaits waits)
+    : ports_(std::move(ports)), timeLimit_(timeLimit), waits_(std::move(waits)) {}
 
 PrinterPort::~PrinterPort() { close(); }
 
-void PrinterPort::open() {
+bool PrinterPort::open() {
   // A port that goes away must fail the write with EPIPE, not end the program.
   std::signal(SIGPIPE, SIG_IGN);
-  int firstError = ENOENT;
-  for (std::size_t i = 0; i < ports_.size(); ++i) {
-    fd_ = ::open(ports_[i].c_str(), O_WRONLY | O_APPEND | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  for (const std::string& port : ports_) {
+    fd_ = ::open(port.c_str(), O_WRONLY | O_APPEND | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd_ >= 0) {
-      path_ = ports_[i];
-      return;
+      path_ = port;
+      return true;
     }
     const int error = errno;
-    if (i == 0) firstError = error;
     if (!portMissing(error)) {
-      path_ = ports_[i];
+      path_ = port;
       fail(error);
     }
   }
-  // No port at all: the message names the first one, where a printer belongs.
-  path_ = ports_.empty() ? std::string() : ports_.front();
-  fail(firstError);
+  return false;
 }
 
 void PrinterPort::writeLine(std::string_view text) {
-  if (!isOpen()) open();
+  if (!isOpen() && !open()) {
+    // No port at all: the message names the first one, where a printer belongs.
+    path_ = ports_.empty() ? std::string() : ports_.front();
+    fail(ENOENT);
+  }
   writeAll(cp1252ToCp437(text) + "\r\n");
 }
 
@@ -70,11 +79,8 @@ void PrinterPort::writeAll(std::string_view bytes) {
     if (remaining.count() <= 0) fail(ETIMEDOUT);
     // The parallel port driver has no poll of its own and always reports
     // ready; without this rest a busy printer would spin the processor.
-    if (polledReady) std::this_thread::sleep_for(std::min(remaining, std::chrono::milliseconds(20)));
-    pollfd port{fd_, POLLOUT, 0};
-    const int ready = ::poll(&port, 1, static_cast<int>(remaining.count()));
-    if (ready < 0 && errno != EINTR) fail(errno);
-    polledReady = ready > 0;
+    if (polledReady) waits_.rest(std::min(remaining, std::chrono::milliseconds(20)));
+    polledReady = waits_.untilWritable(fd_, remaining);
   }
 }
 

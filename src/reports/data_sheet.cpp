@@ -1,5 +1,3 @@
-#include <optional>
-
 #include "game/lotto.h"
 #include "platform/platform_error.h"
 #include "reports/data_sheet_lines.h"
@@ -16,17 +14,16 @@ void Lotto::P_DRUCKEN() {
       io.ALERT_BOX(2, " |  Verarschen kann ich mich selber...| ", 1, "Ab");
     } else {
       P_PROZ_ENT();
-      std::optional<PlatformError> failure;
       try {
         for (const std::string& line : dataSheetLines(dataSheetOf(*this, L_SPIELER))) {
           X_A = line;
           io.PRINTER_LINE(X_A);
         }
+        io.endPrinting();
       } catch (const PlatformError& error) {
-        failure = error;
+        io.endPrinting();  // after a failure it only gives the printer up
+        showFailure(error);
       }
-      io.endPrinting();
-      if (failure) showFailure(*failure);
     }
   }
   L_PROZENT = 0;

@@ -14,8 +14,9 @@ struct ClassLabels {
   const char* odds;   // the odds line, up to and including "1 : "
 };
 
-// The last odds prefix is two blanks shorter than the others, as it always was.
-constexpr ClassLabels kClasses[7] = {
+// The last odds prefix is two blanks shorter than the others: the sheet prints
+// the Superzahl's odds two columns further left.
+constexpr ClassLabels kClasses[kWinClassCount] = {
     {"     3 er                 ", "     3 er                  1 : "},
     {"     3 er mit Zusatzzahl  ", "     3 er mit Zusatzzahl   1 : "},
     {"     4 er                 ", "     4 er                  1 : "},
@@ -25,25 +26,25 @@ constexpr ClassLabels kClasses[7] = {
     {"     6 er mit Superzahl   ", "     6 er mit Superzahl  1 : "},
 };
 
+// A name loaded from a file may hold control bytes (a form feed, an escape
+// sequence); on paper they stand as blanks, so none of them drives the printer.
+std::string printable(std::string text) {
+  for (char& c : text) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
+  }
+  return text;
+}
+
 }  // namespace
 
 DataSheet dataSheetOf(const GameState& state, int player) {
   const int p = player;
-  return {state.X_NAME(p),
-          state.L_ZIEHUNG,
-          state.L_JAHRE,
-          state.C_VOLL_SYS == 1,
-          state.L_MENGE_SY_ZAHLEN,
-          state.L_SYS_REIHEN,
-          state.D_GEWINN(p),
-          state.D_KOSTEN(p),
-          state.D_SALDO(p),
-          state.L_PROZENT,
-          {state.L_DREI(p), state.L_DREIZ(p), state.L_VIER(p), state.L_FUENF(p), state.L_FUENFZ(p), state.L_SECHS(p),
-           state.L_SECHSS(p)}};
+  return {state.X_NAME(p),         state.L_ZIEHUNG,    state.L_JAHRE,        state.C_VOLL_SYS == 1,
+          state.L_MENGE_SY_ZAHLEN, state.L_SYS_REIHEN, state.D_GEWINN(p),    state.D_KOSTEN(p),
+          state.D_SALDO(p),        state.L_PROZENT,    classCounts(state, p)};
 }
 
-std::string sheetOddsLine(std::string_view prefix, Count wins, std::int32_t draws) {
+std::string sheetOddsLine(std::string_view prefix, Count wins, std::int64_t draws) {
   // Wins come only from draws; without a draw there is no ratio to print.
   if (wins <= 0 || draws <= 0) return {};
   if (wins > draws) {
@@ -57,7 +58,7 @@ std::vector<std::string> dataSheetLines(const DataSheet& sheet) {
   std::vector<std::string> lines;
   lines.emplace_back();
   lines.push_back(kSeparator);
-  lines.push_back("     Datenblatt für " + sheet.name);
+  lines.push_back("     Datenblatt für " + printable(sheet.name));
   lines.push_back(kSeparator);
   std::string period = "     " + std::to_string(sheet.draws) + " Ziehungen / " + std::to_string(sheet.years);
   if (sheet.fullSystem) {
@@ -73,10 +74,10 @@ std::vector<std::string> dataSheetLines(const DataSheet& sheet) {
   lines.push_back("     Gewinnchance: " + std::to_string(sheet.percent) + "%");
   lines.push_back(kSeparator);
   lines.push_back("     Gewinne");
-  for (std::size_t c = 0; c < 7; ++c) lines.push_back(kClasses[c].count + std::to_string(sheet.hits[c]));
+  for (std::size_t c = 0; c < kWinClassCount; ++c) lines.push_back(kClasses[c].count + std::to_string(sheet.hits[c]));
   lines.push_back(kSeparator);
   lines.push_back("     Die Chancen stehen für einen");
-  for (std::size_t c = 0; c < 7; ++c) {
+  for (std::size_t c = 0; c < kWinClassCount; ++c) {
     std::string odds = sheetOddsLine(kClasses[c].odds, sheet.hits[c], sheet.draws);
     if (!odds.empty()) lines.push_back(std::move(odds));
   }

@@ -1,7 +1,6 @@
 // The lines of a player's printed data sheet, built from the values it shows.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -14,8 +13,8 @@ namespace lotto {
 // Everything one sheet shows of one player.
 struct DataSheet {
   std::string name;  // code page 1252
-  std::int32_t draws = 0;
-  std::int32_t years = 0;
+  std::int64_t draws = 0;
+  std::int64_t years = 0;
   bool fullSystem = false;
   std::int32_t numbers = 0;  // N
   std::int32_t rows = 0;     // R of a partial system
@@ -23,9 +22,7 @@ struct DataSheet {
   double costs = 0.0;
   double balance = 0.0;
   std::int32_t percent = 0;
-  // Hits of the classes 3, 3 with bonus number, 4, 5, 5 with bonus number, 6,
-  // 6 with Superzahl.
-  std::array<Count, 7> hits{};
+  ClassCounts hits{};  // wins per class
 };
 
 // The sheet of a player as the game state holds it; the years and the
@@ -34,9 +31,10 @@ DataSheet dataSheetOf(const GameState& state, int player);
 
 // The odds line of a class: `prefix` is the line up to and including its
 // "1 : ". More wins than draws read "N : 1" instead; no line without wins.
-std::string sheetOddsLine(std::string_view prefix, Count wins, std::int32_t draws);
+std::string sheetOddsLine(std::string_view prefix, Count wins, std::int64_t draws);
 
-// The sheet's lines in printing order, in code page 1252.
+// The sheet's lines in printing order, in code page 1252; control bytes of
+// the name stand as blanks.
 std::vector<std::string> dataSheetLines(const DataSheet& sheet);
 
 }  // namespace lotto

@@ -26,7 +26,7 @@ int playerAt(int x, int y, int players) {
 // A class of the win history: its counter, its entries and its page.
 struct HistoryView {
   Count count;
-  const Table2<std::int32_t>& history;
+  const Table2<std::int64_t>& history;
   const char* title;
   int clearTop;  // the page clear leaves the name line of this class standing
 };
@@ -52,7 +52,7 @@ void showWinHistory(Lotto& game) {
     game.io.SET_COLOR(game.C_BLAU);
     game.io.DRAW_TEXT(170, 40, "Information für " + game.X_NAME(p));
     game.io.DRAW_TEXT(170, 60, view.title);
-    game.L_JAHRE = view.history(p, game.L_A) / 52;
+    game.L_JAHRE = view.history(p, game.L_A) / kDrawsPerYear;
     game.io.SET_COLOR(game.C_ROT);
     game.io.DRAW_TEXT(170, 70 + 16 * game.L_D, "Im " + std::to_string(game.L_JAHRE) + " ten Jahr.");
     if (game.L_D == kEntriesPerPage) {
@@ -73,9 +73,9 @@ void showOdds(Lotto& game) {
   game.io.DRAW_TEXT(170, 60, "bei " + std::to_string(game.L_MENGE_SY_ZAHLEN) + " Zahlen.");
   game.io.DRAW_TEXT(170, 80, "Die Chancen stehen für einen");
   game.io.SET_COLOR(game.C_ROT);
-  const Count wins[] = {game.L_DREI(p),   game.L_DREIZ(p), game.L_VIER(p),  game.L_FUENF(p),
-                        game.L_FUENFZ(p), game.L_SECHS(p), game.L_SECHSS(p)};
-  for (int c = 0; c < 7; ++c) game.io.DRAW_TEXT(170, 120 + 20 * c, oddsViewLine(c, wins[c], game.L_ZIEHUNG));
+  const ClassCounts wins = classCounts(game, p);
+  for (std::size_t c = 0; c < kWinClassCount; ++c)
+    game.io.DRAW_TEXT(170, 120 + 20 * static_cast<int>(c), oddsViewLine(static_cast<int>(c), wins[c], game.L_ZIEHUNG));
   game.P_MAUS();
 }
 
@@ -117,12 +117,12 @@ void Lotto::P_IN_FO() {
   if (L_I == 0)
     L_I = io.ALERT_BOX(1, "  Was möchten Sie sehen ?|  |    Zeitpunkt der Gewinne oder |    die Chancenauswertung", 0,
                        "Gewinne| Chancen");
-  const int p = L_INFO;
-  const bool bigWins = L_SECHSS(p) >= 1 || L_SECHS(p) >= 1 || L_FUENFZ(p) >= 1;
-  const bool anyWin = bigWins || L_DREI(p) >= 1 || L_DREIZ(p) >= 1 || L_VIER(p) >= 1 || L_FUENF(p) >= 1;
+  const ClassCounts wins = classCounts(*this, L_INFO);
+  const bool bigWins = wins[WinClass::kSixSuper] >= 1 || wins[WinClass::kSix] >= 1 || wins[WinClass::kFiveBonus] >= 1;
+  const bool anyWin = std::ranges::any_of(wins, [](Count count) { return count >= 1; });
   if (L_I == 1 && bigWins)
     showWinHistory(*this);
-  else if (L_I == 2 && anyWin)  // any class has odds to show, not only the class 3
+  else if (L_I == 2 && anyWin)  // the odds of every class with a win
     showOdds(*this);
   else
     io.ALERT_BOX(1, " Tut mir Leid, noch keine Gewinne !", 1, "OK");

@@ -2,7 +2,7 @@
 
 namespace lotto {
 
-std::string oddsViewLine(int winClass, Count wins, std::int32_t draws) {
+std::string oddsViewLine(int winClass, Count wins, std::int64_t draws) {
   static const std::string kLabels[] = {
       "3 er" + std::string(30, ' '),
       "3 er mit Zusatzzahl" + std::string(5, ' '),

@@ -11,6 +11,6 @@ namespace lotto {
 // The line of class `winClass` (0: 3 er ... 6: 6 er with Superzahl), "" when
 // there are no wins. Draws per win as "1 zu N"; where the wins exceed the
 // draws, wins per draw as "N zu 1". `draws` is at least 1 whenever wins > 0.
-std::string oddsViewLine(int winClass, Count wins, std::int32_t draws);
+std::string oddsViewLine(int winClass, Count wins, std::int64_t draws);
 
 }  // namespace lotto

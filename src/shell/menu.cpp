@@ -10,7 +10,7 @@ constexpr const char* kNoTipNumbers =
 
 }  // namespace
 
-void Lotto::P_AUSWAHL(int index) {
+void Lotto::P_AUSWAHL(MenuEntry entry) {
   const bool systemExists = C_SYS_EINGABE == 1 || C_VOLL_SYS == 1;
   const bool tipNumbersExist = C_TIPZ_GELADEN == 1;
   const bool somethingToLose = C_SPIEL_BEGONNEN == 1 || tipNumbersExist;
@@ -25,12 +25,13 @@ void Lotto::P_AUSWAHL(int index) {
                      0);
   };
 
-  // A failed file or printer operation abandons the action and leaves the
-  // game as it was before the choice.
-  const GameState before = *this;
+  // A failed action, a file or printer operation or anything else down to a
+  // lack of memory, is abandoned and leaves the game as it was before the
+  // choice. Closing the window is no failure: it ends the program.
+  GameState before = *this;
   try {
-    switch (index) {
-      case 1:
+    switch (entry) {
+      case MenuEntry::kSaveTips:
         if (tipNumbersExist)
           P_DAT_SICHERN();
         else
@@ -38,7 +39,7 @@ void Lotto::P_AUSWAHL(int index) {
                        " |  Sie haben noch keine Datei mit Tippzahlen geladen,| |   oder noch keine Zahlen eingegeben!",
                        1, "OK");
         break;
-      case 2:
+      case MenuEntry::kLoadTips:
         if (C_SYS_EINGABE == 1)
           P_TIPZAHLEN_LADEN();  // resets the game itself, once a file exists
         else
@@ -47,7 +48,7 @@ void Lotto::P_AUSWAHL(int index) {
                        "     oder ein neues Teilsystem eingeben...",
                        1, "Danke");
         break;
-      case 3:
+      case MenuEntry::kSound:
         if (C_TON == 1) {
           C_TON = 0;
           io.ALERT_BOX(1, "  Ton ist aus !", 1, "Schön");
@@ -56,9 +57,9 @@ void Lotto::P_AUSWAHL(int index) {
           C_TON = 1;
         }
         break;
-      case 4:
+      case MenuEntry::kEnd:
         P_ENDE();
-      case 7:
+      case MenuEntry::kNewPlayers:
         if (!systemExists) {
           io.ALERT_BOX(1, kFirstTheSystem, 1, "Danke");
           break;
@@ -73,7 +74,7 @@ void Lotto::P_AUSWAHL(int index) {
         P_TIPZAHLEN_LOESCHEN();
         P_B_OXEN();
         break;
-      case 8:
+      case MenuEntry::kEnterNumbers:
         if (!systemExists) {
           io.ALERT_BOX(1, kFirstTheSystem, 1, "Danke");
           break;
@@ -87,7 +88,7 @@ void Lotto::P_AUSWAHL(int index) {
         P_B_OXEN();
         P_BILDSCHIRM();
         break;
-      case 11:
+      case MenuEntry::kNewGame:
         if (systemExists && tipNumbersExist) {
           if (C_SPIEL_BEGONNEN == 1 &&
               !confirmed(" |   Möchten Sie wirklich ein neues Spiel?|   Bis auf das System und den Tipzahlen|    "
@@ -103,7 +104,7 @@ void Lotto::P_AUSWAHL(int index) {
           io.ALERT_BOX(1, kNoTipNumbers, 1, "OK");
         }
         break;
-      case 12:
+      case MenuEntry::kContinueGame:
         if (!systemExists)
           io.ALERT_BOX(1, kFirstTheSystem, 1, "Danke");
         else if (!tipNumbersExist)
@@ -115,41 +116,41 @@ void Lotto::P_AUSWAHL(int index) {
           P_SPIELEN();
         }
         break;
-      case 15:
+      case MenuEntry::kChooseFullSystem:
         if (!confirmNewSystem()) break;
         C_VOLL_SYS = 1;
         P_WAHL_1();
         break;
-      case 18:
+      case MenuEntry::kEnterSystem:
         if (!confirmNewSystem()) break;
         if (L_ANZAHL == 0) P_EINGABE();
         P_SYSTEM_EINGEBEN();
         break;
-      case 19:
+      case MenuEntry::kLoadSystem:
         P_SYSTEM_LADEN();
         break;
-      case 22:
+      case MenuEntry::kPrint:
         P_DRUCKEN();
         break;
-      case 25:
+      case MenuEntry::kWins:
         L_I = 1;
         P_INFORMATION();
         break;
-      case 26:
+      case MenuEntry::kOdds:
         L_I = 2;
         P_INFORMATION();
         break;
-      case 27:
+      case MenuEntry::kDrawnNumbers:
         P_GEZOGENE_LOTTOZAHLEN();
         break;
-      case 28:
+      case MenuEntry::kReadMe:
         P_LIESMICH();
         break;
       default:
         break;
     }
-  } catch (const PlatformError& error) {
-    static_cast<GameState&>(*this) = before;
+  } catch (const std::exception& error) {
+    static_cast<GameState&>(*this) = std::move(before);  // moved: takes no memory
     showFailure(error);
   }
   io.SET_COLOR(0);

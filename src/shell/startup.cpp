@@ -49,7 +49,7 @@ constexpr std::array<std::string_view, 31> kMenuTable = {
 int Lotto::run() {
   try {
     startUp();
-    for (;;) P_AUSWAHL(io.waitMenuChoice());
+    for (;;) P_AUSWAHL(static_cast<MenuEntry>(io.waitMenuChoice()));
   } catch (const ProgramEnd&) {
     // P_ENDE, or the window closed by the user, which ends the same way.
   }
@@ -70,7 +70,7 @@ void Lotto::startUp() {
   C_H_GRAU = kLightGrey;
   P_M_ENUE();
   io.MENU_BAR(X_ARRAY);
-  X_PFAD = io.currentDirectory();
+  X_PFAD = io.dataFolder();
   P_TITEL();
   io.ALERT_BOX(2,
                " |       Bestimmen Sie bitte als erstes das System,| |   dann Laden Sie Ihre Tipzahlen "
@@ -113,6 +113,6 @@ void Lotto::P_ENDE() {
   throw ProgramEnd{};
 }
 
-void Lotto::showFailure(const PlatformError& error) { io.ALERT_BOX(3, failureMessage(error), 1, "OK"); }
+void Lotto::showFailure(const std::exception& error) { io.ALERT_BOX(3, failureMessage(error), 1, "OK"); }
 
 }  // namespace lotto

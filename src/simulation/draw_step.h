@@ -2,7 +2,8 @@
 // the hit evaluation and the booking. P_ZAHLEN_ZIEHEN and
 // P_ZAHLEN_VERGLEICHEN are built from it, so a run and a procedure called
 // alone do the same. Locals stand in for the work variables while a draw is
-// evaluated; they are written as the described booking leaves them.
+// evaluated; they are written back as booking one win after the other would
+// leave them.
 #pragma once
 
 #include <array>

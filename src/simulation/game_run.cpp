@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include "game/lotto.h"
@@ -7,9 +8,7 @@
 namespace lotto {
 namespace {
 
-constexpr std::int32_t kYear = 52;
-constexpr std::int32_t kLifetime = 80 * kYear;
-constexpr std::int32_t kEndless = 2147483647;
+constexpr std::int64_t kLifetime = 80 * kDrawsPerYear;
 constexpr std::int32_t kMostTypedDraws = 100000000;
 
 // Window events are looked at every so many draws; after any input, at the
@@ -20,10 +19,21 @@ constexpr int kDrawsBetweenEventChecks = 256;
 // than the one before, which the unerased winnings line would not cover.
 constexpr double kWinningsTextMayShrink = 1e12;
 
+// The top line: the draw count at x 20, the years at x 200, both inside the
+// field (6, 6)-(312, 26) whose last inner pixel is this.
+constexpr int kDrawsX = 20;
+constexpr int kYearsX = 200;
+constexpr int kTopFieldInsideRight = 310;
+
+// A years text too long for the rest of the field ends at its edge instead,
+// so however long a run lasts the full value stands inside the frame. Both
+// texts only grow, so each covers the one before.
 void drawTopLine(Lotto& game) {
+  const std::string years = std::to_string(game.L_JAHRE) + " Jahre";
+  const int yearsX = std::min(kYearsX, kTopFieldInsideRight + 1 - static_cast<int>(years.size()) * kCellWidth);
   game.io.SET_COLOR(game.C_BLAU);
-  game.io.DRAW_TEXT(20, 8, std::to_string(game.L_ZIEHUNG) + " Ziehung");
-  game.io.DRAW_TEXT(200, 8, std::to_string(game.L_JAHRE) + " Jahre");
+  game.io.DRAW_TEXT(kDrawsX, 8, std::to_string(game.L_ZIEHUNG) + " Ziehung");
+  game.io.DRAW_TEXT(yearsX, 8, years);
   game.io.SET_COLOR(0);
 }
 
@@ -66,13 +76,14 @@ void Lotto::P_WIE_LANGE() {
         L_ANZAHL_SPIELWOCHEN = 1;
         break;
       case 2:
-        L_ANZAHL_SPIELWOCHEN = kYear;
+        L_ANZAHL_SPIELWOCHEN = kDrawsPerYear;
         break;
       case 3:
         L_ANZAHL_SPIELWOCHEN = kLifetime;
         break;
       case 4:
-        L_ANZAHL_SPIELWOCHEN = kEndless;
+        // Longer than any game, so it always leads out of the refusal below.
+        L_ANZAHL_SPIELWOCHEN = kEndlessPeriod;
         break;
       default:
         P_ZEITEINGABE();
@@ -110,8 +121,8 @@ void Lotto::P_ZEITEINGABE() {
   X_Z = "";
 }
 
-// Per draw the run does what is described for it, but draws what nobody can
-// see only when it can be seen: the top line and, with "Alles", the panel are
+// Every draw is played and booked in full, but what nobody can see is drawn
+// only when it can be seen: the top line and, with "Alles", the panel are
 // drawn when events are handled, before anything modal and at the end. Both
 // only ever grow, so the screen ends as if drawn at every draw. Keys and
 // buttons change only when events are handled, so they are read then, and at
@@ -133,7 +144,7 @@ void Lotto::P_SPIELEN() {
   bool panelDrawn = false;
   do {
     ++L_ZIEHUNG;
-    L_JAHRE = L_ZIEHUNG / kYear;
+    L_JAHRE = L_ZIEHUNG / kDrawsPerYear;
     bool eventsNow = false;
     if (--untilEventCheck == 0) {
       eventsNow = io.eventsDue();

@@ -5,9 +5,9 @@
 #include <array>
 #include <cstdint>
 
-namespace lotto {
+#include "game/win_class.h"
 
-enum class WinClass { kThree, kThreeBonus, kFour, kFive, kFiveBonus, kSix, kSixSuper };
+namespace lotto {
 
 // The amount of one row of the class, in DM.
 constexpr std::int32_t classAmount(WinClass winClass) {

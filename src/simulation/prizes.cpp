@@ -5,7 +5,7 @@ namespace lotto {
 namespace {
 
 // Beyond its capacity a history is not written; the counter goes on.
-void record(Table2<std::int32_t>& history, int player, Count entry, std::int32_t draw) {
+void record(Table2<std::int64_t>& history, int player, Count entry, std::int64_t draw) {
   if (entry <= history.columns() && history.contains(player, static_cast<int>(entry)))
     history(player, static_cast<int>(entry)) = draw;
 }

@@ -1,13 +1,12 @@
 #include <string>
 
 #include "game/lotto.h"
+#include "game/status_line.h"
 #include "platform/text_rules.h"
 
 namespace lotto {
 namespace {
 
-// Separates the fields of the tip number file, so a name must not hold it.
-constexpr const char* kFieldSeparator = "\xAC";
 constexpr int kNameLength = 10;
 constexpr int kPromptsPerColumn = 12;
 
@@ -33,9 +32,7 @@ void Lotto::P_WAHL_1() {
   } while (L_MENGE_SY_ZAHLEN < 6 || L_MENGE_SY_ZAHLEN > 13);
   P_EINGABE();
   P_B_OXEN();
-  io.DRAW_TEXT(30, 401,
-               "Voll - System:  " + std::to_string(L_MENGE_SY_ZAHLEN) + " Zahlen   /   " + std::to_string(L_ANZAHL) +
-                   " Spieler      ");
+  drawStatusLine(io, systemStatus(*this, true));
   P_V_AR_LOESCHEN();
   C_TIPZ_GELADEN = 0;
   C_SYS_EINGABE = 1;
@@ -56,7 +53,7 @@ void Lotto::P_NEUE_ZAHLEN() {
     io.FILL_BOX(80, 140, 550, 370);
     io.PRINT_AT(17, 10, std::to_string(L_SPIELER) + ". Spieler,bitte Namen eingeben !");
     io.PRINT_AT(17, 12, "");
-    X_NAME(L_SPIELER) = io.EDIT_TEXT(kNameLength, X_NAME(L_SPIELER), kFieldSeparator);
+    X_NAME(L_SPIELER) = io.EDIT_TEXT(kNameLength, X_NAME(L_SPIELER), {&kFieldSeparator, 1});
     L_ZAHL = 0;
     L_POSZ = 0;
     L_POSH = 0;

@@ -1,14 +1,14 @@
-// The fields of a line in the two text files: the byte 0xAC separates them,
-// nothing else does.
+// The fields of a line in the two text files: kFieldSeparator separates
+// them, nothing else does.
 #pragma once
 
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace lotto {
+#include "game/game_state.h"
 
-inline constexpr char kFieldSeparator = '\xAC';
+namespace lotto {
 
 // The texts between the separators; a line without one is a single field.
 inline std::vector<std::string> splitFields(std::string_view line) {

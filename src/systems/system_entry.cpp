@@ -2,6 +2,7 @@
 #include <string>
 
 #include "game/lotto.h"
+#include "game/status_line.h"
 #include "platform/text_rules.h"
 #include "systems/system_format.h"
 
@@ -78,9 +79,7 @@ void Lotto::P_SYSTEM_EINGEBEN() {
         for (L_Z1 = 1; L_Z1 <= kRowPlaces; ++L_Z1) L_SYS_ZAHLEN(L_Z1, L_Z_R) = 0;
     } while (L_NOCHMAL == 2);
   } while (L_Z_R < L_SYS_REIHEN);
-  io.DRAW_TEXT(30, 401,
-               "System:  " + std::to_string(L_MENGE_SY_ZAHLEN) + " Zahlen   /   " + std::to_string(L_SYS_REIHEN) +
-                   " Reihen  /  " + std::to_string(L_ANZAHL) + " Spieler        ");
+  drawStatusLine(io, systemStatus(*this, false) + "  ");  // the entry's own line ends in eight blanks
   P_V_AR_LOESCHEN();
   P_TIPZAHLEN_LOESCHEN();
   C_VOLL_SYS = 0;

@@ -1,30 +1,18 @@
 #include <vector>
 
 #include "game/lotto.h"
-#include "platform/platform_error.h"
+#include "systems/save_file.h"
 #include "systems/system_format.h"
 
 namespace lotto {
 namespace {
 
 constexpr const char* kMask = "*.TSY";
-constexpr const char* kExtension = "TSY";
 
 }  // namespace
 
-void Lotto::P_SYS_SPEICHERN() {
-  X_DATS = io.SELECT_FILE(kMask, "", FileUse::Save);
-  if (X_DATS.empty()) {
-    io.ALERT_BOX(1, "Datei sichern wurde abgebrochen !", 1, "OK");
-    return;
-  }
-  if (!X_DATS.ends_with(kExtension)) X_DATS += ".TSY";
-  try {
-    P_S_YS_STRING();
-  } catch (const PlatformError& error) {
-    showFailure(error);  // the typed system stays in memory, as after a cancelled save
-  }
-}
+// A typed system that was not saved stays in memory and can be played.
+void Lotto::P_SYS_SPEICHERN() { saveFile(*this, X_DATS, kMask, &Lotto::P_S_YS_STRING); }
 
 void Lotto::P_S_YS_STRING() {
   PartialSystem system{L_MENGE_SY_ZAHLEN, {}};

@@ -2,15 +2,14 @@
 #include <vector>
 
 #include "game/lotto.h"
-#include "platform/platform_error.h"
 #include "platform/text_rules.h"
+#include "systems/save_file.h"
 #include "systems/tip_format.h"
 
 namespace lotto {
 namespace {
 
 constexpr const char* kMask = "*.DAT";
-constexpr const char* kExtension = "DAT";
 constexpr const char* kWrongPlayerCount =
     " |   Fehler beim laden !!!|   Menge der Spieler, stimmen nicht überein !!!|   Bitte Tipzahlen für die "
     "richtige Anzahl der Spieler laden.";
@@ -36,19 +35,7 @@ std::optional<Table2<std::int32_t>> usedTipNumbers(const Table2<std::string>& te
 
 }  // namespace
 
-void Lotto::P_DAT_SICHERN() {
-  X_DAT = io.SELECT_FILE(kMask, "", FileUse::Save);
-  if (X_DAT.empty()) {
-    io.ALERT_BOX(1, "Datei sichern wurde abgebrochen !", 1, "OK");
-    return;
-  }
-  if (!X_DAT.ends_with(kExtension)) X_DAT += ".DAT";
-  try {
-    P_ST_RING();
-  } catch (const PlatformError& error) {
-    showFailure(error);  // the old file and the tip numbers in memory stay as they were
-  }
-}
+void Lotto::P_DAT_SICHERN() { saveFile(*this, X_DAT, kMask, &Lotto::P_ST_RING); }
 
 void Lotto::P_ST_RING() {
   std::vector<std::string> lines;
@@ -92,7 +79,8 @@ void Lotto::P_TIPZAHLEN_LADEN() {
       L_ZAHL = 0;
       for (L_SPIELER = 1; L_SPIELER <= L_ANZAHL; ++L_SPIELER) {
         const TipLine line = parseTipLine(X_DA_TEI(L_SPIELER));
-        X_NAME(L_SPIELER) = line.name;
+        // A name only a file can hold is cut where a save could not read it back.
+        X_NAME(L_SPIELER) = line.name.substr(0, longestTipFileName(static_cast<std::size_t>(L_MENGE_SY_ZAHLEN)));
         L_ZAHL = static_cast<std::int32_t>(line.fields.size());
         // Numbers beyond the table's positions are counted, not kept.
         for (int position = 1; position <= L_ZAHL && position <= kLoadedTipPositions; ++position)
@@ -108,6 +96,9 @@ void Lotto::P_TIPZAHLEN_LADEN() {
         refuse(kInvalidNumbers);
       } else {
         L_TIP_ZAHLEN = *numbers;
+        // The columns drawn afresh, so that nothing of the numbers and names
+        // before stands beside the loaded ones.
+        P_B_OXEN();
         drawMessage(370, "      Tipzahlen sind geladen !         ");
         P_BILDSCHIRM();
         D_GEWINN.renew();

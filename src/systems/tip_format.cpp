@@ -2,6 +2,7 @@
 
 #include <bitset>
 
+#include "platform/lines.h"
 #include "systems/fields.h"
 
 namespace lotto {
@@ -19,6 +20,12 @@ TipLine parseTipLine(std::string_view line) {
   TipLine parsed{std::move(fields.front()), {}};
   parsed.fields.assign(std::make_move_iterator(fields.begin() + 1), std::make_move_iterator(fields.end()));
   return parsed;
+}
+
+std::size_t longestTipFileName(std::size_t count) {
+  constexpr std::size_t kNumberWidth = 3;  // the separator and two digits
+  const std::size_t numbers = count * kNumberWidth;
+  return numbers < kMaxLineLength ? kMaxLineLength - numbers : 0;
 }
 
 bool tipNumbersValid(const std::vector<std::int32_t>& numbers) {

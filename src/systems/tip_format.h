@@ -26,6 +26,11 @@ struct TipLine {
 
 TipLine parseTipLine(std::string_view line);
 
+// The longest name that a player's line with `count` numbers can carry and
+// still be read back whole: line reading cuts after 261 characters, and
+// every number takes three.
+std::size_t longestTipFileName(std::size_t count);
+
 // Whether a player's numbers can be played: each from 1 to 49, none twice.
 bool tipNumbersValid(const std::vector<std::int32_t>& numbers);
 

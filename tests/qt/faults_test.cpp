@@ -1,7 +1,8 @@
 // The whole program on the real backend, offscreen, when things go wrong:
 // the window closed during a run, a typed input or a wait for a click; a
 // run without end stopped by the user; a menu choice made while an action
-// runs; a printer that takes nothing.
+// runs; a printer that takes nothing, and the window closed while waiting
+// for it.
 #include <errno.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -169,7 +170,7 @@ TEST_F(Faults, AnEndlessRunStoppedByARightClickAnsweredJaEndsWithConsistentCount
          QTimer::singleShot(300, &view(), [this] { QTest::mouseClick(&view(), Qt::RightButton, {}, QPoint(10, 10)); });
        }))
     answers_.push_back(a);
-  std::int32_t drawsWhenStopped = 0;
+  std::int64_t drawsWhenStopped = 0;
   answers_.push_back({"Spiel abbrechen oder unterbrechen?", 2, [this, &drawsWhenStopped] {
                         drawsWhenStopped = program_->L_ZIEHUNG;
                         closeSoon(300);
@@ -189,12 +190,17 @@ TEST_F(Faults, AnEndlessRunStoppedByARightClickAnsweredJaEndsWithConsistentCount
 }
 
 // A menu choice made while an action runs is handled when the action returns.
-TEST_F(Faults, AChoiceDuringTheTitleWaitFollowsTheFirstHint) {
-  std::filesystem::copy_file(LOTTO_TITLE_PICTURE, folder_ / "lotto.bmp");
+TEST_F(Faults, AChoiceDuringAWaitForAClickFollowsIt) {
   start();
-  choose(0, 2, 100);  // "Ton ein/aus" while the title picture pauses
-  QTimer::singleShot(2500, &view(), [this] { QTest::mouseClick(&view(), Qt::LeftButton, {}, QPoint(10, 10)); });
-  answers_ = {{"Bestimmen Sie bitte", 1}, {"Ton ist aus", 1, [this] { closeSoon(100); }}};
+  // "Lies mich", and "Ton ein/aus" while the read-me waits for a click.
+  answers_ = {{"Bestimmen Sie bitte", 1,
+               [this] {
+                 choose(6, 3);
+                 choose(0, 2, 300);
+                 QTimer::singleShot(600, &view(),
+                                    [this] { QTest::mouseClick(&view(), Qt::LeftButton, {}, QPoint(9, 9)); });
+               }},
+              {"Ton ist aus", 1, [this] { closeSoon(100); }}};
   EXPECT_EQ(program_->run(), 0);
   EXPECT_EQ(next_, answers_.size());
   EXPECT_EQ(program_->C_TON, 0);
@@ -215,17 +221,35 @@ TEST_F(Faults, AChoiceDuringARunFollowsItsEnd) {
   EXPECT_EQ(program_->C_TON, 0);
 }
 
+// A printer out of paper: a FIFO with a reader that never reads, and a pipe
+// already full.
+class FullPrinter {
+ public:
+  explicit FullPrinter(const std::string& path) {
+    EXPECT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    reader_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK);
+    EXPECT_GE(reader_, 0);
+    filler_ = ::open(path.c_str(), O_WRONLY | O_NONBLOCK);
+    EXPECT_GE(filler_, 0);
+    const std::vector<char> block(4096, 'x');
+    while (::write(filler_, block.data(), block.size()) > 0) {
+    }
+  }
+  ~FullPrinter() {
+    ::close(filler_);
+    ::close(reader_);
+  }
+  FullPrinter(const FullPrinter&) = delete;
+  FullPrinter& operator=(const FullPrinter&) = delete;
+
+ private:
+  int reader_ = -1;
+  int filler_ = -1;
+};
+
 TEST_F(Faults, APrinterThatTakesNothingGivesTheStopMessageAndLeavesTheGameAsItWas) {
   const std::string fifo = (folder_ / "lp0").string();
-  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-  // A reader that never reads, and a pipe already full: a printer out of paper.
-  const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
-  ASSERT_GE(reader, 0);
-  const int filler = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
-  ASSERT_GE(filler, 0);
-  const std::vector<char> block(4096, 'x');
-  while (::write(filler, block.data(), block.size()) > 0) {
-  }
+  const FullPrinter printer(fifo);
   QtBackendOptions options;
   options.printerPorts = {fifo};
   options.printerTimeLimit = 300ms;
@@ -250,8 +274,24 @@ TEST_F(Faults, APrinterThatTakesNothingGivesTheStopMessageAndLeavesTheGameAsItWa
   EXPECT_EQ(program_->L_ZIEHUNG, before.L_ZIEHUNG);
   EXPECT_EQ(program_->X_NAME(1), before.X_NAME(1));
   EXPECT_EQ(program_->L_SPIELER, 0);
-  ::close(filler);
-  ::close(reader);
+}
+
+TEST_F(Faults, ClosingTheWindowWhileThePrinterTakesNothingEndsTheProgramWithZero) {
+  const std::string fifo = (folder_ / "lp0").string();
+  const FullPrinter printer(fifo);
+  QtBackendOptions options;
+  options.printerPorts = {fifo};  // the printer's patience as shipped: a lost close would wait a minute
+  start(options);
+  answers_ = {hintThen([this] {
+                program_->C_SPIEL_BEGONNEN = 1;
+                program_->L_ZIEHUNG = 52;
+                choose(5, 0);
+              }),
+              {"Bitte den Drucker anschalten", 1},
+              {"Von welchem Spieler", 1, [this] { closeSoon(300); }}};
+  EXPECT_EQ(program_->run(), 0);
+  EXPECT_EQ(next_, answers_.size());
+  EXPECT_EQ(shown_.size(), answers_.size());  // no stop message
 }
 
 }  // namespace

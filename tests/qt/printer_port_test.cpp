@@ -86,8 +86,9 @@ TEST_F(PrinterPortTest, TakesTheSecondPortWhereTheFirstIsMissing) {
   EXPECT_EQ(contentOf(second), "Hallo\r\n");
 }
 
-TEST_F(PrinterPortTest, NoPortAtAllFailsNamingTheFirstPort) {
+TEST_F(PrinterPortTest, NoPortAtAllOpensNothingAndALineFailsNamingTheFirstPort) {
   PrinterPort printer({path("lp0"), path("usb_lp0")});
+  EXPECT_FALSE(printer.open());  // the backend then offers the print dialog
   const PlatformError error = printError(printer, "Hallo");
   EXPECT_EQ(error.operation(), PlatformError::Operation::Printing);
   EXPECT_EQ(error.target(), path("lp0"));

@@ -1,18 +1,17 @@
 #!/bin/sh
-# Runs the built program on a virtual screen as a user would: it starts in
-# the folder that holds lotto.bmp, shows the title picture maximised, takes a
-# click, shows the first hint, takes Return, and ends with exit code 0 when
-# its window is closed.
-# Usage: run_under_xvfb.sh PROGRAM CLOSE_WINDOW TITLE_PICTURE
+# Runs the program, built or installed, on a virtual screen as a user would:
+# started from a folder of its own, it finds its title picture in its data
+# folder, shows it maximised, takes a click, shows the first hint, takes
+# Return, and ends with exit code 0 when its window is closed.
+# Usage: run_under_xvfb.sh PROGRAM CLOSE_WINDOW
 set -eu
 
 if [ "${1:-}" != --inside ]; then
   exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" sh "$0" --inside "$@"
 fi
-program=$(realpath "$2") close_window=$(realpath "$3") picture=$(realpath "$4")
+program=$(realpath "$2") close_window=$(realpath "$3")
 . "$(dirname "$0")/xvfb_helpers.sh"
 
-cp "$picture" "$work/lotto.bmp"
 cd "$work"
 "$program" 2>"$work/stderr" &
 pid=$!

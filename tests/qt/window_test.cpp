@@ -14,7 +14,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// The program's real start-up, in a folder without the title picture.
+// The program's real start-up: the test program has no data folder, so no title picture.
 class StartUp : public QtBackendTest {};
 
 TEST_F(StartUp, OpensTheTitledWindowWithItsSevenMenusAndTheFirstHint) {

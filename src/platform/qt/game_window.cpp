@@ -5,6 +5,7 @@
 #include <QEventLoop>
 #include <QMenuBar>
 #include <QResizeEvent>
+#include <QSocketNotifier>
 #include <QTimer>
 #include <utility>
 
@@ -79,6 +80,24 @@ void GameWindow::sleepFor(std::chrono::milliseconds duration) {
   });
   if (!elapsed) timer.start(duration);
   waitUntil([&] { return elapsed; });
+}
+
+bool GameWindow::waitWritable(int fd, std::chrono::milliseconds limit) {
+  QSocketNotifier port(fd, QSocketNotifier::Write);
+  bool ready = false;
+  bool elapsed = false;
+  connect(&port, &QSocketNotifier::activated, this, [&] {
+    ready = true;
+    port.setEnabled(false);  // it fires as long as the descriptor is writable
+    wake();
+  });
+  // The notifier is the timer's context: the timer dies with this wait.
+  QTimer::singleShot(limit, Qt::PreciseTimer, &port, [&] {
+    elapsed = true;
+    wake();
+  });
+  waitUntil([&] { return ready || elapsed; });
+  return ready;
 }
 
 int GameWindow::waitMenuChoice() {

@@ -29,6 +29,8 @@ class GameWindow : public QMainWindow {
   // window has been closed.
   void waitUntil(const std::function<bool()>& done);
   void sleepFor(std::chrono::milliseconds duration);
+  // Sleeps until the file descriptor takes bytes (true) or `limit` has passed.
+  bool waitWritable(int fd, std::chrono::milliseconds limit);
   // The choice made since the last call, or the next one.
   int waitMenuChoice();
   // Throws ProgramEnd if the window has been closed.

@@ -12,6 +12,7 @@
 #include "platform/qt/dialogs.h"
 #include "platform/qt/game_window.h"
 #include "platform/qt/picture_file.h"
+#include "platform/qt/print_dialog.h"
 
 namespace lotto {
 namespace {
@@ -34,7 +35,9 @@ std::uint64_t freshSeed() {
 QtPrimitives::QtPrimitives(int& argc, char** argv, std::uint64_t seed, const QtBackendOptions& options)
     : Primitives(seed),
       application_(std::make_unique<QApplication>(argc, argv)),
-      printer_(options.printerPorts, options.printerTimeLimit) {
+      printer_(options.printerPorts, options.printerTimeLimit,
+               {[this](int fd, std::chrono::milliseconds limit) { return window_->waitWritable(fd, limit); },
+                [this](std::chrono::milliseconds duration) { window_->sleepFor(duration); }}) {
   QApplication::setQuitOnLastWindowClosed(false);  // the program decides when it ends
   auto* german = new QTranslator(application_.get());
   if (german->load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
@@ -93,6 +96,26 @@ std::string QtPrimitives::SELECT_FILE(std::string_view mask, std::string_view de
   std::string path = runFileDialog(window_.get(), mask, defaultName, use);
   view().forgetButtons();
   return path;
+}
+
+void QtPrimitives::PRINTER_LINE(std::string_view text) {
+  if (!heldLines_ && !printer_.isOpen() && !printer_.open()) heldLines_.emplace();
+  if (heldLines_) {
+    heldLines_->emplace_back(text);
+  } else {
+    printer_.writeLine(text);
+  }
+}
+
+void QtPrimitives::endPrinting() {
+  printer_.close();
+  if (!heldLines_) return;
+  const std::vector<std::string> lines = std::move(*heldLines_);
+  heldLines_.reset();
+  window_->checkOpen();
+  showCanvas();
+  printThroughDialog(window_.get(), lines);
+  view().forgetButtons();
 }
 
 void QtPrimitives::SHOW_PICTURE(const std::string& path, int x, int y) {

@@ -1,9 +1,13 @@
-// The real backend: Primitives on a Qt window, ALSA tones and the printer port.
+// The real backend: Primitives on a Qt window, ALSA tones, and the printer
+// port or, where there is none, the print dialog.
 #pragma once
 
 #include <QApplication>
 #include <chrono>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/primitives.h"
 #include "platform/printer_port.h"
@@ -30,8 +34,8 @@ class QtPrimitives : public Primitives {
   void closeWindow() override;
   int ALERT_BOX(int icon, std::string_view text, int defaultButton, std::string_view buttons) override;
   std::string SELECT_FILE(std::string_view mask, std::string_view defaultName, FileUse use) override;
-  void PRINTER_LINE(std::string_view text) override { printer_.writeLine(text); }
-  void endPrinting() override { printer_.close(); }
+  void PRINTER_LINE(std::string_view text) override;
+  void endPrinting() override;
   void SHOW_PICTURE(const std::string& path, int x, int y) override;
   void SET_MOUSE_SHAPE(int shape) override;
   void SET_MOUSE_POSITION(int x, int y) override;
@@ -52,6 +56,9 @@ class QtPrimitives : public Primitives {
   std::unique_ptr<GameWindow> window_;
   TonePlayer tones_;
   PrinterPort printer_;
+  // Without a printer port the lines are held here until printing ends, and
+  // then go through the print dialog.
+  std::optional<std::vector<std::string>> heldLines_;
   std::chrono::steady_clock::time_point nextEvents_{};
   std::chrono::steady_clock::time_point nextFrame_{};
 };

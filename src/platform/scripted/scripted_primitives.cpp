@@ -43,10 +43,15 @@ void ScriptedPrimitives::clearRecords() {
   beeps_ = 0;
 }
 
-void ScriptedPrimitives::unexpected(std::string_view wanted) const {
+void ScriptedPrimitives::unexpected(std::string_view wanted) {
   std::string held = "nothing";
   if (!script_.empty()) held = kItemNames[script_.front().index()];
-  throw ScriptError("the program waits for " + std::string(wanted) + ", but the script holds " + held);
+  broken("the program waits for " + std::string(wanted) + ", but the script holds " + held);
+}
+
+void ScriptedPrimitives::broken(std::string message) {
+  brokenScript_ = message;
+  throw ScriptError(message);
 }
 
 bool ScriptedPrimitives::frontIsInput() const {
@@ -99,13 +104,16 @@ void ScriptedPrimitives::handleEvents() {
 }
 
 int ScriptedPrimitives::ALERT_BOX(int icon, std::string_view text, int defaultButton, std::string_view buttons) {
+  // After a script error, the stop box of the action it broke off must not
+  // take an answer meant for later: the error goes on to the test.
+  if (brokenScript_) throw ScriptError(*brokenScript_);
   alerts_.push_back({icon, std::string(text), defaultButton, std::string(buttons)});
   releaseBeforeDialog();
   const auto* reply = script_.empty() ? nullptr : std::get_if<Answer>(&script_.front());
   if (reply == nullptr) unexpected("an answer to \"" + std::string(text) + "\"");
   const int button = reply->button;
   if (button < 1 || button > buttonCount(buttons))
-    throw ScriptError("no button " + std::to_string(button) + " in \"" + std::string(buttons) + "\"");
+    broken("no button " + std::to_string(button) + " in \"" + std::string(buttons) + "\"");
   script_.pop_front();
   return button;
 }

@@ -41,6 +41,8 @@ class ScriptedPrimitives : public Primitives {
   void failPrinter(int errorNumber) { printerError_ = errorNumber; }
   // Stops recording texts (the benchmark draws without looking).
   void recordTexts(bool on) { recordTexts_ = on; }
+  // The folder the program takes for its data; at first one that does not exist.
+  void setDataFolder(std::string folder) { dataFolder_ = std::move(folder); }
 
   // --- What the program did -------------------------------------------------
   struct Alert {
@@ -48,6 +50,7 @@ class ScriptedPrimitives : public Primitives {
     std::string text;
     int defaultButton;
     std::string buttons;
+    bool operator==(const Alert&) const = default;
   };
   struct FileRequest {
     std::string mask;
@@ -99,6 +102,7 @@ class ScriptedPrimitives : public Primitives {
   std::string SELECT_FILE(std::string_view mask, std::string_view defaultName, FileUse use) override;
   void PRINTER_LINE(std::string_view text) override;
   void endPrinting() override { printerOpen_ = false; }
+  std::string dataFolder() override { return dataFolder_; }
   void SHOW_PICTURE(const std::string& path, int x, int y) override;
   void SET_MOUSE_SHAPE(int shape) override { mouseShape_ = shape; }
   void SET_MOUSE_POSITION(int x, int y) override { position_ = {x, y}; }
@@ -138,7 +142,9 @@ class ScriptedPrimitives : public Primitives {
   bool frontIsInput() const;
   void applyInput();           // applies a Press or Release at the front
   void releaseBeforeDialog();  // the user lets go of the mouse to answer
-  [[noreturn]] void unexpected(std::string_view wanted) const;
+  [[noreturn]] void unexpected(std::string_view wanted);
+  // Throws ScriptError; every later message box throws it again.
+  [[noreturn]] void broken(std::string message);
 
   std::deque<Item> script_;
   std::string title_;
@@ -149,6 +155,7 @@ class ScriptedPrimitives : public Primitives {
   std::vector<std::string> printed_;
   std::vector<Tone> tones_;
   std::vector<std::string> picturesShown_;
+  std::string dataFolder_ = "/nonexistent/lotto";
   Point position_{};
   int buttons_ = 0;
   int pausedTicks_ = 0;
@@ -159,6 +166,7 @@ class ScriptedPrimitives : public Primitives {
   bool printerOpen_ = false;
   bool recordTexts_ = true;
   bool windowClosed_ = false;
+  std::optional<std::string> brokenScript_;
 };
 
 }  // namespace lotto

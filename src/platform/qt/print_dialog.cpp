@@ -1,0 +1,106 @@
+#include "platform/qt/print_dialog.h"
+
+#include <cups/cups.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <algorithm>
+#include <cerrno>
+
+#include "platform/codepage.h"
+#include "platform/platform_error.h"
+
+namespace lotto {
+namespace {
+
+std::string cp1252(const QString& text) { return utf8ToCp1252(text.toStdString()); }
+
+// The print service's refusals in German; the number shown is its IPP status.
+std::string germanJobReason(ipp_status_t status) {
+  switch (status) {
+    case IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS:
+      return cp1252(QStringLiteral("Der Drucker nimmt keine Aufträge an"));
+    case IPP_STATUS_ERROR_NOT_FOUND:
+      return cp1252(QStringLiteral("Der Drucker wurde nicht gefunden"));
+    case IPP_STATUS_ERROR_FORBIDDEN:
+    case IPP_STATUS_ERROR_NOT_AUTHENTICATED:
+    case IPP_STATUS_ERROR_NOT_AUTHORIZED:
+      return cp1252(QStringLiteral("Keine Berechtigung"));
+    case IPP_STATUS_ERROR_SERVICE_UNAVAILABLE:
+      return cp1252(QStringLiteral("Der Druckdienst ist nicht erreichbar"));
+    case IPP_STATUS_ERROR_DOCUMENT_FORMAT_NOT_SUPPORTED:
+      return cp1252(QStringLiteral("Das Dokumentformat wird nicht unterstützt"));
+    default:
+      return cp1252(QStringLiteral("Der Druckauftrag ist fehlgeschlagen"));
+  }
+}
+
+// Qt tells only that a PDF file could not be opened, not why: the file is
+// opened here first, so that a failure carries the system's reason.
+void checkWritable(const QString& fileName) {
+  const int fd = ::open(QFile::encodeName(fileName).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) throw PlatformError(PlatformError::Operation::Printing, cp1252(fileName), errno);
+  ::close(fd);
+}
+
+// Qt hands the finished document to the print service when the painter ends
+// and keeps its answer to itself; the service's client library still holds it.
+void checkJobTaken(const QString& printerName) {
+  const ipp_status_t status = cupsLastError();
+  if (status >= IPP_STATUS_ERROR_BAD_REQUEST)
+    throw PlatformError(PlatformError::Operation::Printing, cp1252(printerName), status, germanJobReason(status));
+}
+
+void paintLines(QPainter& painter, QPrinter& printer, const std::vector<std::string>& lines) {
+  QFont font(QStringLiteral("DejaVu Sans Mono"), 10);
+  font.setStyleHint(QFont::Monospace);
+  font.setFixedPitch(true);
+  painter.setFont(font);
+  const QFontMetricsF metrics(font, &printer);
+  const qreal rowHeight = metrics.lineSpacing();
+  const qsizetype columns =
+      std::max<qsizetype>(1, static_cast<qsizetype>(printer.width() / metrics.horizontalAdvance(QLatin1Char('0'))));
+  qreal top = 0;
+  for (const std::string& line : lines) {
+    const QString text = QString::fromStdString(cp1252ToUtf8(line));
+    qsizetype from = 0;
+    do {
+      if (top + rowHeight > printer.height()) {
+        printer.newPage();
+        top = 0;
+      }
+      painter.drawText(QPointF(0, top + metrics.ascent()), text.mid(from, columns));
+      top += rowHeight;
+      from += columns;
+    } while (from < text.size());
+  }
+}
+
+}  // namespace
+
+void printThroughDialog(QWidget* parent, const std::vector<std::string>& lines) {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setDocName(QStringLiteral("Datenblatt"));
+  printer.setPageSize(QPageSize(QPageSize::A4));
+  printer.setPageMargins(QMarginsF(20, 15, 15, 15), QPageLayout::Millimeter);
+  QPrintDialog dialog(&printer, parent);
+  // The sheet fills less than a page: no page range to choose.
+  dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+  if (dialog.exec() != QDialog::Accepted) return;
+
+  const bool toFile = printer.outputFormat() == QPrinter::PdfFormat;
+  const QString target = toFile ? printer.outputFileName() : printer.printerName();
+  if (toFile) checkWritable(target);
+  QPainter painter;
+  if (!painter.begin(&printer)) throw PlatformError(PlatformError::Operation::Printing, cp1252(target), EIO);
+  paintLines(painter, printer, lines);
+  painter.end();
+  if (!toFile) checkJobTaken(target);
+}
+
+}  // namespace lotto
