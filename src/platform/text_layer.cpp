@@ -1,0 +1,114 @@
+#include "platform/text_layer.h"
+
+#include <algorithm>
+#include <tuple>
+#include <utility>
+
+#include "platform/font.h"
+
+namespace lotto {
+namespace {
+
+bool blank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
+
+int floorDiv(int a, int b) { return a >= 0 ? a / b : -((b - 1 - a) / b); }
+int ceilDiv(int a, int b) { return -floorDiv(-a, b); }
+
+// The cells first..last of a text at x that touch the pixel columns x1..x2;
+// first > last when none does.
+std::pair<int, int> touchedCells(int x, std::size_t length, int x1, int x2) {
+  return {std::max(0, ceilDiv(x1 - x - (kCellWidth - 1), kCellWidth)),
+          std::min(static_cast<int>(length) - 1, floorDiv(x2 - x, kCellWidth))};
+}
+
+bool touchesRows(const CanvasText& text, int y1, int y2) { return text.y <= y2 && text.y + kCellHeight - 1 >= y1; }
+
+}  // namespace
+
+TextLayer::TextLayer(int width, int height)
+    : width_(width), height_(height), bands_(static_cast<std::size_t>((height + kCellHeight - 1) / kCellHeight)) {}
+
+std::size_t TextLayer::band(int y) const {
+  return static_cast<std::size_t>(std::clamp(y, 0, height_ - 1) / kCellHeight);
+}
+
+void TextLayer::draw(int x, int y, std::string_view text) {
+  if (y <= -kCellHeight || y >= height_ || x >= width_) return;
+  // Cells wholly left of the area are not seen; the canvas stops drawing at
+  // the first cell that starts right of it.
+  const auto first = static_cast<std::size_t>(x < 0 ? -x / kCellWidth : 0);
+  const auto end = std::min(text.size(), static_cast<std::size_t>(ceilDiv(width_ - x, kCellWidth)));
+  if (first >= end) return;
+  text = text.substr(first, end - first);
+  x += static_cast<int>(first) * kCellWidth;
+
+  std::vector<CanvasText>& home = bands_[band(y)];
+  // Texts never overlap, so the same text at the same place is all there is.
+  for (const CanvasText& standing : home)
+    if (standing.x == x && standing.y == y && standing.text == text) return;
+  const bool cutAny = cut(x, y, x + static_cast<int>(text.size()) * kCellWidth - 1, y + kCellHeight - 1);
+  const bool stands = !blank(text);
+  if (stands) home.push_back({x, y, std::string(text)});
+  if (cutAny || stands) ++generation_;
+}
+
+void TextLayer::erase(int x1, int y1, int x2, int y2) {
+  if (x1 > x2) std::swap(x1, x2);
+  if (y1 > y2) std::swap(y1, y2);
+  if (cut(x1, y1, x2, y2)) ++generation_;
+}
+
+bool TextLayer::cut(int x1, int y1, int x2, int y2) {
+  bool cutAny = false;
+  for (std::size_t b = band(y1 - kCellHeight + 1); b <= band(y2); ++b) {
+    std::vector<CanvasText>& texts = bands_[b];
+    for (std::size_t i = 0; i < texts.size();) {
+      CanvasText& text = texts[i];
+      const auto [first, last] = touchedCells(text.x, text.text.size(), x1, x2);
+      if (first > last || !touchesRows(text, y1, y2)) {
+        ++i;
+        continue;
+      }
+      cutAny = true;
+      // What is left of the text on either side stands on as texts of their own.
+      CanvasText right{text.x + (last + 1) * kCellWidth, text.y, text.text.substr(static_cast<std::size_t>(last) + 1)};
+      text.text.resize(static_cast<std::size_t>(first));
+      if (blank(text.text)) {
+        std::swap(text, texts.back());
+        texts.pop_back();
+      } else {
+        ++i;
+      }
+      if (!blank(right.text)) texts.push_back(std::move(right));
+    }
+  }
+  return cutAny;
+}
+
+std::vector<CanvasText> TextLayer::copy(int x1, int y1, int x2, int y2) const {
+  std::vector<CanvasText> copied;
+  if (x1 > x2 || y1 > y2) return copied;
+  for (std::size_t b = band(y1 - kCellHeight + 1); b <= band(y2); ++b)
+    for (const CanvasText& text : bands_[b]) {
+      const auto [first, last] = touchedCells(text.x, text.text.size(), x1, x2);
+      if (first > last || !touchesRows(text, y1, y2)) continue;
+      std::string cells = text.text.substr(static_cast<std::size_t>(first), static_cast<std::size_t>(last - first + 1));
+      if (!blank(cells)) copied.push_back({text.x + first * kCellWidth - x1, text.y - y1, std::move(cells)});
+    }
+  return copied;
+}
+
+void TextLayer::paste(int x, int y, int width, int height, const std::vector<CanvasText>& texts) {
+  if (width > 0 && height > 0) erase(x, y, x + width - 1, y + height - 1);
+  for (const CanvasText& text : texts) draw(x + text.x, y + text.y, text.text);
+}
+
+std::vector<CanvasText> TextLayer::texts() const {
+  std::vector<CanvasText> all;
+  for (const auto& texts : bands_) all.insert(all.end(), texts.begin(), texts.end());
+  std::sort(all.begin(), all.end(),
+            [](const CanvasText& a, const CanvasText& b) { return std::tie(a.y, a.x) < std::tie(b.y, b.x); });
+  return all;
+}
+
+}  // namespace lotto
