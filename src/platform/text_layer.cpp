@@ -14,14 +14,19 @@ bool blank(std::string_view text) { return text.find_first_not_of(' ') == std::s
 int floorDiv(int a, int b) { return a >= 0 ? a / b : -((b - 1 - a) / b); }
 int ceilDiv(int a, int b) { return -floorDiv(-a, b); }
 
-// The cells first..last of a text at x that touch the pixel columns x1..x2;
-// first > last when none does.
-std::pair<int, int> touchedCells(int x, std::size_t length, int x1, int x2) {
-  return {std::max(0, ceilDiv(x1 - x - (kCellWidth - 1), kCellWidth)),
-          std::min(static_cast<int>(length) - 1, floorDiv(x2 - x, kCellWidth))};
+// A cell stands as long as its middle pixel shows it: texts placed a pixel
+// row into each other, or a box along their edge, leave them readable.
+constexpr int kMiddleX = kCellWidth / 2;
+constexpr int kMiddleY = kCellHeight / 2;
+
+// The cells first..last of a text at x whose middles lie in the pixel
+// columns x1..x2; first > last when there are none.
+std::pair<int, int> coveredCells(int x, std::size_t length, int x1, int x2) {
+  return {std::max(0, ceilDiv(x1 - x - kMiddleX, kCellWidth)),
+          std::min(static_cast<int>(length) - 1, floorDiv(x2 - x - kMiddleX, kCellWidth))};
 }
 
-bool touchesRows(const CanvasText& text, int y1, int y2) { return text.y <= y2 && text.y + kCellHeight - 1 >= y1; }
+bool coveredRow(const CanvasText& text, int y1, int y2) { return text.y + kMiddleY >= y1 && text.y + kMiddleY <= y2; }
 
 }  // namespace
 
@@ -42,14 +47,14 @@ void TextLayer::draw(int x, int y, std::string_view text) {
   text = text.substr(first, end - first);
   x += static_cast<int>(first) * kCellWidth;
 
+  // The same text drawn again at its place stays as it stood.
+  const CanvasText drawn{x, y, std::string(text)};
+  const bool cutAny = cut(x, y, x + static_cast<int>(text.size()) * kCellWidth - 1, y + kCellHeight - 1, &drawn);
   std::vector<CanvasText>& home = bands_[band(y)];
-  // Texts never overlap, so the same text at the same place is all there is.
-  for (const CanvasText& standing : home)
-    if (standing.x == x && standing.y == y && standing.text == text) return;
-  const bool cutAny = cut(x, y, x + static_cast<int>(text.size()) * kCellWidth - 1, y + kCellHeight - 1);
-  const bool stands = !blank(text);
-  if (stands) home.push_back({x, y, std::string(text)});
-  if (cutAny || stands) ++generation_;
+  const bool stoodThere = std::find(home.begin(), home.end(), drawn) != home.end();
+  const bool added = !stoodThere && !blank(text);
+  if (added) home.push_back(drawn);
+  if (cutAny || added) ++generation_;
 }
 
 void TextLayer::erase(int x1, int y1, int x2, int y2) {
@@ -58,14 +63,14 @@ void TextLayer::erase(int x1, int y1, int x2, int y2) {
   if (cut(x1, y1, x2, y2)) ++generation_;
 }
 
-bool TextLayer::cut(int x1, int y1, int x2, int y2) {
+bool TextLayer::cut(int x1, int y1, int x2, int y2, const CanvasText* kept) {
   bool cutAny = false;
-  for (std::size_t b = band(y1 - kCellHeight + 1); b <= band(y2); ++b) {
+  for (std::size_t b = band(y1 - kMiddleY); b <= band(y2 - kMiddleY); ++b) {
     std::vector<CanvasText>& texts = bands_[b];
     for (std::size_t i = 0; i < texts.size();) {
       CanvasText& text = texts[i];
-      const auto [first, last] = touchedCells(text.x, text.text.size(), x1, x2);
-      if (first > last || !touchesRows(text, y1, y2)) {
+      const auto [first, last] = coveredCells(text.x, text.text.size(), x1, x2);
+      if (first > last || !coveredRow(text, y1, y2) || (kept != nullptr && text == *kept)) {
         ++i;
         continue;
       }
@@ -88,10 +93,10 @@ bool TextLayer::cut(int x1, int y1, int x2, int y2) {
 std::vector<CanvasText> TextLayer::copy(int x1, int y1, int x2, int y2) const {
   std::vector<CanvasText> copied;
   if (x1 > x2 || y1 > y2) return copied;
-  for (std::size_t b = band(y1 - kCellHeight + 1); b <= band(y2); ++b)
+  for (std::size_t b = band(y1 - kMiddleY); b <= band(y2 - kMiddleY); ++b)
     for (const CanvasText& text : bands_[b]) {
-      const auto [first, last] = touchedCells(text.x, text.text.size(), x1, x2);
-      if (first > last || !touchesRows(text, y1, y2)) continue;
+      const auto [first, last] = coveredCells(text.x, text.text.size(), x1, x2);
+      if (first > last || !coveredRow(text, y1, y2)) continue;
       std::string cells = text.text.substr(static_cast<std::size_t>(first), static_cast<std::size_t>(last - first + 1));
       if (!blank(cells)) copied.push_back({text.x + first * kCellWidth - x1, text.y - y1, std::move(cells)});
     }

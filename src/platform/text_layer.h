@@ -24,12 +24,12 @@ class TextLayer {
  public:
   TextLayer(int width, int height);
 
-  // A text drawn at (x, y) covers every cell it overlaps and stands there,
-  // unless it is blanks only; its cells outside the area are dropped.
+  // A text drawn at (x, y) takes the cells whose middle it covers and
+  // stands there, unless it is blanks only; its cells off the area are dropped.
   void draw(int x, int y, std::string_view text);
   // The pixels x1..x2, y1..y2 inclusive were painted over.
   void erase(int x1, int y1, int x2, int y2);
-  // The cells of texts that touch x1..x2, y1..y2, placed relative to (x1, y1).
+  // The cells of texts whose middle lies in x1..x2, y1..y2, relative to (x1, y1).
   std::vector<CanvasText> copy(int x1, int y1, int x2, int y2) const;
   // A picture of width x height with these texts was put at (x, y).
   void paste(int x, int y, int width, int height, const std::vector<CanvasText>& texts);
@@ -43,8 +43,9 @@ class TextLayer {
   // Texts are kept by the band of cell rows their top lies in, so that a
   // change looks only at the texts of its own bands.
   std::size_t band(int y) const;
-  // Cuts the cells touching the rectangle out of the texts; true if any.
-  bool cut(int x1, int y1, int x2, int y2);
+  // Cuts the cells whose middle lies in the rectangle out of the texts, all
+  // but `kept`; true if any.
+  bool cut(int x1, int y1, int x2, int y2, const CanvasText* kept = nullptr);
 
   int width_;
   int height_;
