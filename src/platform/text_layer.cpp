@@ -19,14 +19,14 @@ int ceilDiv(int a, int b) { return -floorDiv(-a, b); }
 constexpr int kMiddleX = kCellWidth / 2;
 constexpr int kMiddleY = kCellHeight / 2;
 
-// The cells first..last of a text at x whose middles lie in the pixel
-// columns x1..x2; first > last when there are none.
-std::pair<int, int> coveredCells(int x, std::size_t length, int x1, int x2) {
-  return {std::max(0, ceilDiv(x1 - x - kMiddleX, kCellWidth)),
-          std::min(static_cast<int>(length) - 1, floorDiv(x2 - x - kMiddleX, kCellWidth))};
+// The cells first..last of a text whose middles lie in x1..x2, y1..y2;
+// first > last when there are none.
+std::pair<int, int> coveredCells(const CanvasText& text, int x1, int y1, int x2, int y2) {
+  const int lastMiddle = text.x + static_cast<int>(text.text.size() - 1) * kCellWidth + kMiddleX;
+  if (text.y + kMiddleY < y1 || text.y + kMiddleY > y2 || text.x + kMiddleX > x2 || lastMiddle < x1) return {1, 0};
+  return {std::max(0, ceilDiv(x1 - text.x - kMiddleX, kCellWidth)),
+          std::min(static_cast<int>(text.text.size()) - 1, floorDiv(x2 - text.x - kMiddleX, kCellWidth))};
 }
-
-bool coveredRow(const CanvasText& text, int y1, int y2) { return text.y + kMiddleY >= y1 && text.y + kMiddleY <= y2; }
 
 }  // namespace
 
@@ -48,12 +48,14 @@ void TextLayer::draw(int x, int y, std::string_view text) {
   x += static_cast<int>(first) * kCellWidth;
 
   // The same text drawn again at its place stays as it stood.
-  const CanvasText drawn{x, y, std::string(text)};
-  const bool cutAny = cut(x, y, x + static_cast<int>(text.size()) * kCellWidth - 1, y + kCellHeight - 1, &drawn);
   std::vector<CanvasText>& home = bands_[band(y)];
-  const bool stoodThere = std::find(home.begin(), home.end(), drawn) != home.end();
+  const bool stoodThere = std::any_of(home.begin(), home.end(), [&](const CanvasText& standing) {
+    return standing.x == x && standing.y == y && standing.text == text;
+  });
+  const bool cutAny = cut(x, y, x + static_cast<int>(text.size()) * kCellWidth - 1, y + kCellHeight - 1,
+                          stoodThere ? text : std::string_view{});
   const bool added = !stoodThere && !blank(text);
-  if (added) home.push_back(drawn);
+  if (added) home.push_back({x, y, std::string(text)});
   if (cutAny || added) ++generation_;
 }
 
@@ -63,14 +65,14 @@ void TextLayer::erase(int x1, int y1, int x2, int y2) {
   if (cut(x1, y1, x2, y2)) ++generation_;
 }
 
-bool TextLayer::cut(int x1, int y1, int x2, int y2, const CanvasText* kept) {
+bool TextLayer::cut(int x1, int y1, int x2, int y2, std::string_view kept) {
   bool cutAny = false;
   for (std::size_t b = band(y1 - kMiddleY); b <= band(y2 - kMiddleY); ++b) {
     std::vector<CanvasText>& texts = bands_[b];
     for (std::size_t i = 0; i < texts.size();) {
       CanvasText& text = texts[i];
-      const auto [first, last] = coveredCells(text.x, text.text.size(), x1, x2);
-      if (first > last || !coveredRow(text, y1, y2) || (kept != nullptr && text == *kept)) {
+      const auto [first, last] = coveredCells(text, x1, y1, x2, y2);
+      if (first > last || (text.x == x1 && text.y == y1 && text.text == kept)) {
         ++i;
         continue;
       }
@@ -95,8 +97,8 @@ std::vector<CanvasText> TextLayer::copy(int x1, int y1, int x2, int y2) const {
   if (x1 > x2 || y1 > y2) return copied;
   for (std::size_t b = band(y1 - kMiddleY); b <= band(y2 - kMiddleY); ++b)
     for (const CanvasText& text : bands_[b]) {
-      const auto [first, last] = coveredCells(text.x, text.text.size(), x1, x2);
-      if (first > last || !coveredRow(text, y1, y2)) continue;
+      const auto [first, last] = coveredCells(text, x1, y1, x2, y2);
+      if (first > last) continue;
       std::string cells = text.text.substr(static_cast<std::size_t>(first), static_cast<std::size_t>(last - first + 1));
       if (!blank(cells)) copied.push_back({text.x + first * kCellWidth - x1, text.y - y1, std::move(cells)});
     }

@@ -43,9 +43,9 @@ class TextLayer {
   // Texts are kept by the band of cell rows their top lies in, so that a
   // change looks only at the texts of its own bands.
   std::size_t band(int y) const;
-  // Cuts the cells whose middle lies in the rectangle out of the texts, all
-  // but `kept`; true if any.
-  bool cut(int x1, int y1, int x2, int y2, const CanvasText* kept = nullptr);
+  // Cuts the cells whose middle lies in the rectangle out of the texts, but
+  // for the text `kept` at (x1, y1); true if any.
+  bool cut(int x1, int y1, int x2, int y2, std::string_view kept = {});
 
   int width_;
   int height_;
