@@ -2,9 +2,10 @@
 # The game screen read as a screen reader reads it, through AT-SPI, on a
 # session bus of the test's own: a full system of 13 numbers for four
 # players chosen from the menu and their tip numbers loaded from a file,
-# then one year of a typed draw, then the odds view and back.
-# After each step the canvas holds the texts standing on it, each at its
-# place on the screen, and none that was painted over.
+# then one year of a typed draw, the odds view and back, and an endless
+# run stopped by the user. After each step the canvas holds the texts
+# standing on it, each at its place on the screen, and none that was painted
+# over; a listening client hears texts added, taken away and renamed.
 # Usage: screen_reader_under_xvfb.sh PROGRAM CLOSE_WINDOW
 set -eu
 
@@ -82,6 +83,11 @@ for player in "14 0 0 0 0 0 0 52" "35 0 0 0 0 0 0 0" "58 52 0 0 0 0 0 0" "79 0 0
 done
 canvas_texts "$@"
 
+# A screen reader listening from here on hears texts come, go and change.
+/usr/bin/python3 -X utf8 "$here/canvas_announcements.py" "$pid" '[0-9]+ Ziehung' >"$work/heard" 2>&1 &
+listener=$!
+await grep -q listening "$work/heard" || fail "the listener did not start"
+
 # "Information" > "Chancenauswertung" for Anna: her view takes the screen,
 # and the game screen no longer reads; it comes back when she leaves.
 menu $INFORMATION 2
@@ -93,6 +99,16 @@ canvas_texts "170 40 Information für Anna" "170 240 6 er mit Superzahl        1
 click_canvas 300 200
 settle
 canvas_texts "!170 40 Information für Anna" "15 30 Anna" "245 176       0" "175 324 Kosten:"
+
+# "Los geht's" > "Spiel fortsetzen": "Zufall", "Unendlich", "Schnell"; the
+# draw count changes until the right button stops the run with "Ja".
+menu $LOS 2
+answer Tab space
+answer Tab Tab Tab space
+answer Return
+wait "$listener" || fail "the canvas did not announce its changes: $(cat "$work/heard")"
+click_canvas 300 200 3
+answer Tab space
 
 close_and_expect_exit_0
 echo "PASS"
