@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QWindow>
 #include <algorithm>
+#include <string>
 #include <tuple>
 
 #include "platform/canvas.h"
@@ -21,10 +22,9 @@ class TextInterface : public QAccessibleInterface {
   bool standsAt(const CanvasText& text) const { return x_ == text.x && y_ == text.y; }
   // Takes the text at the same place over; true if it reads differently now.
   bool take(const CanvasText& text) {
-    const QString name = QString::fromStdString(cp1252ToUtf8(text.text));
-    cells_ = static_cast<int>(text.text.size());
-    if (name == name_) return false;
-    name_ = name;
+    if (text.text == cells_) return false;
+    cells_ = text.text;
+    name_ = QString::fromStdString(cp1252ToUtf8(cells_));
     return true;
   }
 
@@ -48,8 +48,8 @@ class TextInterface : public QAccessibleInterface {
   // The cells on the screen, through the view's scaling; cut at the canvas edge.
   QRect rect() const override {
     if (!view_) return {};
-    const QRect cells =
-        QRect(x_, y_, cells_ * kCellWidth, kCellHeight).intersected(QRect(0, 0, kCanvasWidth, kCanvasHeight));
+    const QRect cells = QRect(x_, y_, static_cast<int>(cells_.size()) * kCellWidth, kCellHeight)
+                            .intersected(QRect(0, 0, kCanvasWidth, kCanvasHeight));
     const int s = view_->scale();
     return {view_->mapToGlobal(view_->origin() + cells.topLeft() * s), cells.size() * s};
   }
@@ -58,7 +58,7 @@ class TextInterface : public QAccessibleInterface {
   QPointer<CanvasView> view_;
   int x_;
   int y_;
-  int cells_ = 0;
+  std::string cells_;  // code page 1252, as on the canvas
   QString name_;
 };
 
