@@ -28,7 +28,10 @@ bool patternBit(int style, int x, int y) {
 
 }  // namespace
 
-Canvas::Canvas(const Font& font) : font_(font), pixels_(static_cast<size_t>(kCanvasWidth) * kCanvasHeight, kWhite) {}
+Canvas::Canvas(const Font& font)
+    : font_(font),
+      pixels_(static_cast<size_t>(kCanvasWidth) * kCanvasHeight, kWhite),
+      texts_(kCanvasWidth, kCanvasHeight) {}
 
 void Canvas::setLine(int /*style: only solid lines are drawn*/, int width) { lineWidth_ = std::max(1, width); }
 
@@ -58,6 +61,7 @@ void Canvas::fillBox(int x1, int y1, int x2, int y2) {
     for (int x = std::max(x1, 0); x <= std::min(x2, kCanvasWidth - 1); ++x)
       pixels_[y * kCanvasWidth + x] = patternBit(fillStyle_, x, y) ? background_ : foreground_;
   outline(x1, y1, x2, y2);
+  texts_.erase(x1, y1, x2, y2);
   ++generation_;
 }
 
@@ -77,6 +81,7 @@ void Canvas::clearOutside(int x1, int y1, int x2, int y2) {
 
 void Canvas::drawText(int x, int y, std::string_view text) {
   if (text.empty()) return;
+  texts_.draw(x, y, text);
   for (const char c : text) {
     const Font::Glyph& glyph = font_.glyph(static_cast<unsigned char>(c));
     for (int row = 0; row < kCellHeight; ++row) {
@@ -101,6 +106,7 @@ Picture Canvas::save(int x1, int y1, int x2, int y2) const {
   picture.pixels.reserve(static_cast<size_t>(picture.width) * picture.height);
   for (int y = y1; y <= y2; ++y)
     for (int x = x1; x <= x2; ++x) picture.pixels.push_back(pixel(x, y));
+  picture.texts = texts_.copy(x1, y1, x2, y2);
   return picture;
 }
 
@@ -108,6 +114,7 @@ void Canvas::put(int x, int y, const Picture& picture) {
   for (int row = 0; row < picture.height; ++row)
     for (int col = 0; col < picture.width; ++col)
       set(x + col, y + row, picture.pixels[static_cast<size_t>(row) * picture.width + col]);
+  texts_.paste(x, y, picture.width, picture.height, picture.texts);
   ++generation_;
 }
 

@@ -1,6 +1,6 @@
 // The logical client area: a palette framebuffer with the drawing state of
-// the screen operations (colours, fill style, outline width) and opaque text
-// in fixed 7 x 16 cells.
+// the screen operations (colours, fill style, outline width), opaque text
+// in fixed 7 x 16 cells, and the layer of the texts standing on it.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/font.h"
+#include "platform/text_layer.h"
 
 namespace lotto {
 
@@ -42,6 +43,7 @@ struct Picture {
   int width = 0;
   int height = 0;
   std::vector<std::uint8_t> pixels;  // row-major, width * height
+  std::vector<CanvasText> texts;     // the texts standing in it, relative to its corner
 
   bool empty() const { return pixels.empty(); }
 };
@@ -54,6 +56,8 @@ class Canvas {
   const std::uint8_t* data() const { return pixels_.data(); }
   // Grows with every change, so a window redraws only when it moved.
   std::uint64_t generation() const { return generation_; }
+  // The texts standing on the canvas; outlines leave them standing.
+  const TextLayer& texts() const { return texts_; }
 
   void setColor(int index) { foreground_ = static_cast<std::uint8_t>(index & 15); }
   void setBackColor(int index) { background_ = static_cast<std::uint8_t>(index & 15); }
@@ -80,6 +84,7 @@ class Canvas {
 
   const Font& font_;
   std::vector<std::uint8_t> pixels_;
+  TextLayer texts_;
   std::uint64_t generation_ = 0;
   std::uint8_t foreground_ = kBlack;
   std::uint8_t background_ = kWhite;

@@ -69,6 +69,7 @@ QPoint CanvasView::toWidget(Point logical) const {
 }
 
 void CanvasView::present(const Canvas& canvas) {
+  accessibleTexts_.follow(canvas);
   if (canvas.generation() == shownGeneration_) return;
   shownGeneration_ = canvas.generation();
   // Only the rectangle that differs is converted and repainted: a counter

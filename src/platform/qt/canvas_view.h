@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/primitives.h"
+#include "platform/qt/canvas_accessibility.h"
 
 namespace lotto {
 
@@ -23,6 +24,8 @@ class CanvasView : public QWidget {
 
   // Takes the canvas over if it changed and repaints what differs.
   void present(const Canvas& canvas);
+  // The texts on the canvas, as the view's accessible children.
+  AccessibleTexts& accessibleTexts() { return accessibleTexts_; }
 
   int scale() const;
   QPoint origin() const;  // where logical (0, 0) lies in the widget
@@ -62,6 +65,7 @@ class CanvasView : public QWidget {
   int pressedSinceLook_ = 0;
   Point position_{};
   std::uint64_t inputSerial_ = 0;
+  AccessibleTexts accessibleTexts_{*this};
 };
 
 }  // namespace lotto

@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "platform/text_rules.h"
+#include "scenario.h"
+
+namespace lotto {
+
+void PrintTo(const CanvasText& text, std::ostream* out) {
+  *out << '"' << text.text << "\" at " << text.x << ", " << text.y;
+}
+
+namespace {
+
+using Texts = std::vector<CanvasText>;
+
+struct OverdrawCase {
+  const char* what;
+  void (*act)(Primitives& io);
+  Texts left;
+};
+
+// What each change leaves of "ABCDEFGH" at (70, 100): its cells are
+// x 70..125 in steps of 7, rows 100..115, their middles at x 73, 80, ..., 122
+// and y 108.
+TEST(TextLayer, LaterTextsAndBoxesTakeTheCellsWhoseMiddleTheyCover) {
+  const OverdrawCase cases[] = {
+      {"a shorter text at its place",
+       [](Primitives& io) { io.DRAW_TEXT(70, 100, "XY"); },
+       {{70, 100, "XY"}, {84, 100, "CDEFGH"}}},
+      {"a text inside splits it",
+       [](Primitives& io) { io.DRAW_TEXT(91, 100, "12"); },
+       {{70, 100, "ABC"}, {91, 100, "12"}, {105, 100, "FGH"}}},
+      {"a text off the cells, up to a middle",
+       [](Primitives& io) { io.DRAW_TEXT(80, 100, "x"); },
+       {{70, 100, "A"}, {80, 100, "x"}, {84, 100, "CDEFGH"}}},
+      {"a text off the cells, past a middle",
+       [](Primitives& io) { io.DRAW_TEXT(81, 100, "x"); },
+       {{70, 100, "AB"}, {81, 100, "x"}, {91, 100, "DEFGH"}}},
+      {"a text eight rows lower",
+       [](Primitives& io) { io.DRAW_TEXT(70, 108, "Q"); },
+       {{77, 100, "BCDEFGH"}, {70, 108, "Q"}}},
+      {"a text seven rows higher",
+       [](Primitives& io) { io.DRAW_TEXT(70, 93, "Q"); },
+       {{70, 93, "Q"}, {77, 100, "BCDEFGH"}}},
+      {"texts a few rows into it",
+       [](Primitives& io) { io.DRAW_TEXT(70, 109, "Q"), io.DRAW_TEXT(70, 92, "P"); },
+       {{70, 92, "P"}, {70, 100, "ABCDEFGH"}, {70, 109, "Q"}}},
+      {"blanks erase and stand for nothing",
+       [](Primitives& io) { io.DRAW_TEXT(70, 100, "   "); },
+       {{91, 100, "DEFGH"}}},
+      {"a text keeps its own blanks",
+       [](Primitives& io) { io.DRAW_TEXT(70, 100, "9  "); },
+       {{70, 100, "9  "}, {91, 100, "DEFGH"}}},
+      {"a box of one pixel row through the middles",
+       [](Primitives& io) { io.FILL_BOX(84, 108, 97, 108); },
+       {{70, 100, "AB"}, {98, 100, "EFGH"}}},
+      {"a box of one column through the last middle",
+       [](Primitives& io) { io.FILL_BOX(122, 0, 122, 439); },
+       {{70, 100, "ABCDEFG"}}},
+      {"boxes along its edges",
+       [](Primitives& io) { io.FILL_BOX(123, 0, 639, 439), io.FILL_BOX(0, 109, 639, 439); },
+       {{70, 100, "ABCDEFGH"}}},
+      {"an outline across it", [](Primitives& io) { io.FRAME_BOX(60, 90, 100, 110); }, {{70, 100, "ABCDEFGH"}}},
+      {"a picture without texts",
+       [](Primitives& io) {
+         Picture empty = io.SAVE_AREA(0, 0, 59, 59);
+         io.RESTORE_AREA(100, 100, empty);
+       },
+       {{70, 100, "ABCD"}}},
+  };
+  for (const OverdrawCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScriptedPrimitives io;
+    io.DRAW_TEXT(70, 100, "ABCDEFGH");
+    c.act(io);
+    EXPECT_EQ(io.canvas().texts().texts(), c.left);
+  }
+}
+
+TEST(TextLayer, OnlyCellsOnTheCanvasStand) {
+  ScriptedPrimitives io;
+  io.DRAW_TEXT(630, 0, "ABCD");  // the canvas draws cells that start left of 640
+  io.DRAW_TEXT(-7, 20, "xAB");
+  io.DRAW_TEXT(0, 440, "below");
+  io.DRAW_TEXT(0, -16, "above");
+  EXPECT_EQ(io.canvas().texts().texts(), (Texts{{630, 0, "AB"}, {0, 20, "AB"}}));
+}
+
+TEST(TextLayer, APictureBringsBackTheTextsItWasSavedWith) {
+  ScriptedPrimitives io;
+  io.DRAW_TEXT(70, 100, "ABCDEFGH");
+  io.DRAW_TEXT(0, 424, "Zeile");
+  Picture screen = io.SAVE_AREA(0, 0, kCanvasWidth - 1, kCanvasHeight - 1);
+  Picture middle = io.SAVE_AREA(84, 100, 97, 115);
+  io.SET_FILL(8);
+  io.FILL_BOX(0, 0, kCanvasWidth - 1, kCanvasHeight - 1);
+  io.DRAW_TEXT(10, 10, "Ansicht");
+  io.RESTORE_AREA(0, 0, screen);
+  EXPECT_EQ(io.canvas().texts().texts(), (Texts{{70, 100, "ABCDEFGH"}, {0, 424, "Zeile"}}));
+  io.RESTORE_AREA(300, 200, middle);
+  EXPECT_EQ(io.canvas().texts().texts(), (Texts{{70, 100, "ABCDEFGH"}, {300, 200, "CD"}, {0, 424, "Zeile"}}));
+}
+
+TEST(TextLayer, GrowsItsGenerationOnlyWhenTheTextsChange) {
+  ScriptedPrimitives io;
+  const TextLayer& layer = io.canvas().texts();
+  io.DRAW_TEXT(98, 176, "      1");
+  const auto drawn = layer.generation();
+  io.SET_COLOR(kRed);
+  io.DRAW_TEXT(98, 176, "      1");  // a counter drawn again as it was
+  io.DRAW_TEXT(300, 300, "    ");    // blanks on nothing
+  io.FILL_BOX(0, 0, 50, 50);
+  EXPECT_EQ(layer.generation(), drawn);
+  io.DRAW_TEXT(98, 176, "      2");
+  EXPECT_GT(layer.generation(), drawn);
+}
+
+// The texts standing after each step of a game read back from the pixels
+// cell by cell: no text stands where it was painted over. A cell that
+// another text reaches into may differ at its edge.
+class StandingTexts : public Scenario {
+ protected:
+  void expectTextsReadBack() const {
+    const Texts texts = io.canvas().texts().texts();
+    ASSERT_FALSE(texts.empty());
+    for (const CanvasText& text : texts)
+      for (std::size_t i = 0; i < text.text.size(); ++i) {
+        const int x = text.x + static_cast<int>(i) * kCellWidth;
+        if (io.screenText(x, text.y, 1)[0] == text.text[i]) continue;
+        const bool reached = std::any_of(texts.begin(), texts.end(), [&](const CanvasText& other) {
+          return &other != &text && other.x < x + kCellWidth &&
+                 other.x + static_cast<int>(other.text.size()) * kCellWidth > x && other.y < text.y + kCellHeight &&
+                 other.y + kCellHeight > text.y;
+        });
+        EXPECT_TRUE(reached) << "cell " << i << " of \"" << text.text << "\" at " << text.x << ", " << text.y;
+      }
+  }
+  bool stands(const CanvasText& text) const {
+    const Texts texts = io.canvas().texts().texts();
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+  }
+};
+
+TEST_F(StandingTexts, ReadBackThroughSetupRunAndAnInformationView) {
+  chooseFullSystem(13, 4);
+  std::vector<std::vector<int>> numbers(4);
+  for (int p = 0; p < 4; ++p)
+    for (int k = 1; k <= 13; ++k) numbers[static_cast<std::size_t>(p)].push_back(k + 3 * p);
+  enterNumbers({"Anna", "Bernd", "Carla", "Dieter"}, numbers);
+  EXPECT_TRUE(stands({30, 401, "Voll - System:  13 Zahlen   /   4 Spieler      "}));
+  expectTextsReadBack();
+
+  io.answer(2);  // Zufall
+  io.answer(2);  // 1 Jahr
+  io.answer(2);  // Schnell
+  lotto.P_AUSWAHL(kNewGame);
+  EXPECT_TRUE(stands({20, 8, "52 Ziehung"}));
+  const int counterColumns[] = {14, 35, 58, 79};
+  for (int p = 1; p <= 4; ++p) {
+    const Count counters[] = {lotto.L_DREI(p),   lotto.L_DREIZ(p), lotto.L_VIER(p),  lotto.L_FUENF(p),
+                              lotto.L_FUENFZ(p), lotto.L_SECHS(p), lotto.L_SECHSS(p)};
+    for (int row = 0; row < 7; ++row)
+      EXPECT_TRUE(stands({counterColumns[p - 1] * kCellWidth, (11 + row) * kCellHeight, pictureText(counters[row])}))
+          << "player " << p << ", class row " << row;
+  }
+  expectTextsReadBack();
+
+  lotto.L_SECHS(1) = 1;  // a win to look at
+  lotto.P_TREFFER_PRINTEN();
+  const Texts gameScreen = io.canvas().texts().texts();
+  io.click(50, 35);    // Anna
+  io.answer(2);        // "6 er"
+  io.click(300, 300);  // leaves her win history
+  lotto.P_AUSWAHL(kWins);
+  EXPECT_EQ(io.canvas().texts().texts(), gameScreen);
+}
+
+}  // namespace
+}  // namespace lotto
