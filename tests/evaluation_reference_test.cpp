@@ -13,7 +13,6 @@
 #include "game/lotto.h"
 #include "platform/scripted/scripted_primitives.h"
 #include "same_results.h"
-#include "simulation/hit_masks.h"
 
 namespace lotto {
 namespace {
@@ -60,7 +59,6 @@ void compareLiterally(Lotto& game) {
       for (int p = 1; p <= game.L_ANZAHL; ++p)
         for (int m = 1; m <= game.L_MENGE_SY_ZAHLEN; ++m)
           if (game.L_LOTTO_ZAHL(d) == game.L_TIP_ZAHLEN(p, m)) ++game.L_TREFFER(p);
-    game.hitMasks = makeHitMasks(game);
     game.L_DURCHGANG = 0;
     game.L_SPIELER = 0;
     game.P_AUSWERTUNG();

@@ -4,18 +4,22 @@
 // Primitives. Each is defined in the folder of its subsystem.
 #pragma once
 
+#include <memory>
+
 #include "game/game_state.h"
 #include "platform/primitives.h"
-#include "simulation/draw_urn.h"
-#include "simulation/hit_masks.h"
 
 namespace lotto {
 
+class DrawUrn;
 class PlatformError;
 
 class Lotto : public GameState {
  public:
-  explicit Lotto(Primitives& io) : io(io) {}
+  explicit Lotto(Primitives& io);
+  ~Lotto();
+  Lotto(const Lotto&) = delete;
+  Lotto& operator=(const Lotto&) = delete;
 
   // Start-up, then menu choices until the program ends; returns the exit code.
   int run();
@@ -55,9 +59,6 @@ class Lotto : public GameState {
   void P_ZAHLEN_VERGLEICHEN();
   void P_AUSWERTUNG();
   void P_ZUSATZ_ZAHL();
-  // The urn of the random draws and the masks of the tips and rows.
-  DrawUrn urn;
-  HitMasks hitMasks;
 
   // --- Prizes and winnings --------------------------------------------------------
   void P_GEWINN_BERECHNUNG();
@@ -101,6 +102,10 @@ class Lotto : public GameState {
   void showFailure(const PlatformError& error);
 
   Primitives& io;
+
+ private:
+  // The urn of the random draws: it keeps its order from draw to draw.
+  std::unique_ptr<DrawUrn> urn_;
 };
 
 }  // namespace lotto

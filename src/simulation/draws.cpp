@@ -6,7 +6,11 @@
 
 namespace lotto {
 
-void Lotto::P_ZAHLEN_ZIEHEN() { drawNumbers(*this); }
+Lotto::Lotto(Primitives& io) : io(io), urn_(std::make_unique<DrawUrn>()) {}
+
+Lotto::~Lotto() = default;
+
+void Lotto::P_ZAHLEN_ZIEHEN() { drawNumbers(*this, *urn_); }
 
 void Lotto::P_ZAHLEN_EINGABE() {
   L_LOTTO_ZAHL.renew();

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <bit>
 
 #include "game/lotto.h"
 #include "simulation/booking.h"
@@ -7,29 +6,26 @@
 
 namespace lotto {
 
-void Lotto::P_ZAHLEN_VERGLEICHEN() {
-  if (!hitMasks.fixedForRun) hitMasks = makeHitMasks(*this);
-  DrawEvaluation(*this).compare(drawnMasks(*this));
-}
+void Lotto::P_ZAHLEN_VERGLEICHEN() { DrawEvaluation(*this).compare(drawnMasks(*this)); }
 
 void Lotto::P_AUSWERTUNG() {
-  const NumberMask bonus = numberBit(L_LOTTO_ZAHL(7));
-  for (int p = 1; p <= hitMasks.players; ++p) {
+  const int players = std::min(L_ANZAHL, kMaxPlayers);
+  for (int p = 1; p <= players; ++p) {
     const int hits = L_TREFFER(p);
-    if (hits < 3) [[likely]]
+    L_ZUSATZZAHL = 0;
+    if (hits < 3 || hits > kMostHits) [[likely]]
       continue;
     L_SPIELER = p;
-    L_ZUSATZZAHL = (hitMasks.tips[p - 1] & bonus) != 0 ? 1 : 0;
+    for (L_MENGE = 1; L_MENGE <= L_MENGE_SY_ZAHLEN && L_TIP_ZAHLEN.contains(p, L_MENGE); ++L_MENGE)
+      if (L_TIP_ZAHLEN(p, L_MENGE) == L_LOTTO_ZAHL(7)) L_ZUSATZZAHL = 1;
     const BestClass best = bestClass(hits, L_ZUSATZZAHL == 1, p == L_SUPERZAHL);
-    if (best.wins) {
-      countWin(*this, best.winClass, p);
-      L_GEWINN_HOEHE = classAmount(best.winClass);
-      P_GEWINN_BERECHNUNG();
-      D_GEWINN(p) += L_GEWINN_HOEHE;
-    }
+    countWin(*this, best.winClass, p);
+    L_GEWINN_HOEHE = classAmount(best.winClass);
+    P_GEWINN_BERECHNUNG();
+    D_GEWINN(p) += L_GEWINN_HOEHE;
+    L_RAUS = 0;
   }
   L_ZUSATZZAHL = 0;
-  L_RAUS = 0;
   L_SPIELER = 0;
   L_MENGE = 0;
 }

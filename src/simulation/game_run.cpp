@@ -33,21 +33,6 @@ bool winningsTextMayShrink(const Lotto& game) {
   return false;
 }
 
-// The masks stay fixed while the run lasts.
-class RunMasks {
- public:
-  explicit RunMasks(Lotto& game) : masks_(game.hitMasks) {
-    masks_ = makeHitMasks(game);
-    masks_.fixedForRun = true;
-  }
-  ~RunMasks() { masks_.fixedForRun = false; }
-  RunMasks(const RunMasks&) = delete;
-  RunMasks& operator=(const RunMasks&) = delete;
-
- private:
-  HitMasks& masks_;
-};
-
 }  // namespace
 
 void Lotto::P_WIE_LANGE() {
@@ -125,7 +110,6 @@ void Lotto::P_SPIELEN() {
   C_SPIEL_BEGONNEN = 1;
   io.SET_MOUSE_POSITION(300, 360);
 
-  const RunMasks fixed(*this);
   DrawEvaluation evaluation(*this);
   const bool showAll = L_SCHNELL == 1;
   int untilEventCheck = 1;
@@ -147,7 +131,7 @@ void Lotto::P_SPIELEN() {
     }
 
     // P_ZAHLEN_ZIEHEN and P_ZAHLEN_VERGLEICHEN, inlined.
-    const DrawnMasks drawn = L_ZAHLEN_EINGABE == 2 ? drawNumbers(*this) : drawnMasks(*this);
+    const DrawnMasks drawn = L_ZAHLEN_EINGABE == 2 ? drawNumbers(*this, *urn_) : drawnMasks(*this);
     L_TREFFER.renew();
     evaluation.compare(drawn, true);
 
