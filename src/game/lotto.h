@@ -4,22 +4,16 @@
 // Primitives. Each is defined in the folder of its subsystem.
 #pragma once
 
-#include <memory>
-
 #include "game/game_state.h"
 #include "platform/primitives.h"
 
 namespace lotto {
 
-class DrawUrn;
 class PlatformError;
 
 class Lotto : public GameState {
  public:
-  explicit Lotto(Primitives& io);
-  ~Lotto();
-  Lotto(const Lotto&) = delete;
-  Lotto& operator=(const Lotto&) = delete;
+  explicit Lotto(Primitives& io) : io(io) {}
 
   // Start-up, then menu choices until the program ends; returns the exit code.
   int run();
@@ -102,10 +96,6 @@ class Lotto : public GameState {
   void showFailure(const PlatformError& error);
 
   Primitives& io;
-
- private:
-  // The urn of the random draws: it keeps its order from draw to draw.
-  std::unique_ptr<DrawUrn> urn_;
 };
 
 }  // namespace lotto

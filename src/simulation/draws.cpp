@@ -2,15 +2,15 @@
 
 #include "game/lotto.h"
 #include "platform/text_rules.h"
-#include "simulation/draw_step.h"
+#include "simulation/draw_batch.h"
 
 namespace lotto {
 
-Lotto::Lotto(Primitives& io) : io(io), urn_(std::make_unique<DrawUrn>()) {}
-
-Lotto::~Lotto() = default;
-
-void Lotto::P_ZAHLEN_ZIEHEN() { drawNumbers(*this, *urn_); }
+void Lotto::P_ZAHLEN_ZIEHEN() {
+  const Draw draw = drawFrom(io.random());
+  writeDraw(*this, draw);
+  for (const std::uint8_t number : draw.numbers) ++L_GEZ_LOTTO_ZAHLEN(number);
+}
 
 void Lotto::P_ZAHLEN_EINGABE() {
   L_LOTTO_ZAHL.renew();

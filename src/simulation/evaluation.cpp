@@ -1,12 +1,26 @@
 #include <algorithm>
+#include <bit>
 
 #include "game/lotto.h"
 #include "simulation/booking.h"
-#include "simulation/draw_step.h"
+#include "simulation/draw_batch.h"
+#include "simulation/hit_masks.h"
 
 namespace lotto {
 
-void Lotto::P_ZAHLEN_VERGLEICHEN() { DrawEvaluation(*this).compare(drawnMasks(*this)); }
+void Lotto::P_ZAHLEN_VERGLEICHEN() {
+  // Hits left over from before add up, as the comparison counts on them.
+  if (C_VOLL_SYS == 1 && L_TREFFER != decltype(L_TREFFER){}) {
+    const HitMasks masks = makeHitMasks(*this);
+    for (int p = 1; p <= masks.players; ++p)
+      L_TREFFER(p) += std::popcount(drawnMask(*this) & masks.tips[static_cast<std::size_t>(p - 1)]);
+    L_DURCHGANG = 0;
+    L_SPIELER = 0;
+    P_AUSWERTUNG();
+    return;
+  }
+  DrawBatch(*this).play(1, false);
+}
 
 void Lotto::P_AUSWERTUNG() {
   const int players = std::min(L_ANZAHL, kMaxPlayers);

@@ -1,8 +1,9 @@
+#include <algorithm>
 #include <string>
 
 #include "game/lotto.h"
 #include "platform/text_rules.h"
-#include "simulation/draw_step.h"
+#include "simulation/draw_batch.h"
 
 namespace lotto {
 namespace {
@@ -31,6 +32,15 @@ bool winningsTextMayShrink(const Lotto& game) {
   for (int p = 1; p <= game.L_ANZAHL && p <= kMaxPlayers; ++p)
     if (game.D_GEWINN(p) >= kWinningsTextMayShrink) return true;
   return false;
+}
+
+// "Alles" draws the panel at every draw once the winnings text may shrink,
+// so a batch ends before any winnings can get there.
+Count drawsBeforeWinningsTextMayShrink(const Lotto& game, const DrawBatch& batch) {
+  double most = 0;
+  for (int p = 1; p <= game.L_ANZAHL && p <= kMaxPlayers; ++p) most = std::max(most, game.D_GEWINN(p));
+  const double draws = (kWinningsTextMayShrink - most) / batch.mostWinPerDraw();
+  return draws < 1 ? 0 : static_cast<Count>(std::min(draws, 1e18));
 }
 
 }  // namespace
@@ -110,12 +120,26 @@ void Lotto::P_SPIELEN() {
   C_SPIEL_BEGONNEN = 1;
   io.SET_MOUSE_POSITION(300, 360);
 
-  DrawEvaluation evaluation(*this);
+  DrawBatch batch(*this);
+  const bool random = L_ZAHLEN_EINGABE == 2;
   const bool showAll = L_SCHNELL == 1;
   int untilEventCheck = 1;
   bool readInput = true;  // at the first draw, and after a held button or a taken key
   bool panelDrawn = false;
   do {
+    // The draws before the next look at the events, when nobody can see
+    // them, in one batch.
+    Count quiet = readInput ? 0 : std::min<Count>(untilEventCheck - 1, L_ANZAHL_SPIELWOCHEN - L_ZIEHUNG);
+    if (showAll) quiet = std::min<Count>(quiet, drawsBeforeWinningsTextMayShrink(*this, batch));
+    if (quiet > 0) {
+      ++L_ZIEHUNG;
+      batch.play(quiet, random);
+      L_JAHRE = L_ZIEHUNG / kYear;
+      untilEventCheck -= static_cast<int>(quiet);
+      if (showAll) updatePanelValues();
+      if (L_ZIEHUNG >= L_ANZAHL_SPIELWOCHEN) break;
+    }
+
     ++L_ZIEHUNG;
     L_JAHRE = L_ZIEHUNG / kYear;
     bool eventsNow = false;
@@ -130,10 +154,7 @@ void Lotto::P_SPIELEN() {
       io.handleEvents();
     }
 
-    // P_ZAHLEN_ZIEHEN and P_ZAHLEN_VERGLEICHEN, inlined.
-    const DrawnMasks drawn = L_ZAHLEN_EINGABE == 2 ? drawNumbers(*this, *urn_) : drawnMasks(*this);
-    L_TREFFER.renew();
-    evaluation.compare(drawn, true);
+    batch.play(1, random);
 
     bool keyTaken = false;
     if (L_SCHNELL == 2) {
@@ -144,8 +165,8 @@ void Lotto::P_SPIELEN() {
         L_PP = 0;
       }
     } else if (showAll) {
-      updatePanelValues();
       if (pollInput || winningsTextMayShrink(*this)) {
+        updatePanelValues();
         drawPanel();
         panelDrawn = true;
       }
