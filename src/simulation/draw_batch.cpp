@@ -7,7 +7,8 @@ namespace {
 
 constexpr std::uint64_t kBytes = 0x0101010101010101ULL;
 constexpr std::uint64_t kNibbles = 0x1111111111111111ULL;
-constexpr int kNoNumber = kNumberSlots;  // a slot whose lanes are all empty
+constexpr int kNoNumber = kNumberSlots;            // a slot whose lanes are all empty
+constexpr Count kMostBatchDraws = Count{1} << 30;  // within the range of a batch's counters
 
 // Lanes of a byte per player holding hits 0..6: those with at least `hits`.
 constexpr std::uint64_t bytesAtLeast(std::uint64_t lanes, int hits) {
@@ -34,20 +35,14 @@ std::uint64_t superLane(std::int32_t superzahl, int players) {
 
 }  // namespace
 
+// The tallies of a batch; lane-key counters wrap harmlessly, a batch being
+// shorter than their range.
 struct DrawBatch::Counts {
-  std::array<std::array<Count, kLaneKeys>, kMaxPlayers> keys{};  // full system: draws per lane key
-  std::array<Count, kMaxPlayers> threes{};                       // partial: rows of 3 hits
-  std::array<Count, kMaxPlayers> threesBonus{};                  // of them with the bonus number
+  std::array<std::array<std::uint32_t, kLaneKeys>, kMaxPlayers> keys{};  // full system: draws per lane key
+  std::array<Count, kMaxPlayers> threes{};                               // partial: rows of 3 hits
+  std::array<Count, kMaxPlayers> threesBonus{};                          // of them with the bonus number
   std::array<Count, kMaxPlayers> fours{};
-  std::array<Count, kNumberSlots> frequencies{};
-  Draw last;                      // the last random draw
-  bool drawn = false;             // random draws were made
-  bool evaluated = false;         // draws were booked here
-  std::uint64_t lastKeys = 0;     // full: the lanes of the last draw
-  std::uint64_t lastWinKeys = 0;  // full: the lanes of the last draw with a win
-  bool won = false;
-  std::uint64_t lastRowHits = 0;   // partial: the last word of the last player
-  std::uint64_t lastRowBonus = 0;  // its bonus lanes
+  std::array<std::uint32_t, kNumberSlots> frequencies{};
 };
 
 DrawBatch::DrawBatch(Lotto& game) : game_(game) {
@@ -74,7 +69,9 @@ DrawBatch::DrawBatch(Lotto& game) : game_(game) {
         const FullSystemRule rule = ruled ? fullSystemRule(n, hits, bonus) : FullSystemRule{1, 0};
         fullWin_[key] = classAmount(best.winClass) * rule.rows + rule.addend;
         fullClass_[key] = static_cast<std::int8_t>(best.winClass);
-        if (best.winClass < WinClass::kFive) mostWin_ = std::max(mostWin_, fullWin_[key]);
+        if (best.winClass >= WinClass::kFive) continue;
+        mostWin_ = std::max(mostWin_, fullWin_[key]);
+        commonKeys_.push_back(static_cast<int>(key));
       }
 
   if (full_) return;
@@ -117,10 +114,12 @@ double DrawBatch::mostWinPerDraw() const {
 }
 
 // So many draws that every player's winnings stay exact when their sum is
-// added at once; one at a time beyond that, as when booked draw by draw.
+// added at once; one at a time beyond that, as when booked draw by draw
+// (a partial system then adds the rows of a draw at once, which differs from
+// adding them one by one only when the winnings are past 2^53 DM).
 Count DrawBatch::exactDraws(Count count) const {
-  if (mostWin_ == 0) return count;
-  Count draws = count;
+  Count draws = std::min(count, kMostBatchDraws);
+  if (mostWin_ == 0) return draws;
   for (int p = 1; p <= players_; ++p) {
     const double room = (kExactWinnings - game_.D_GEWINN(p)) / mostWin_;
     draws = room < static_cast<double>(draws) ? static_cast<Count>(std::max(room, 1.0)) : draws;
@@ -178,6 +177,7 @@ void DrawBatch::playPartialFor(Count count) {
 template <int Players, bool RandomDraws>
 void DrawBatch::playFull(Count count) {
   Counts counts;
+  Last last;
   Random random = game_.io.random();
   Count draw = game_.L_ZIEHUNG;
   std::uint64_t typedHits = 0, typedKeys = 0;
@@ -187,20 +187,21 @@ void DrawBatch::playFull(Count count) {
                 superLane(game_.L_SUPERZAHL, Players);
     // The same numbers every draw: without a big win, all draws at once.
     if (bytesAtLeast(typedHits, 5) == 0) {
-      for (int p = 0; p < Players; ++p) counts.keys[p][(typedKeys >> (8 * p)) & (kLaneKeys - 1)] += count;
-      counts.lastKeys = typedKeys;
-      counts.won = bytesAtLeast(typedHits, kFewestWinningHits) != 0;
-      counts.lastWinKeys = typedKeys;
-      counts.evaluated = true;
-      writeBack(counts, draw + count - 1);
+      for (int p = 0; p < Players; ++p)
+        counts.keys[p][(typedKeys >> (8 * p)) & (kLaneKeys - 1)] += static_cast<std::uint32_t>(count);
+      last.keys = typedKeys;
+      last.won = bytesAtLeast(typedHits, kFewestWinningHits) != 0;
+      last.winKeys = typedKeys;
+      last.evaluated = true;
+      writeBack(counts, last, draw + count - 1);
       return;
     }
   }
   for (Count i = 0; i < count; ++i, ++draw) {
     std::uint64_t hits = typedHits, keys = typedKeys;
     if constexpr (RandomDraws) {
-      counts.last = drawFrom(random);
-      const auto& numbers = counts.last.numbers;
+      last.draw = drawFrom(random);
+      const auto& numbers = last.draw.numbers;
       hits = 0;
 #pragma GCC unroll 6
       for (std::size_t k = 0; k < 6; ++k) {
@@ -208,11 +209,12 @@ void DrawBatch::playFull(Count count) {
         hits += tipLanes_[numbers[k]];
       }
       ++counts.frequencies[numbers[6]];
-      keys = 2 * hits + tipLanes_[numbers[6]] + superLanes_[counts.last.superzahl];
-      counts.drawn = true;
+      keys = 2 * hits + tipLanes_[numbers[6]] + superLanes_[last.draw.superzahl];
+      last.drawn = true;
     }
     if (bytesAtLeast(hits, 5) != 0) [[unlikely]] {
-      writeBack(counts, draw);
+      writeBack(counts, last, draw);
+      last = Last{};
       game_.L_TREFFER.renew();
       for (int p = 1; p <= Players; ++p) game_.L_TREFFER(p) = static_cast<std::int32_t>((hits >> (8 * (p - 1))) & 0xFF);
       game_.L_DURCHGANG = 0;
@@ -223,12 +225,12 @@ void DrawBatch::playFull(Count count) {
 #pragma GCC unroll 4
     for (int p = 0; p < Players; ++p) ++counts.keys[p][(keys >> (8 * p)) & (kLaneKeys - 1)];
     const bool won = bytesAtLeast(hits, kFewestWinningHits) != 0;
-    counts.lastWinKeys = won ? keys : counts.lastWinKeys;
-    counts.won |= won;
-    counts.lastKeys = keys;
-    counts.evaluated = true;
+    last.winKeys = won ? keys : last.winKeys;
+    last.won |= won;
+    last.keys = keys;
+    last.evaluated = true;
   }
-  writeBack(counts, draw - 1);
+  writeBack(counts, last, draw - 1);
   if constexpr (RandomDraws) game_.io.random() = random;
 }
 
@@ -241,6 +243,7 @@ void DrawBatch::playPartial(Count count) {
   const bool skip = Words == 0 && !repeats_;
   const std::uint64_t* lanes = rowLanes_.data();
   Counts counts;
+  Last last;
   Random random = game_.io.random();
   Count draw = game_.L_ZIEHUNG;
   std::array<int, 7> slots{};
@@ -251,13 +254,13 @@ void DrawBatch::playPartial(Count count) {
   }
   for (Count i = 0; i < count; ++i, ++draw) {
     if constexpr (RandomDraws) {
-      counts.last = drawFrom(random);
+      last.draw = drawFrom(random);
 #pragma GCC unroll 7
       for (std::size_t k = 0; k < 7; ++k) {
-        slots[k] = counts.last.numbers[k];
-        ++counts.frequencies[counts.last.numbers[k]];
+        slots[k] = last.draw.numbers[k];
+        ++counts.frequencies[last.draw.numbers[k]];
       }
-      counts.drawn = true;
+      last.drawn = true;
     }
     std::uint64_t tipHits = 0;
     if (skip)
@@ -291,20 +294,19 @@ void DrawBatch::playPartial(Count count) {
       counts.threesBonus[p] += threesBonus;
       counts.fours[p] += fours;
     }
-    counts.lastRowHits = lastHits;
-    counts.lastRowBonus = lastBonus;
-    counts.evaluated = true;
+    last.rowHits = lastHits;
+    last.rowBonus = lastBonus;
+    last.evaluated = true;
     if (rare != 0) [[unlikely]] {
-      writeBack(counts, draw);
+      writeBack(counts, last, draw);
       bookRareRows();
       // The work variables as the last row of the draw leaves them.
-      counts.lastRowHits = lastHits;
-      counts.lastRowBonus = lastBonus;
-      counts.evaluated = true;
-      writeBack(counts, draw);
+      last.drawn = false;
+      writeBack(counts, last, draw);
+      last = Last{};
     }
   }
-  writeBack(counts, draw - 1);
+  writeBack(counts, last, draw - 1);
   if constexpr (RandomDraws) game_.io.random() = random;
 }
 
@@ -334,39 +336,37 @@ Count& classCounter(GameState& state, WinClass winClass, int player) {
 
 // The batch into the game state, as booking its draws one by one leaves it;
 // the counts start again from zero.
-void DrawBatch::writeBack(Counts& counts, Count draw) {
+void DrawBatch::writeBack(Counts& counts, const Last last, Count draw) {
   Lotto& game = game_;
   game.L_ZIEHUNG = draw;
-  if (counts.drawn) {
-    writeDraw(game, counts.last);
+  if (last.drawn) {
+    writeDraw(game, last.draw);
     for (int number = 1; number <= 49; ++number)
       game.L_GEZ_LOTTO_ZAHLEN(number) += counts.frequencies[static_cast<std::size_t>(number)];
   }
-  if (counts.evaluated && full_) {
+  if (last.evaluated && full_) {
     for (int p = 1; p <= players_; ++p) {
       std::int64_t winnings = 0;
-      for (int key = 0; key < kLaneKeys; ++key) {
+      for (const int key : commonKeys_) {
         const Count draws = counts.keys[static_cast<std::size_t>(p - 1)][static_cast<std::size_t>(key)];
-        const int winClass = fullClass_[static_cast<std::size_t>(key)];
-        if (draws == 0 || winClass < 0) continue;
-        classCounter(game, static_cast<WinClass>(winClass), p) += draws;
+        classCounter(game, static_cast<WinClass>(fullClass_[static_cast<std::size_t>(key)]), p) += draws;
         winnings += draws * fullWin_[static_cast<std::size_t>(key)];
       }
       if (winnings != 0) game.D_GEWINN(p) += static_cast<double>(winnings);
     }
     game.L_TREFFER.renew();
     for (int p = 1; p <= players_; ++p) {
-      const auto key = static_cast<std::size_t>((counts.lastKeys >> (8 * (p - 1))) & (kLaneKeys - 1));
+      const auto key = static_cast<std::size_t>((last.keys >> (8 * (p - 1))) & (kLaneKeys - 1));
       game.L_TREFFER(p) = static_cast<std::int32_t>((key >> 1) & 7);
-      const auto winKey = static_cast<std::size_t>((counts.lastWinKeys >> (8 * (p - 1))) & (kLaneKeys - 1));
-      if (counts.won && fullClass_[winKey] >= 0) game.L_GEWINN_HOEHE = fullWin_[winKey];
+      const auto winKey = static_cast<std::size_t>((last.winKeys >> (8 * (p - 1))) & (kLaneKeys - 1));
+      if (last.won && fullClass_[winKey] >= 0) game.L_GEWINN_HOEHE = fullWin_[winKey];
     }
     game.L_DURCHGANG = 0;
     game.L_ZUSATZZAHL = 0;
     game.L_RAUS = 0;
     game.L_SPIELER = 0;
     game.L_MENGE = 0;
-  } else if (counts.evaluated) {
+  } else if (last.evaluated) {
     bool searched = false;
     for (int p = 1; p <= players_; ++p) {
       const auto i = static_cast<std::size_t>(p - 1);
@@ -387,8 +387,8 @@ void DrawBatch::writeBack(Counts& counts, Count draw) {
     if (rows_ > 0 && players_ > 0) {
       // What P_GEWINN_BERECHNUNG leaves for the last row of the last player.
       const int lane = 4 * ((rows_ - 1) % kRowsPerWord);
-      const int hits = static_cast<int>((counts.lastRowHits >> lane) & 15);
-      const bool bonus = ((counts.lastRowBonus >> lane) & 15) != 0;
+      const int hits = static_cast<int>((last.rowHits >> lane) & 15);
+      const bool bonus = ((last.rowBonus >> lane) & 15) != 0;
       assert(hits <= kMostHits);
       const BestClass best = bestClass(hits, bonus, players_ == game.L_SUPERZAHL);
       game.L_GEWINN_HOEHE = best.wins ? classAmount(best.winClass) : 0;

@@ -83,7 +83,18 @@ class DrawBatch {
   double mostWinPerDraw() const;
 
  private:
-  struct Counts;  // the locals of a batch
+  struct Counts;  // the tallies of a batch
+  // The last draw of a batch, as far as the state shows it.
+  struct Last {
+    Draw draw;
+    bool drawn = false;          // random draws were made
+    bool evaluated = false;      // draws were booked in the batch
+    bool won = false;            // full system: a common class was booked
+    std::uint64_t keys = 0;      // full system: the lanes of the last draw
+    std::uint64_t winKeys = 0;   // full system: those of the last draw with a win
+    std::uint64_t rowHits = 0;   // partial system: the last word of the last player
+    std::uint64_t rowBonus = 0;  // its bonus namings
+  };
 
   template <int Players, bool RandomDraws>
   void playFull(Count count);
@@ -95,7 +106,7 @@ class DrawBatch {
   void dispatch(Count count);
 
   Count exactDraws(Count count) const;
-  void writeBack(Counts& counts, Count draw);
+  void writeBack(Counts& counts, Last last, Count draw);
   void bookRareRows();
 
   Lotto& game_;
@@ -109,6 +120,7 @@ class DrawBatch {
   std::array<std::uint64_t, 16> superLanes_{};              // by Superzahl: 16 in the lane of its player
   std::array<std::int32_t, kLaneKeys> fullWin_{};           // by key: the win of all rows of the system
   std::array<std::int8_t, kLaneKeys> fullClass_{};          // by key: the class, -1 for none
+  std::vector<int> commonKeys_;                             // the keys of the classes 3 and 4
   std::vector<std::uint64_t> rowLanes_;                     // [number & 63][player * words + word]
   std::vector<std::int32_t> rareRows_;                      // row * 4 + player - 1 of a draw
 };
