@@ -4,16 +4,22 @@
 // Primitives. Each is defined in the folder of its subsystem.
 #pragma once
 
+#include <memory>
+
 #include "game/game_state.h"
 #include "platform/primitives.h"
 
 namespace lotto {
 
 class PlatformError;
+struct DrawStream;
 
 class Lotto : public GameState {
  public:
-  explicit Lotto(Primitives& io) : io(io) {}
+  explicit Lotto(Primitives& io);
+  ~Lotto();
+  Lotto(const Lotto&) = delete;
+  Lotto& operator=(const Lotto&) = delete;
 
   // Start-up, then menu choices until the program ends; returns the exit code.
   int run();
@@ -95,7 +101,15 @@ class Lotto : public GameState {
   // Shows the stop-icon message of a failed file or printer operation.
   void showFailure(const PlatformError& error);
 
+  // Threads of a "Schnell" run with random draws; 0: all the machine runs.
+  int runThreads = 0;
+
   Primitives& io;
+
+ private:
+  // Where the random draws come from, from the first on.
+  DrawStream& drawStream();
+  std::unique_ptr<DrawStream> drawStream_;
 };
 
 }  // namespace lotto

@@ -35,17 +35,7 @@ std::uint64_t superLane(std::int32_t superzahl, int players) {
 
 }  // namespace
 
-// The tallies of a batch; lane-key counters wrap harmlessly, a batch being
-// shorter than their range.
-struct DrawBatch::Counts {
-  std::array<std::array<std::uint32_t, kLaneKeys>, kMaxPlayers> keys{};  // full system: draws per lane key
-  std::array<Count, kMaxPlayers> threes{};                               // partial: rows of 3 hits
-  std::array<Count, kMaxPlayers> threesBonus{};                          // of them with the bonus number
-  std::array<Count, kMaxPlayers> fours{};
-  std::array<std::uint32_t, kNumberSlots> frequencies{};
-};
-
-DrawBatch::DrawBatch(Lotto& game) : game_(game) {
+DrawBatch::DrawBatch(Lotto& game, DrawStream* stream) : game_(game), stream_(stream) {
   const HitMasks masks = makeHitMasks(game);
   players_ = masks.players;
   assert(players_ >= 0 && players_ <= kMaxPlayers);
@@ -97,15 +87,30 @@ DrawBatch::DrawBatch(Lotto& game) : game_(game) {
 }
 
 void DrawBatch::play(Count count, bool random) {
+  Random unused(0);
   while (count > 0) {
-    const Count draws = exactDraws(count);
-    if (random)
-      dispatch<true>(draws);
-    else
-      dispatch<false>(draws);
+    Count draws = exactDraws(count);
+    if (random) {
+      stream_->refill();
+      draws = std::min(draws, stream_->left);
+      playPiece({stream_->current, draws, game_.L_ZIEHUNG}, result_);
+      stream_->current = result_.end;
+      stream_->left -= draws;
+    } else {
+      result_.rare.clear();
+      dispatch<false>(unused, draws, game_.L_ZIEHUNG, result_);
+    }
+    merge(result_);
     count -= draws;
     if (count > 0) ++game_.L_ZIEHUNG;
   }
+}
+
+void DrawBatch::playPiece(const DrawPiece& piece, DrawResult& result) const {
+  Random random = piece.start;
+  result.rare.clear();
+  dispatch<true>(random, piece.count, piece.firstDraw, result);
+  result.end = random;
 }
 
 double DrawBatch::mostWinPerDraw() const {
@@ -128,58 +133,57 @@ Count DrawBatch::exactDraws(Count count) const {
 }
 
 template <bool RandomDraws>
-void DrawBatch::dispatch(Count count) {
+void DrawBatch::dispatch(Random& random, Count count, Count firstDraw, DrawResult& result) const {
   if (full_) {
     switch (players_) {
       case 1:
-        return playFull<1, RandomDraws>(count);
+        return playFull<1, RandomDraws>(random, count, firstDraw, result);
       case 2:
-        return playFull<2, RandomDraws>(count);
+        return playFull<2, RandomDraws>(random, count, firstDraw, result);
       case 3:
-        return playFull<3, RandomDraws>(count);
+        return playFull<3, RandomDraws>(random, count, firstDraw, result);
       case 4:
-        return playFull<4, RandomDraws>(count);
+        return playFull<4, RandomDraws>(random, count, firstDraw, result);
       default:
-        return playFull<0, RandomDraws>(count);
+        return playFull<0, RandomDraws>(random, count, firstDraw, result);
     }
   }
   switch (players_) {
     case 1:
-      return playPartialFor<1, RandomDraws>(count);
+      return playPartialFor<1, RandomDraws>(random, count, firstDraw, result);
     case 2:
-      return playPartialFor<2, RandomDraws>(count);
+      return playPartialFor<2, RandomDraws>(random, count, firstDraw, result);
     case 3:
-      return playPartialFor<3, RandomDraws>(count);
+      return playPartialFor<3, RandomDraws>(random, count, firstDraw, result);
     case 4:
-      return playPartialFor<4, RandomDraws>(count);
+      return playPartialFor<4, RandomDraws>(random, count, firstDraw, result);
     default:
-      return playPartialFor<0, RandomDraws>(count);
+      return playPartialFor<0, RandomDraws>(random, count, firstDraw, result);
   }
 }
 
 template <int Players, bool RandomDraws>
-void DrawBatch::playPartialFor(Count count) {
+void DrawBatch::playPartialFor(Random& random, Count count, Count firstDraw, DrawResult& result) const {
   // Small systems unroll over their words.
   switch (words_) {
     case 1:
-      return playPartial<Players, 1, RandomDraws>(count);
+      return playPartial<Players, 1, RandomDraws>(random, count, firstDraw, result);
     case 2:
-      return playPartial<Players, 2, RandomDraws>(count);
+      return playPartial<Players, 2, RandomDraws>(random, count, firstDraw, result);
     case 3:
-      return playPartial<Players, 3, RandomDraws>(count);
+      return playPartial<Players, 3, RandomDraws>(random, count, firstDraw, result);
     case 4:
-      return playPartial<Players, 4, RandomDraws>(count);
+      return playPartial<Players, 4, RandomDraws>(random, count, firstDraw, result);
     default:
-      return playPartial<Players, 0, RandomDraws>(count);
+      return playPartial<Players, 0, RandomDraws>(random, count, firstDraw, result);
   }
 }
 
 template <int Players, bool RandomDraws>
-void DrawBatch::playFull(Count count) {
-  Counts counts;
-  Last last;
-  Random random = game_.io.random();
-  Count draw = game_.L_ZIEHUNG;
+void DrawBatch::playFull(Random& random, Count count, Count firstDraw, DrawResult& result) const {
+  DrawCounts counts;
+  LastDraw last;
+  Count draw = firstDraw;
   std::uint64_t typedHits = 0, typedKeys = 0;
   if constexpr (!RandomDraws) {
     for (const int slot : typedSlots(game_)) typedHits += tipLanes_[static_cast<std::size_t>(slot)];
@@ -193,8 +197,8 @@ void DrawBatch::playFull(Count count) {
       last.won = bytesAtLeast(typedHits, kFewestWinningHits) != 0;
       last.winKeys = typedKeys;
       last.evaluated = true;
-      writeBack(counts, last, draw + count - 1);
-      return;
+      draw += count;
+      count = 0;
     }
   }
   for (Count i = 0; i < count; ++i, ++draw) {
@@ -213,13 +217,8 @@ void DrawBatch::playFull(Count count) {
       last.drawn = true;
     }
     if (bytesAtLeast(hits, 5) != 0) [[unlikely]] {
-      writeBack(counts, last, draw);
-      last = Last{};
-      game_.L_TREFFER.renew();
-      for (int p = 1; p <= Players; ++p) game_.L_TREFFER(p) = static_cast<std::int32_t>((hits >> (8 * (p - 1))) & 0xFF);
-      game_.L_DURCHGANG = 0;
-      game_.L_SPIELER = 0;
-      game_.P_AUSWERTUNG();
+      result.rare.push_back({draw, last, hits});
+      last = LastDraw{};
       continue;
     }
 #pragma GCC unroll 4
@@ -230,22 +229,22 @@ void DrawBatch::playFull(Count count) {
     last.keys = keys;
     last.evaluated = true;
   }
-  writeBack(counts, last, draw - 1);
-  if constexpr (RandomDraws) game_.io.random() = random;
+  result.counts = counts;
+  result.last = last;
+  result.lastDraw = draw - 1;
 }
 
 template <int Players, int Words, bool RandomDraws>
-void DrawBatch::playPartial(Count count) {
+void DrawBatch::playPartial(Random& random, Count count, Count firstDraw, DrawResult& result) const {
   const int words = Words > 0 ? Words : words_;
   const int stride = Players * words;
   // Without rows that name a position twice, a player with fewer than three
   // drawn tip numbers wins in no row: a long system skips his words.
   const bool skip = Words == 0 && !repeats_;
   const std::uint64_t* lanes = rowLanes_.data();
-  Counts counts;
-  Last last;
-  Random random = game_.io.random();
-  Count draw = game_.L_ZIEHUNG;
+  DrawCounts counts;
+  LastDraw last;
+  Count draw = firstDraw;
   std::array<int, 7> slots{};
   if constexpr (!RandomDraws) {
     const auto six = typedSlots(game_);
@@ -298,16 +297,13 @@ void DrawBatch::playPartial(Count count) {
     last.rowBonus = lastBonus;
     last.evaluated = true;
     if (rare != 0) [[unlikely]] {
-      writeBack(counts, last, draw);
-      bookRareRows();
-      // The work variables as the last row of the draw leaves them.
-      last.drawn = false;
-      writeBack(counts, last, draw);
-      last = Last{};
+      result.rare.push_back({draw, last, 0});
+      last = LastDraw{};
     }
   }
-  writeBack(counts, last, draw - 1);
-  if constexpr (RandomDraws) game_.io.random() = random;
+  result.counts = counts;
+  result.last = last;
+  result.lastDraw = draw - 1;
 }
 
 namespace {
@@ -334,26 +330,70 @@ Count& classCounter(GameState& state, WinClass winClass, int player) {
 
 }  // namespace
 
-// The batch into the game state, as booking its draws one by one leaves it;
-// the counts start again from zero.
-void DrawBatch::writeBack(Counts& counts, const Last last, Count draw) {
+void DrawBatch::merge(DrawResult& result) {
   Lotto& game = game_;
-  game.L_ZIEHUNG = draw;
-  if (last.drawn) {
-    writeDraw(game, last.draw);
-    for (int number = 1; number <= 49; ++number)
-      game.L_GEZ_LOTTO_ZAHLEN(number) += counts.frequencies[static_cast<std::size_t>(number)];
+  addCounts(result.counts);
+  for (const RareDraw& rare : result.rare) {
+    game.L_ZIEHUNG = rare.draw;
+    if (rare.last.drawn) writeDraw(game, rare.last.draw);
+    if (full_) {
+      game.L_TREFFER.renew();
+      for (int p = 1; p <= players_; ++p)
+        game.L_TREFFER(p) = static_cast<std::int32_t>((rare.hits >> (8 * (p - 1))) & 0xFF);
+      game.L_DURCHGANG = 0;
+      game.L_SPIELER = 0;
+      game.P_AUSWERTUNG();
+    } else {
+      bookRareRows();
+      // The work variables as the last row of the draw leaves them.
+      LastDraw rows = rare.last;
+      rows.drawn = false;
+      writeLast(rows, rare.draw);
+    }
   }
-  if (last.evaluated && full_) {
-    for (int p = 1; p <= players_; ++p) {
-      std::int64_t winnings = 0;
+  writeLast(result.last, result.lastDraw);
+  result.rare.clear();
+}
+
+void DrawBatch::addCounts(const DrawCounts& counts) {
+  Lotto& game = game_;
+  for (int number = 1; number <= 49; ++number)
+    game.L_GEZ_LOTTO_ZAHLEN(number) += counts.frequencies[static_cast<std::size_t>(number)];
+  bool searched = false;
+  for (int p = 1; p <= players_; ++p) {
+    const auto i = static_cast<std::size_t>(p - 1);
+    std::int64_t winnings = 0;
+    if (full_) {
       for (const int key : commonKeys_) {
-        const Count draws = counts.keys[static_cast<std::size_t>(p - 1)][static_cast<std::size_t>(key)];
+        const Count draws = counts.keys[i][static_cast<std::size_t>(key)];
         classCounter(game, static_cast<WinClass>(fullClass_[static_cast<std::size_t>(key)]), p) += draws;
         winnings += draws * fullWin_[static_cast<std::size_t>(key)];
       }
-      if (winnings != 0) game.D_GEWINN(p) += static_cast<double>(winnings);
+    } else {
+      const Count plain = counts.threes[i] - counts.threesBonus[i];
+      game.L_DREI(p) += plain;
+      game.L_DREIZ(p) += counts.threesBonus[i];
+      game.L_VIER(p) += counts.fours[i];
+      winnings = plain * classAmount(WinClass::kThree) + counts.threesBonus[i] * classAmount(WinClass::kThreeBonus) +
+                 counts.fours[i] * classAmount(WinClass::kFour);
+      searched |= counts.threes[i] != 0;
     }
+    if (winnings != 0) game.D_GEWINN(p) += static_cast<double>(winnings);
+  }
+  if (searched) {  // as P_ZUSATZ_ZAHL leaves them
+    game.L_Z_T_Z = 0;
+    game.L_Z = 0;
+  }
+}
+
+// The draw number, the numbers and the work variables as booking the last
+// draw leaves them.
+void DrawBatch::writeLast(const LastDraw& last, Count draw) {
+  Lotto& game = game_;
+  game.L_ZIEHUNG = draw;
+  if (last.drawn) writeDraw(game, last.draw);
+  if (!last.evaluated) return;
+  if (full_) {
     game.L_TREFFER.renew();
     for (int p = 1; p <= players_; ++p) {
       const auto key = static_cast<std::size_t>((last.keys >> (8 * (p - 1))) & (kLaneKeys - 1));
@@ -366,40 +406,22 @@ void DrawBatch::writeBack(Counts& counts, const Last last, Count draw) {
     game.L_RAUS = 0;
     game.L_SPIELER = 0;
     game.L_MENGE = 0;
-  } else if (last.evaluated) {
-    bool searched = false;
-    for (int p = 1; p <= players_; ++p) {
-      const auto i = static_cast<std::size_t>(p - 1);
-      const Count plain = counts.threes[i] - counts.threesBonus[i];
-      game.L_DREI(p) += plain;
-      game.L_DREIZ(p) += counts.threesBonus[i];
-      game.L_VIER(p) += counts.fours[i];
-      const std::int64_t winnings = plain * classAmount(WinClass::kThree) +
-                                    counts.threesBonus[i] * classAmount(WinClass::kThreeBonus) +
-                                    counts.fours[i] * classAmount(WinClass::kFour);
-      if (winnings != 0) game.D_GEWINN(p) += static_cast<double>(winnings);
-      searched |= counts.threes[i] != 0;
-    }
-    if (searched) {  // as P_ZUSATZ_ZAHL leaves them
-      game.L_Z_T_Z = 0;
-      game.L_Z = 0;
-    }
-    if (rows_ > 0 && players_ > 0) {
-      // What P_GEWINN_BERECHNUNG leaves for the last row of the last player.
-      const int lane = 4 * ((rows_ - 1) % kRowsPerWord);
-      const int hits = static_cast<int>((last.rowHits >> lane) & 15);
-      const bool bonus = ((last.rowBonus >> lane) & 15) != 0;
-      assert(hits <= kMostHits);
-      const BestClass best = bestClass(hits, bonus, players_ == game.L_SUPERZAHL);
-      game.L_GEWINN_HOEHE = best.wins ? classAmount(best.winClass) : 0;
-      game.L_ZUSATZZAHL = (hits == 3 || hits == 5) && bonus ? 1 : 0;
-      game.L_TREFFER.renew();
-    }
-    game.L_Z_R = rows_;
-    game.L_DURCHGANG = 0;
-    game.L_SPIELER = 0;
+    return;
   }
-  counts = Counts{};
+  if (rows_ > 0 && players_ > 0) {
+    // What P_GEWINN_BERECHNUNG leaves for the last row of the last player.
+    const int lane = 4 * ((rows_ - 1) % kRowsPerWord);
+    const int hits = static_cast<int>((last.rowHits >> lane) & 15);
+    const bool bonus = ((last.rowBonus >> lane) & 15) != 0;
+    assert(hits <= kMostHits);
+    const BestClass best = bestClass(hits, bonus, players_ == game.L_SUPERZAHL);
+    game.L_GEWINN_HOEHE = best.wins ? classAmount(best.winClass) : 0;
+    game.L_ZUSATZZAHL = (hits == 3 || hits == 5) && bonus ? 1 : 0;
+    game.L_TREFFER.renew();
+  }
+  game.L_Z_R = rows_;
+  game.L_DURCHGANG = 0;
+  game.L_SPIELER = 0;
 }
 
 // The rows of five and six hits of the draw in L_LOTTO_ZAHL, rows first, as

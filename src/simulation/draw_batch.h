@@ -67,11 +67,76 @@ inline constexpr int kFewestWinningHits = 3;
 // stays exact, which it does below 2^53.
 inline constexpr double kExactWinnings = 9007199254740992.0;
 
+// The random draws of a game come in chunks of kChunkDraws draws; chunk k
+// is drawn from the game's first random state jumped k times, so any chunk
+// can be drawn without the ones before it, on any thread.
+inline constexpr Count kChunkDraws = Count{1} << 16;
+
+struct DrawStream {
+  explicit DrawStream(const Random& first) : current(first), next(first) { next.jump(); }
+  // Moves on to the next chunk once this one is used up.
+  void refill() {
+    if (left > 0) return;
+    current = next;
+    next.jump();
+    left = kChunkDraws;
+  }
+  Random current;            // where the next draw comes from
+  Count left = kChunkDraws;  // draws left in its chunk
+  Random next;               // the start of the next chunk
+};
+
+// Some draws in a row of one chunk.
+struct DrawPiece {
+  Random start{0};
+  Count count = 0;
+  Count firstDraw = 0;  // the number of the first one
+};
+
+// The tallies of draws; lane-key counters wrap harmlessly, a batch being
+// shorter than their range.
+struct DrawCounts {
+  std::array<std::array<std::uint32_t, kLaneKeys>, kMaxPlayers> keys{};  // full system: draws per lane key
+  std::array<Count, kMaxPlayers> threes{};                               // partial: rows of 3 hits
+  std::array<Count, kMaxPlayers> threesBonus{};                          // of them with the bonus number
+  std::array<Count, kMaxPlayers> fours{};
+  std::array<std::uint32_t, kNumberSlots> frequencies{};
+};
+
+// The last draw of some, as far as the state shows it.
+struct LastDraw {
+  Draw draw;
+  bool drawn = false;          // a random draw
+  bool evaluated = false;      // booked among the common classes
+  bool won = false;            // full system: a common class was booked
+  std::uint64_t keys = 0;      // full system: the lanes of the last draw
+  std::uint64_t winKeys = 0;   // full system: those of the last draw with a win
+  std::uint64_t rowHits = 0;   // partial system: the last word of the last player
+  std::uint64_t rowBonus = 0;  // its bonus namings
+};
+
+// A draw of the classes 5 and above, booked by the procedures.
+struct RareDraw {
+  Count draw = 0;
+  LastDraw last;           // its numbers and lanes
+  std::uint64_t hits = 0;  // full system: a byte of hits per player
+};
+
+// What some draws leave, to be written into the game in draw order.
+struct DrawResult {
+  DrawCounts counts;
+  std::vector<RareDraw> rare;
+  LastDraw last;
+  Count lastDraw = 0;
+  Random end{0};  // the random state after the draws
+};
+
 // P_ZAHLEN_VERGLEICHEN and the draws of a run on the tips and system as
 // they are when it is made.
 class DrawBatch {
  public:
-  explicit DrawBatch(Lotto& game);
+  // `stream`: where random draws come from; none for typed ones only.
+  DrawBatch(Lotto& game, DrawStream* stream);
   DrawBatch(const DrawBatch&) = delete;
   DrawBatch& operator=(const DrawBatch&) = delete;
 
@@ -79,37 +144,32 @@ class DrawBatch {
   // random or the numbers in L_LOTTO_ZAHL; L_ZIEHUNG ends at the last one.
   void play(Count count, bool random);
 
+  // Random draws on any thread, touching nothing but `result`; then their
+  // result into the game, in draw order.
+  void playPiece(const DrawPiece& piece, DrawResult& result) const;
+  void merge(DrawResult& result);
+
+  // How many of `count` draws can be booked at once with exact winnings.
+  Count exactDraws(Count count) const;
   // At most what one draw can add to a player's winnings.
   double mostWinPerDraw() const;
 
  private:
-  struct Counts;  // the tallies of a batch
-  // The last draw of a batch, as far as the state shows it.
-  struct Last {
-    Draw draw;
-    bool drawn = false;          // random draws were made
-    bool evaluated = false;      // draws were booked in the batch
-    bool won = false;            // full system: a common class was booked
-    std::uint64_t keys = 0;      // full system: the lanes of the last draw
-    std::uint64_t winKeys = 0;   // full system: those of the last draw with a win
-    std::uint64_t rowHits = 0;   // partial system: the last word of the last player
-    std::uint64_t rowBonus = 0;  // its bonus namings
-  };
-
   template <int Players, bool RandomDraws>
-  void playFull(Count count);
+  void playFull(Random& random, Count count, Count firstDraw, DrawResult& result) const;
   template <int Players, int Words, bool RandomDraws>
-  void playPartial(Count count);
+  void playPartial(Random& random, Count count, Count firstDraw, DrawResult& result) const;
   template <int Players, bool RandomDraws>
-  void playPartialFor(Count count);
+  void playPartialFor(Random& random, Count count, Count firstDraw, DrawResult& result) const;
   template <bool RandomDraws>
-  void dispatch(Count count);
+  void dispatch(Random& random, Count count, Count firstDraw, DrawResult& result) const;
 
-  Count exactDraws(Count count) const;
-  void writeBack(Counts& counts, Last last, Count draw);
+  void addCounts(const DrawCounts& counts);
+  void writeLast(const LastDraw& last, Count draw);
   void bookRareRows();
 
   Lotto& game_;
+  DrawStream* stream_;
   int players_ = 0;
   bool full_ = true;
   int rows_ = 0;
@@ -123,6 +183,7 @@ class DrawBatch {
   std::vector<int> commonKeys_;                             // the keys of the classes 3 and 4
   std::vector<std::uint64_t> rowLanes_;                     // [number & 63][player * words + word]
   std::vector<std::int32_t> rareRows_;                      // row * 4 + player - 1 of a draw
+  DrawResult result_;                                       // of the draws played here
 };
 
 }  // namespace lotto

@@ -6,8 +6,20 @@
 
 namespace lotto {
 
+Lotto::Lotto(Primitives& io) : io(io) {}
+
+Lotto::~Lotto() = default;
+
+DrawStream& Lotto::drawStream() {
+  if (!drawStream_) drawStream_ = std::make_unique<DrawStream>(io.random());
+  return *drawStream_;
+}
+
 void Lotto::P_ZAHLEN_ZIEHEN() {
-  const Draw draw = drawFrom(io.random());
+  DrawStream& stream = drawStream();
+  stream.refill();
+  const Draw draw = drawFrom(stream.current);
+  --stream.left;
   writeDraw(*this, draw);
   for (const std::uint8_t number : draw.numbers) ++L_GEZ_LOTTO_ZAHLEN(number);
 }

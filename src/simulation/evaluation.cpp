@@ -19,7 +19,7 @@ void Lotto::P_ZAHLEN_VERGLEICHEN() {
     P_AUSWERTUNG();
     return;
   }
-  DrawBatch(*this).play(1, false);
+  DrawBatch(*this, nullptr).play(1, false);
 }
 
 void Lotto::P_AUSWERTUNG() {

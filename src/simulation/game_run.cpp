@@ -1,9 +1,12 @@
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "game/lotto.h"
 #include "platform/text_rules.h"
 #include "simulation/draw_batch.h"
+#include "simulation/parallel_draws.h"
+#include "simulation/thread_pool.h"
 
 namespace lotto {
 namespace {
@@ -120,13 +123,58 @@ void Lotto::P_SPIELEN() {
   C_SPIEL_BEGONNEN = 1;
   io.SET_MOUSE_POSITION(300, 360);
 
-  DrawBatch batch(*this);
+  DrawBatch batch(*this, &drawStream());
   const bool random = L_ZAHLEN_EINGABE == 2;
   const bool showAll = L_SCHNELL == 1;
+  const int threads = runThreads > 0 ? runThreads : ThreadPool::hardwareThreads();
+  std::unique_ptr<ThreadPool> workers;  // made when first needed
   int untilEventCheck = 1;
   bool readInput = true;  // at the first draw, and after a held button or a taken key
   bool panelDrawn = false;
+
+  // In "Schnell", a waiting key; true if one was taken.
+  auto readKey = [&] {
+    L_PP = io.KEY_PRESSED();
+    const bool taken = L_PP != 0;
+    if ((L_PP & 0xFF) == kKeySpace) P_TREFFER_PRINTEN();
+    L_PP = 0;
+    return taken;
+  };
+  // The mouse buttons; true while one is held.
+  auto readButtons = [&] {
+    L_W = io.MOUSE_BUTTONS();
+    const bool held = L_W != 0;
+    if (L_W == 1) {
+      P_INFORMATION();
+    } else if (L_W == 2) {
+      L_W = io.ALERT_BOX(1, "  Spiel abbrechen oder unterbrechen?", 1, "Nein|Ja");
+      io.SET_MOUSE_POSITION(300, 360);
+    }
+    return held;
+  };
+  // Between the merged draws on the workers, a look at the window as after
+  // the last of them; false when the draws are to go on one by one or stop.
+  auto betweenDraws = [&] {
+    L_JAHRE = L_ZIEHUNG / kYear;
+    if (!io.eventsDue()) return true;
+    drawTopLine(*this);
+    io.handleEvents();
+    const bool keyTaken = readKey();
+    readInput = readButtons() || keyTaken;
+    return !readInput && L_W != 2;
+  };
+
   do {
+    if (random && L_SCHNELL == 2 && threads > 1 && !readInput) {
+      if (!workers) workers = std::make_unique<ThreadPool>(threads, 2 * threads);
+      playOnWorkers(*workers, threads, batch, drawStream(), *this, batch.exactDraws(L_ANZAHL_SPIELWOCHEN - L_ZIEHUNG),
+                    betweenDraws);
+      L_JAHRE = L_ZIEHUNG / kYear;
+      untilEventCheck = 1;
+      if (L_W == 2) break;
+      if (!readInput) continue;
+    }
+
     // The draws before the next look at the events, when nobody can see
     // them, in one batch.
     Count quiet = readInput ? 0 : std::min<Count>(untilEventCheck - 1, L_ANZAHL_SPIELWOCHEN - L_ZIEHUNG);
@@ -158,12 +206,7 @@ void Lotto::P_SPIELEN() {
 
     bool keyTaken = false;
     if (L_SCHNELL == 2) {
-      if (pollInput) {
-        L_PP = io.KEY_PRESSED();
-        keyTaken = L_PP != 0;
-        if ((L_PP & 0xFF) == kKeySpace) P_TREFFER_PRINTEN();
-        L_PP = 0;
-      }
+      if (pollInput) keyTaken = readKey();
     } else if (showAll) {
       if (pollInput || winningsTextMayShrink(*this)) {
         updatePanelValues();
@@ -173,15 +216,7 @@ void Lotto::P_SPIELEN() {
     }
 
     if (pollInput) {
-      L_W = io.MOUSE_BUTTONS();
-      const bool held = L_W != 0;
-      if (L_W == 1) {
-        P_INFORMATION();
-      } else if (L_W == 2) {
-        L_W = io.ALERT_BOX(1, "  Spiel abbrechen oder unterbrechen?", 1, "Nein|Ja");
-        io.SET_MOUSE_POSITION(300, 360);
-      }
-      readInput = held || keyTaken;
+      readInput = readButtons() || keyTaken;
       if (readInput) untilEventCheck = 1;
     }
   } while (L_ZIEHUNG < L_ANZAHL_SPIELWOCHEN && L_W != 2);
