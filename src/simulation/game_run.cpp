@@ -166,8 +166,8 @@ void Lotto::P_SPIELEN() {
 
   do {
     if (random && L_SCHNELL == 2 && threads > 1 && !readInput) {
-      if (!workers) workers = std::make_unique<ThreadPool>(threads, 2 * threads);
-      playOnWorkers(*workers, threads, batch, drawStream(), *this, batch.exactDraws(L_ANZAHL_SPIELWOCHEN - L_ZIEHUNG),
+      if (!workers) workers = std::make_unique<ThreadPool>(threads, kPiecesPerWorker * threads);
+      playOnWorkers(*workers, batch, drawStream(), *this, batch.exactDraws(L_ANZAHL_SPIELWOCHEN - L_ZIEHUNG),
                     betweenDraws);
       L_JAHRE = L_ZIEHUNG / kYear;
       untilEventCheck = 1;

@@ -7,11 +7,9 @@
 
 namespace lotto {
 
-Count playOnWorkers(ThreadPool& pool, int threads, DrawBatch& batch, DrawStream& stream, Lotto& game, Count count,
+Count playOnWorkers(ThreadPool& pool, DrawBatch& batch, DrawStream& stream, Lotto& game, Count count,
                     const std::function<bool()>& between) {
-  // Two pieces a worker in flight keep every worker busy while this thread
-  // merges.
-  const int slots = 2 * threads;
+  const int slots = pool.slots();
   struct Slot {
     DrawPiece piece;
     DrawStream after{Random(0)};  // the stream behind the piece, but for its random state

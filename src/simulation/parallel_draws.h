@@ -12,10 +12,15 @@ namespace lotto {
 
 class ThreadPool;
 
-// Plays up to `count` random draws after L_ZIEHUNG with `threads` workers.
+// Pieces in flight per worker: enough to keep the workers busy while this
+// thread merges, draws the window or waits for a box.
+inline constexpr int kPiecesPerWorker = 4;
+
+// Plays up to `count` random draws after L_ZIEHUNG on the workers, a piece
+// in each slot of the pool.
 // After each merge `between` may look at the window; false stops the draws
 // there. Returns the draws merged; L_ZIEHUNG and `stream` stand after them.
-Count playOnWorkers(ThreadPool& pool, int threads, DrawBatch& batch, DrawStream& stream, Lotto& game, Count count,
+Count playOnWorkers(ThreadPool& pool, DrawBatch& batch, DrawStream& stream, Lotto& game, Count count,
                     const std::function<bool()>& between);
 
 }  // namespace lotto

@@ -49,6 +49,8 @@ ThreadPool::~ThreadPool() {
   for (auto& worker : shared_->workers) worker.join();
 }
 
+int ThreadPool::slots() const { return static_cast<int>(shared_->busy.size()); }
+
 int ThreadPool::hardwareThreads() { return std::max(1u, std::thread::hardware_concurrency()); }
 
 void ThreadPool::run(int slot, std::function<void()> task) {

@@ -16,6 +16,8 @@ class ThreadPool {
   ThreadPool(const ThreadPool&) = delete;
   ThreadPool& operator=(const ThreadPool&) = delete;
 
+  int slots() const;
+
   // The threads the machine runs at once, at least 1.
   static int hardwareThreads();
 
