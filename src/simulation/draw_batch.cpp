@@ -243,6 +243,8 @@ void DrawBatch::playPartial(Random& random, Count count, Count firstDraw, DrawRe
   const bool skip = Words == 0 && !repeats_;
   const std::uint64_t* lanes = rowLanes_.data();
   DrawCounts counts;
+  // Kept apart from the counts, so that they stay in registers.
+  std::array<Count, kMaxPlayers> threes{}, threesBonus{}, fours{};
   LastDraw last;
   Count draw = firstDraw;
   std::array<int, 7> slots{};
@@ -271,7 +273,6 @@ void DrawBatch::playPartial(Random& random, Count count, Count firstDraw, DrawRe
         lastHits = lastBonus = 0;
         continue;
       }
-      Count threes = 0, threesBonus = 0, fours = 0;
       const std::uint64_t* base = lanes + p * words;
 #pragma GCC unroll 4
       for (int w = 0; w < words; ++w) {
@@ -282,16 +283,13 @@ void DrawBatch::playPartial(Random& random, Count count, Count firstDraw, DrawRe
         const std::uint64_t one = hits & kNibbles, two = (hits >> 1) & kNibbles, four = (hits >> 2) & kNibbles;
         const std::uint64_t three = one & two & ~four;
         const std::uint64_t bonus = (bonusNamings | (bonusNamings >> 1) | (bonusNamings >> 2)) & kNibbles;
-        threes += std::popcount(three);
-        threesBonus += std::popcount(three & bonus);
-        fours += std::popcount(four & ~(one | two));
+        threes[p] += std::popcount(three);
+        threesBonus[p] += std::popcount(three & bonus);
+        fours[p] += std::popcount(four & ~(one | two));
         rare |= four & (one | two);
         lastHits = hits;
         lastBonus = bonusNamings;
       }
-      counts.threes[p] += threes;
-      counts.threesBonus[p] += threesBonus;
-      counts.fours[p] += fours;
     }
     last.rowHits = lastHits;
     last.rowBonus = lastBonus;
@@ -301,6 +299,9 @@ void DrawBatch::playPartial(Random& random, Count count, Count firstDraw, DrawRe
       last = LastDraw{};
     }
   }
+  counts.threes = threes;
+  counts.threesBonus = threesBonus;
+  counts.fours = fours;
   result.counts = counts;
   result.last = last;
   result.lastDraw = draw - 1;
