@@ -3,13 +3,15 @@
 // run are built from it, so a run and the procedures called alone do the
 // same.
 //
-// A batch keeps its work in locals and writes the game state back at its
-// end and before every booking of the classes 5 and above, which record and
-// sound and are booked by P_AUSWERTUNG and P_GEWINN_BERECHNUNG themselves.
-// The common classes (3, 3 with bonus number, 4) are counted per draw in
-// SWAR lanes: a byte per player of a full system, a nibble per partial row,
-// holding 2 T + Z + 16 S (hits, bonus number in the unit, the player's
-// Superzahl) or, for a row, its hits.
+// Draws are played into a result of their own, touching no game state, and
+// the result is then merged into the game: the counts of the common classes
+// (3, 3 with bonus number, 4) added at once, each draw of the classes 5 and
+// above, which record and sound, booked in its turn by P_AUSWERTUNG and
+// P_GEWINN_BERECHNUNG themselves, and the last draw and work variables
+// written as booking every draw one by one leaves them. The common classes
+// are counted in SWAR lanes: a byte per player of a full system holding
+// 2 T + Z + 16 S (hits, bonus number among the numbers, the player's
+// Superzahl), a nibble per partial row holding its hits.
 #pragma once
 
 #include <algorithm>
@@ -23,8 +25,6 @@
 #include "platform/random.h"
 #include "simulation/prize_table.h"
 
-#define LOTTO_HOT [[gnu::always_inline]] inline
-
 namespace lotto {
 
 // One draw: six numbers, the bonus number and the Superzahl 1..10, from one
@@ -35,7 +35,7 @@ struct Draw {
   std::uint8_t superzahl = 0;
 };
 
-LOTTO_HOT Draw drawFrom(Random& random) {
+[[gnu::always_inline]] inline Draw drawFrom(Random& random) {
   const auto picks = random.belowEach<49, 48, 47, 46, 45, 44, 43, 10>();
   std::array<std::uint8_t, 49> urn;
   for (std::size_t i = 0; i < urn.size(); ++i) urn[i] = static_cast<std::uint8_t>(i + 1);
