@@ -202,7 +202,8 @@ void Lotto::P_SPIELEN() {
       io.handleEvents();
     }
 
-    batch.play(1, random);
+    if (random) P_ZAHLEN_ZIEHEN();
+    batch.play(1, false);  // P_ZAHLEN_VERGLEICHEN on the prepared tables
 
     bool keyTaken = false;
     if (L_SCHNELL == 2) {
