@@ -165,7 +165,8 @@ void Lotto::P_SPIELEN() {
   };
 
   do {
-    if (random && L_SCHNELL == 2 && threads > 1 && !readInput) {
+    // Runs longer than a chunk of the draw stream go to the workers.
+    if (random && L_SCHNELL == 2 && threads > 1 && !readInput && L_ANZAHL_SPIELWOCHEN - L_ZIEHUNG > kChunkDraws) {
       if (!workers) workers = std::make_unique<ThreadPool>(threads, kPiecesPerWorker * threads);
       playOnWorkers(*workers, batch, drawStream(), *this, batch.exactDraws(L_ANZAHL_SPIELWOCHEN - L_ZIEHUNG),
                     betweenDraws);
