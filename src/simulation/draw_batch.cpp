@@ -180,7 +180,8 @@ void DrawBatch::playPartialFor(Random& random, Count count, Count firstDraw, Dra
 }
 
 template <int Players, bool RandomDraws>
-void DrawBatch::playFull(Random& random, Count count, Count firstDraw, DrawResult& result) const {
+void DrawBatch::playFull(Random& stream, Count count, Count firstDraw, DrawResult& result) const {
+  Random random = stream;  // in registers while the draws last
   DrawCounts counts;
   LastDraw last;
   Count draw = firstDraw;
@@ -232,10 +233,12 @@ void DrawBatch::playFull(Random& random, Count count, Count firstDraw, DrawResul
   result.counts = counts;
   result.last = last;
   result.lastDraw = draw - 1;
+  stream = random;
 }
 
 template <int Players, int Words, bool RandomDraws>
-void DrawBatch::playPartial(Random& random, Count count, Count firstDraw, DrawResult& result) const {
+void DrawBatch::playPartial(Random& stream, Count count, Count firstDraw, DrawResult& result) const {
+  Random random = stream;  // in registers while the draws last
   const int words = Words > 0 ? Words : words_;
   const int stride = Players * words;
   // Without rows that name a position twice, a player with fewer than three
@@ -305,6 +308,7 @@ void DrawBatch::playPartial(Random& random, Count count, Count firstDraw, DrawRe
   result.counts = counts;
   result.last = last;
   result.lastDraw = draw - 1;
+  stream = random;
 }
 
 namespace {
