@@ -2,10 +2,11 @@
 // prints its signature (the class counts and winnings per player, the same
 // in every build) and, last, the speed.
 //
-//   lotto_bench [--draws N] [--players P] [--full N | --partial R] [--alles] [--qt]
+//   lotto_bench [--draws N] [--players P] [--full N | --partial R] [--alles] [--threads T] [--qt]
 //
 // --full N plays a full system of N numbers (6 by default); --partial R a
 // partial system of R rows over 10 numbers. --alles shows every draw;
+// --threads T plays on T threads (1 by default, 0 for all the machine runs);
 // --qt runs on the real window (offscreen unless QT_QPA_PLATFORM says else).
 #include <chrono>
 #include <cstdio>
@@ -29,12 +30,14 @@ struct Options {
   int fullNumbers = 6;
   int partialRows = 0;  // 0: a full system
   bool alles = false;
+  int threads = 1;
   bool qt = false;
 };
 
 [[noreturn]] void usage() {
   std::fprintf(stderr,
-               "usage: lotto_bench [--draws N] [--players 1-4] [--full 6-13 | --partial 1-999] [--alles] [--qt]\n");
+               "usage: lotto_bench [--draws N] [--players 1-4] [--full 6-13 | --partial 1-999] [--alles] [--threads T] "
+               "[--qt]\n");
   std::exit(2);
 }
 
@@ -59,6 +62,8 @@ Options parse(int argc, char** argv) {
       options.partialRows = number(argc, argv, i, 1, 999);
     else if (std::strcmp(argv[i], "--alles") == 0)
       options.alles = true;
+    else if (std::strcmp(argv[i], "--threads") == 0)
+      options.threads = number(argc, argv, i, 0, 1024);
     else if (std::strcmp(argv[i], "--qt") == 0)
       options.qt = true;
     else
@@ -141,6 +146,7 @@ int main(int argc, char** argv) {
     io = std::move(scripted);
   }
   lotto::Lotto game(*io);
+  game.runThreads = options.threads;
   setUp(game, options);
 
   const auto start = std::chrono::steady_clock::now();

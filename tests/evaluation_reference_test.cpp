@@ -13,7 +13,6 @@
 #include "game/lotto.h"
 #include "platform/scripted/scripted_primitives.h"
 #include "same_results.h"
-#include "simulation/hit_masks.h"
 
 namespace lotto {
 namespace {
@@ -60,7 +59,6 @@ void compareLiterally(Lotto& game) {
       for (int p = 1; p <= game.L_ANZAHL; ++p)
         for (int m = 1; m <= game.L_MENGE_SY_ZAHLEN; ++m)
           if (game.L_LOTTO_ZAHL(d) == game.L_TIP_ZAHLEN(p, m)) ++game.L_TREFFER(p);
-    game.hitMasks = makeHitMasks(game);
     game.L_DURCHGANG = 0;
     game.L_SPIELER = 0;
     game.P_AUSWERTUNG();
@@ -97,6 +95,13 @@ void expectSameState(const Lotto& fast, const Lotto& literal) {
   EXPECT_EQ(fast.L_RAUS, literal.L_RAUS);
 }
 
+// The signals played, in their order.
+std::vector<int> signals(const ScriptedPrimitives& io) {
+  std::vector<int> tones;
+  for (const auto& tone : io.tones()) tones.push_back(tone.frequencyHz);
+  return tones;
+}
+
 TEST(EvaluationReference, TheRunsEvaluationDoesWhatTheLiteralComparisonDoes) {
   std::mt19937 random(5);
   for (int setupNumber = 0; setupNumber < 200; ++setupNumber) {
@@ -122,7 +127,7 @@ TEST(EvaluationReference, TheRunsEvaluationDoesWhatTheLiteralComparisonDoes) {
       fast.P_ZAHLEN_VERGLEICHEN();
       compareLiterally(literal);
       expectSameState(fast, literal);
-      EXPECT_EQ(fastIo.tones().size(), literalIo.tones().size());
+      EXPECT_EQ(signals(fastIo), signals(literalIo));
       if (HasFailure()) return;  // the first differing draw tells the story
     }
   }

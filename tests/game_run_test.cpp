@@ -256,37 +256,67 @@ TEST_F(GameRun, LeftClickShowsTheWinHistoryPageByPage) {
   EXPECT_EQ(io.screenText(20, 8, 10), "21 Ziehung");
 }
 
-// The run draws what cannot be seen only when it can be seen; the screen
-// and the state must end as when everything is drawn at every draw.
-class LazyDrawing : public ::testing::TestWithParam<int> {};
+// The run draws what cannot be seen only when it can be seen, and books its
+// draws in batches; the screen and the state must end as when everything is
+// booked and drawn at every draw.
+enum class Played { kFullSystem, kPartialSystem, kTypedDraw, kWinningsNearTheirExactEnd };
 
-void prepare(Lotto& game, int display) {
+struct LazyCase {
+  int display;
+  Played played;
+};
+
+class LazyDrawing : public ::testing::TestWithParam<LazyCase> {};
+
+void prepare(Lotto& game, const LazyCase& setup) {
   game.C_ROT = kDarkRed;
   game.C_H_ROT = kRed;
   game.C_BLAU = kDarkBlue;
   game.C_H_GRAU = kLightGrey;
   game.P_V_AR_LOESCHEN();
-  game.L_ANZAHL = 3;
-  game.L_MENGE_SY_ZAHLEN = 9;
+  const bool partial = setup.played == Played::kPartialSystem;
+  game.L_ANZAHL = partial ? 4 : 3;
+  game.L_MENGE_SY_ZAHLEN = partial ? 10 : 9;
   game.P_TIPZAHLEN_LOESCHEN();
-  for (int p = 1; p <= 3; ++p) {
+  for (int p = 1; p <= game.L_ANZAHL; ++p) {
     game.X_NAME(p) = "S" + std::to_string(p);
-    for (int m = 1; m <= 9; ++m) game.L_TIP_ZAHLEN(p, m) = (p - 1) * 13 + m;
+    for (int m = 1; m <= game.L_MENGE_SY_ZAHLEN; ++m) game.L_TIP_ZAHLEN(p, m) = (p - 1) * 12 + m;
   }
-  game.C_VOLL_SYS = 1;
+  game.C_VOLL_SYS = partial ? 0 : 1;
+  game.C_TON = 1;
+  if (partial) {
+    // Rows of six positions out of ten; row 7 names position 3 twice.
+    constexpr int kRows = 40;
+    game.L_SYS_REIHEN = kRows;
+    game.L_SYS_ZAHLEN.create(6, kRows);
+    for (int r = 1; r <= kRows; ++r)
+      for (int j = 1; j <= 6; ++j) game.L_SYS_ZAHLEN(j, r) = (r + 3 * j) % 10 + 1;
+    game.L_SYS_ZAHLEN(2, 7) = game.L_SYS_ZAHLEN(1, 7);
+  }
   game.C_SYS_EINGABE = 1;
   game.C_TIPZ_GELADEN = 1;
   game.P_AUSGABEN_BERECHNUNG();
   game.L_ZAHLEN_EINGABE = 2;
-  game.L_SCHNELL = display;
+  if (setup.played == Played::kTypedDraw) {
+    // Four hits for the first player, three with the bonus number for the second.
+    const int numbers[] = {1, 2, 3, 4, 13, 14, 15};
+    for (int k = 1; k <= 7; ++k) game.L_LOTTO_ZAHL(k) = numbers[k - 1];
+    game.L_SUPERZAHL = 2;
+    game.L_ZAHLEN_EINGABE = 1;
+  }
+  // Past 2^57 a double holds only multiples of 32.
+  if (setup.played == Played::kWinningsNearTheirExactEnd)
+    for (int p = 1; p <= game.L_ANZAHL; ++p) game.D_GEWINN(p) = 144115188075855872.0 - 2000.0 * p;
+  game.L_SCHNELL = setup.display;
   game.L_ANZAHL_SPIELWOCHEN = 3000;
 }
 
 TEST_P(LazyDrawing, EndsAsIfEveryDrawWereShown) {
   ScriptedPrimitives lazyIo(7), eagerIo(7);
   Lotto lazy(lazyIo), eager(eagerIo);
-  prepare(lazy, GetParam());
-  prepare(eager, GetParam());
+  const LazyCase setup = GetParam();
+  prepare(lazy, setup);
+  prepare(eager, setup);
   lazy.P_SPIELEN();
 
   // Every step of every draw, drawn as it comes.
@@ -302,7 +332,7 @@ TEST_P(LazyDrawing, EndsAsIfEveryDrawWereShown) {
     eagerIo.DRAW_TEXT(200, 8, std::to_string(eager.L_JAHRE) + " Jahre");
     eagerIo.SET_COLOR(0);
     eager.L_TREFFER.renew();
-    eager.P_ZAHLEN_ZIEHEN();
+    if (eager.L_ZAHLEN_EINGABE == 2) eager.P_ZAHLEN_ZIEHEN();
     eager.P_ZAHLEN_VERGLEICHEN();
     if (eager.L_SCHNELL == 1) eager.P_TREFFER_PRINTEN();
   } while (eager.L_ZIEHUNG < eager.L_ANZAHL_SPIELWOCHEN);
@@ -320,14 +350,32 @@ TEST_P(LazyDrawing, EndsAsIfEveryDrawWereShown) {
   EXPECT_EQ(lazy.D_KOSTEN, eager.D_KOSTEN);
   EXPECT_EQ(lazy.D_SALDO, eager.D_SALDO);
   EXPECT_EQ(lazy.L_PROZENT, eager.L_PROZENT);
-  EXPECT_GT(lazy.L_SECHS(1) + lazy.L_FUENF(1) + lazy.L_FUENF(2) + lazy.L_FUENF(3), 0);  // wins of every kind
+  auto signals = [](const ScriptedPrimitives& io) {
+    std::vector<int> tones;
+    for (const auto& tone : io.tones()) tones.push_back(tone.frequencyHz);
+    return tones;
+  };
+  EXPECT_EQ(signals(lazyIo), signals(eagerIo));
+  EXPECT_EQ(lazy.L_ZUSATZZAHL, eager.L_ZUSATZZAHL);
+  EXPECT_EQ(lazy.L_SPIELER, eager.L_SPIELER);
+  EXPECT_EQ(lazy.L_Z_R, eager.L_Z_R);
+  Count big = 0;  // wins of every kind
+  for (int p = 1; p <= lazy.L_ANZAHL; ++p) big += lazy.L_FUENF(p) + lazy.L_FUENFZ(p) + lazy.L_SECHS(p);
+  if (setup.played != Played::kTypedDraw) {
+    EXPECT_GT(big, 0);
+  }
+  EXPECT_GT(lazy.L_DREI(1) + lazy.L_DREIZ(1) + lazy.L_VIER(1), 0);
   bool same = true;
   for (int y = 0; y < kCanvasHeight && same; ++y)
     for (int x = 0; x < kCanvasWidth && same; ++x) same = lazyIo.canvas().pixel(x, y) == eagerIo.canvas().pixel(x, y);
   EXPECT_TRUE(same);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllesAndSchnell, LazyDrawing, ::testing::Values(1, 2));
+INSTANTIATE_TEST_SUITE_P(AllesAndSchnell, LazyDrawing,
+                         ::testing::Values(LazyCase{1, Played::kFullSystem}, LazyCase{2, Played::kFullSystem},
+                                           LazyCase{1, Played::kPartialSystem}, LazyCase{2, Played::kPartialSystem},
+                                           LazyCase{1, Played::kTypedDraw}, LazyCase{2, Played::kTypedDraw},
+                                           LazyCase{2, Played::kWinningsNearTheirExactEnd}));
 
 }  // namespace
 }  // namespace lotto

@@ -32,8 +32,10 @@ TEST_F(Screens, FrameLeavesBlackOnLightGreyWithFillEight) {
 }
 
 TEST_F(Screens, NothingOfTheTitlePictureStaysBesideTheFrameOfALaterView) {
-  Picture title{kCanvasWidth, kCanvasHeight,
-                std::vector<std::uint8_t>(static_cast<std::size_t>(kCanvasWidth) * kCanvasHeight, kDarkGreen)};
+  Picture title{kCanvasWidth,
+                kCanvasHeight,
+                std::vector<std::uint8_t>(static_cast<std::size_t>(kCanvasWidth) * kCanvasHeight, kDarkGreen),
+                {}};
   io.RESTORE_AREA(0, 0, title);
   io.key('x');
   lotto.P_AUSWAHL(MenuEntry::kReadMe);

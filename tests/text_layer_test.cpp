@@ -158,14 +158,14 @@ TEST_F(StandingTexts, ReadBackThroughSetupRunAndAnInformationView) {
   io.answer(2);  // Zufall
   io.answer(2);  // 1 Jahr
   io.answer(2);  // Schnell
-  lotto.P_AUSWAHL(kNewGame);
+  lotto.P_AUSWAHL(MenuEntry::kNewGame);
   EXPECT_TRUE(stands({20, 8, "52 Ziehung"}));
   const int counterColumns[] = {14, 35, 58, 79};
   for (int p = 1; p <= 4; ++p) {
-    const Count counters[] = {lotto.L_DREI(p),   lotto.L_DREIZ(p), lotto.L_VIER(p),  lotto.L_FUENF(p),
-                              lotto.L_FUENFZ(p), lotto.L_SECHS(p), lotto.L_SECHSS(p)};
+    const ClassCounts counters = classCounts(lotto, p);
     for (int row = 0; row < 7; ++row)
-      EXPECT_TRUE(stands({counterColumns[p - 1] * kCellWidth, (11 + row) * kCellHeight, pictureText(counters[row])}))
+      EXPECT_TRUE(stands({counterColumns[p - 1] * kCellWidth, (11 + row) * kCellHeight,
+                          pictureText(counters[static_cast<std::size_t>(row)])}))
           << "player " << p << ", class row " << row;
   }
   expectTextsReadBack();
@@ -176,7 +176,7 @@ TEST_F(StandingTexts, ReadBackThroughSetupRunAndAnInformationView) {
   io.click(50, 35);    // Anna
   io.answer(2);        // "6 er"
   io.click(300, 300);  // leaves her win history
-  lotto.P_AUSWAHL(kWins);
+  lotto.P_AUSWAHL(MenuEntry::kWins);
   EXPECT_EQ(io.canvas().texts().texts(), gameScreen);
 }
 

@@ -5,18 +5,22 @@
 #pragma once
 
 #include <exception>
+#include <memory>
 
 #include "game/game_state.h"
 #include "game/menu_entry.h"
 #include "platform/primitives.h"
-#include "simulation/draw_urn.h"
-#include "simulation/hit_masks.h"
 
 namespace lotto {
 
+struct DrawStream;
+
 class Lotto : public GameState {
  public:
-  explicit Lotto(Primitives& io) : io(io) {}
+  explicit Lotto(Primitives& io);
+  ~Lotto();
+  Lotto(const Lotto&) = delete;
+  Lotto& operator=(const Lotto&) = delete;
 
   // Start-up, then menu choices until the program ends; returns the exit code.
   int run();
@@ -56,9 +60,6 @@ class Lotto : public GameState {
   void P_ZAHLEN_VERGLEICHEN();
   void P_AUSWERTUNG();
   void P_ZUSATZ_ZAHL();
-  // The urn of the random draws and the masks of the tips and rows.
-  DrawUrn urn;
-  HitMasks hitMasks;
 
   // --- Booking the wins and sounding their signals ---------------------------
   void P_GEWINN_BERECHNUNG();
@@ -102,7 +103,15 @@ class Lotto : public GameState {
   // operation, or anything else that broke it off.
   void showFailure(const std::exception& error);
 
+  // Threads of a "Schnell" run with random draws; 0: all the machine runs.
+  int runThreads = 0;
+
   Primitives& io;
+
+ private:
+  // Where the random draws come from, from the first on.
+  DrawStream& drawStream();
+  std::unique_ptr<DrawStream> drawStream_;
 };
 
 }  // namespace lotto

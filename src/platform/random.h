@@ -35,6 +35,21 @@ class Random {
     return result;
   }
 
+  // Moves on by 2^128 numbers: the start of a stream that no run of this
+  // one reaches.
+  void jump() {
+    constexpr std::uint64_t kJump[] = {0x180ec6d33cfd0abaULL, 0xd5a61266f0c9392cULL, 0xa9582618e03fc9aaULL,
+                                       0x39abdc4529b1661cULL};
+    std::uint64_t jumped[4] = {};
+    for (const std::uint64_t word : kJump)
+      for (int bit = 0; bit < 64; ++bit) {
+        if ((word >> bit) & 1)
+          for (int i = 0; i < 4; ++i) jumped[i] ^= state_[i];
+        next();
+      }
+    for (int i = 0; i < 4; ++i) state_[i] = jumped[i];
+  }
+
   // Uniform in 0 .. n - 1 for n >= 1, without bias.
   std::uint32_t below(std::uint32_t n) {
     std::uint64_t product = (next() >> 32) * n;

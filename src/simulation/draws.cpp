@@ -2,11 +2,27 @@
 
 #include "game/lotto.h"
 #include "platform/text_rules.h"
-#include "simulation/draw_step.h"
+#include "simulation/draw_batch.h"
 
 namespace lotto {
 
-void Lotto::P_ZAHLEN_ZIEHEN() { drawNumbers(*this); }
+Lotto::Lotto(Primitives& io) : io(io) {}
+
+Lotto::~Lotto() = default;
+
+DrawStream& Lotto::drawStream() {
+  if (!drawStream_) drawStream_ = std::make_unique<DrawStream>(io.random());
+  return *drawStream_;
+}
+
+void Lotto::P_ZAHLEN_ZIEHEN() {
+  DrawStream& stream = drawStream();
+  stream.refill();
+  const Draw draw = drawFrom(stream.current);
+  --stream.left;
+  writeDraw(*this, draw);
+  for (const std::uint8_t number : draw.numbers) ++L_GEZ_LOTTO_ZAHLEN(number);
+}
 
 void Lotto::P_ZAHLEN_EINGABE() {
   L_LOTTO_ZAHL.renew();

@@ -1,9 +1,12 @@
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "game/lotto.h"
 #include "platform/text_rules.h"
-#include "simulation/draw_step.h"
+#include "simulation/draw_batch.h"
+#include "simulation/parallel_draws.h"
+#include "simulation/thread_pool.h"
 
 namespace lotto {
 namespace {
@@ -43,20 +46,14 @@ bool winningsTextMayShrink(const Lotto& game) {
   return false;
 }
 
-// The masks stay fixed while the run lasts.
-class RunMasks {
- public:
-  explicit RunMasks(Lotto& game) : masks_(game.hitMasks) {
-    masks_ = makeHitMasks(game);
-    masks_.fixedForRun = true;
-  }
-  ~RunMasks() { masks_.fixedForRun = false; }
-  RunMasks(const RunMasks&) = delete;
-  RunMasks& operator=(const RunMasks&) = delete;
-
- private:
-  HitMasks& masks_;
-};
+// "Alles" draws the panel at every draw once the winnings text may shrink,
+// so a batch ends before any winnings can get there.
+Count drawsBeforeWinningsTextMayShrink(const Lotto& game, const DrawBatch& batch) {
+  double most = 0;
+  for (int p = 1; p <= game.L_ANZAHL && p <= kMaxPlayers; ++p) most = std::max(most, game.D_GEWINN(p));
+  const double draws = (kWinningsTextMayShrink - most) / batch.mostWinPerDraw();
+  return draws < 1 ? 0 : static_cast<Count>(std::min(draws, 1e18));
+}
 
 }  // namespace
 
@@ -121,8 +118,8 @@ void Lotto::P_ZEITEINGABE() {
   X_Z = "";
 }
 
-// Every draw is played and booked in full, but what nobody can see is drawn
-// only when it can be seen: the top line and, with "Alles", the panel are
+// Per draw the run does what is described for it, but draws what nobody can
+// see only when it can be seen: the top line and, with "Alles", the panel are
 // drawn when events are handled, before anything modal and at the end. Both
 // only ever grow, so the screen ends as if drawn at every draw. Keys and
 // buttons change only when events are handled, so they are read then, and at
@@ -136,13 +133,72 @@ void Lotto::P_SPIELEN() {
   C_SPIEL_BEGONNEN = 1;
   io.SET_MOUSE_POSITION(300, 360);
 
-  const RunMasks fixed(*this);
-  DrawEvaluation evaluation(*this);
+  DrawBatch batch(*this, &drawStream());
+  const bool random = L_ZAHLEN_EINGABE == 2;
   const bool showAll = L_SCHNELL == 1;
+  const int threads = runThreads > 0 ? runThreads : ThreadPool::hardwareThreads();
+  std::unique_ptr<ThreadPool> workers;  // made when first needed
   int untilEventCheck = 1;
   bool readInput = true;  // at the first draw, and after a held button or a taken key
   bool panelDrawn = false;
+
+  // In "Schnell", a waiting key; true if one was taken.
+  auto readKey = [&] {
+    L_PP = io.KEY_PRESSED();
+    const bool taken = L_PP != 0;
+    if ((L_PP & 0xFF) == kKeySpace) P_TREFFER_PRINTEN();
+    L_PP = 0;
+    return taken;
+  };
+  // The mouse buttons; true while one is held.
+  auto readButtons = [&] {
+    L_W = io.MOUSE_BUTTONS();
+    const bool held = L_W != 0;
+    if (L_W == 1) {
+      P_INFORMATION();
+    } else if (L_W == 2) {
+      L_W = io.ALERT_BOX(1, "  Spiel abbrechen oder unterbrechen?", 1, "Nein|Ja");
+      io.SET_MOUSE_POSITION(300, 360);
+    }
+    return held;
+  };
+  // Between the merged draws on the workers, a look at the window as after
+  // the last of them; false when the draws are to go on one by one or stop.
+  auto betweenDraws = [&] {
+    L_JAHRE = L_ZIEHUNG / kDrawsPerYear;
+    if (!io.eventsDue()) return true;
+    drawTopLine(*this);
+    io.handleEvents();
+    const bool keyTaken = readKey();
+    readInput = readButtons() || keyTaken;
+    return !readInput && L_W != 2;
+  };
+
   do {
+    // Runs longer than a chunk of the draw stream go to the workers.
+    if (random && L_SCHNELL == 2 && threads > 1 && !readInput && L_ANZAHL_SPIELWOCHEN - L_ZIEHUNG > kChunkDraws) {
+      if (!workers) workers = std::make_unique<ThreadPool>(threads, kPiecesPerWorker * threads);
+      playOnWorkers(*workers, batch, drawStream(), *this, batch.exactDraws(L_ANZAHL_SPIELWOCHEN - L_ZIEHUNG),
+                    betweenDraws);
+      L_JAHRE = L_ZIEHUNG / kDrawsPerYear;
+      untilEventCheck = 1;
+      if (L_W == 2) break;
+      if (!readInput) continue;
+    }
+
+    // The draws before the next look at the events, when nobody can see
+    // them, in one batch.
+    Count quiet = readInput ? 0 : std::min<Count>(untilEventCheck - 1, L_ANZAHL_SPIELWOCHEN - L_ZIEHUNG);
+    if (showAll) quiet = std::min<Count>(quiet, drawsBeforeWinningsTextMayShrink(*this, batch));
+    if (quiet > 0) {
+      ++L_ZIEHUNG;
+      batch.play(quiet, random);
+      L_JAHRE = L_ZIEHUNG / kDrawsPerYear;
+      untilEventCheck -= static_cast<int>(quiet);
+      if (showAll) updatePanelValues();
+      if (L_ZIEHUNG >= L_ANZAHL_SPIELWOCHEN) break;
+    }
+
     ++L_ZIEHUNG;
     L_JAHRE = L_ZIEHUNG / kDrawsPerYear;
     bool eventsNow = false;
@@ -157,37 +213,22 @@ void Lotto::P_SPIELEN() {
       io.handleEvents();
     }
 
-    // P_ZAHLEN_ZIEHEN and P_ZAHLEN_VERGLEICHEN, inlined.
-    const DrawnMasks drawn = L_ZAHLEN_EINGABE == 2 ? drawNumbers(*this) : drawnMasks(*this);
-    L_TREFFER.renew();
-    evaluation.compare(drawn, true);
+    if (random) P_ZAHLEN_ZIEHEN();
+    batch.play(1, false);  // P_ZAHLEN_VERGLEICHEN on the prepared tables
 
     bool keyTaken = false;
     if (L_SCHNELL == 2) {
-      if (pollInput) {
-        L_PP = io.KEY_PRESSED();
-        keyTaken = L_PP != 0;
-        if ((L_PP & 0xFF) == kKeySpace) P_TREFFER_PRINTEN();
-        L_PP = 0;
-      }
+      if (pollInput) keyTaken = readKey();
     } else if (showAll) {
-      updatePanelValues();
       if (pollInput || winningsTextMayShrink(*this)) {
+        updatePanelValues();
         drawPanel();
         panelDrawn = true;
       }
     }
 
     if (pollInput) {
-      L_W = io.MOUSE_BUTTONS();
-      const bool held = L_W != 0;
-      if (L_W == 1) {
-        P_INFORMATION();
-      } else if (L_W == 2) {
-        L_W = io.ALERT_BOX(1, "  Spiel abbrechen oder unterbrechen?", 1, "Nein|Ja");
-        io.SET_MOUSE_POSITION(300, 360);
-      }
-      readInput = held || keyTaken;
+      readInput = readButtons() || keyTaken;
       if (readInput) untilEventCheck = 1;
     }
   } while (L_ZIEHUNG < L_ANZAHL_SPIELWOCHEN && L_W != 2);

@@ -33,7 +33,6 @@ struct HitMasks {
   std::array<NumberMask, kMaxPlayers> tips{};  // each player's n numbers
   std::vector<RowMasks> rows;                  // the partial system, row 1 first
   std::vector<RepeatLayers> repeats;
-  bool fixedForRun = false;  // prepared by the run; else made per evaluation
 };
 
 // The masks of the current tips and system. Positions outside 1..n name no

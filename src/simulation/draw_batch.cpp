@@ -1,0 +1,463 @@
+#include "simulation/draw_batch.h"
+
+#include "simulation/hit_masks.h"
+
+namespace lotto {
+namespace {
+
+constexpr std::uint64_t kBytes = 0x0101010101010101ULL;
+constexpr std::uint64_t kNibbles = 0x1111111111111111ULL;
+constexpr int kNoNumber = kNumberSlots;            // a slot whose lanes are all empty
+constexpr Count kMostBatchDraws = Count{1} << 30;  // within the range of a batch's counters
+
+// Lanes of a byte per player holding hits 0..6: those with at least `hits`.
+constexpr std::uint64_t bytesAtLeast(std::uint64_t lanes, int hits) {
+  return (lanes + (8 - hits) * kBytes) & (8 * kBytes);
+}
+
+constexpr int laneKey(int hits, bool bonus, bool super) { return 2 * hits + (bonus ? 1 : 0) + (super ? 16 : 0); }
+
+// The slots of the six numbers in L_LOTTO_ZAHL, each number once.
+std::array<int, 6> typedSlots(const GameState& state) {
+  std::array<int, 6> slots{};
+  std::uint64_t seen = 0;
+  for (int k = 1; k <= 6; ++k) {
+    const int slot = state.L_LOTTO_ZAHL(k) & (kNumberSlots - 1);
+    slots[static_cast<std::size_t>(k - 1)] = (seen >> slot) & 1 ? kNoNumber : slot;
+    seen |= std::uint64_t{1} << slot;
+  }
+  return slots;
+}
+
+std::uint64_t superLane(std::int32_t superzahl, int players) {
+  return superzahl >= 1 && superzahl <= players ? std::uint64_t{16} << (8 * (superzahl - 1)) : 0;
+}
+
+}  // namespace
+
+DrawBatch::DrawBatch(Lotto& game, DrawStream* stream) : game_(game), stream_(stream) {
+  const HitMasks masks = makeHitMasks(game);
+  players_ = masks.players;
+  assert(players_ >= 0 && players_ <= kMaxPlayers);
+  full_ = game.C_VOLL_SYS == 1;
+  for (int slot = 0; slot < kNumberSlots; ++slot)
+    for (int p = 0; p < players_; ++p)
+      tipLanes_[static_cast<std::size_t>(slot)] |= ((masks.tips[static_cast<std::size_t>(p)] >> slot) & 1) << (8 * p);
+  for (int s = 0; s < static_cast<int>(superLanes_.size()); ++s)
+    superLanes_[static_cast<std::size_t>(s)] = superLane(s, players_);
+
+  const int n = game.L_MENGE_SY_ZAHLEN;
+  const bool ruled = n >= kFullSystemMin && n <= kFullSystemMax;
+  fullClass_.fill(-1);
+  for (int hits = 0; hits <= kMostHits; ++hits)
+    for (const bool bonus : {false, true})
+      for (const bool super : {false, true}) {
+        const BestClass best = bestClass(hits, bonus, super);
+        if (!best.wins) continue;
+        const auto key = static_cast<std::size_t>(laneKey(hits, bonus, super));
+        // Outside 6..13 numbers P_GEWINN_BERECHNUNG leaves the class amount.
+        const FullSystemRule rule = ruled ? fullSystemRule(n, hits, bonus) : FullSystemRule{1, 0};
+        fullWin_[key] = classAmount(best.winClass) * rule.rows + rule.addend;
+        fullClass_[key] = static_cast<std::int8_t>(best.winClass);
+        if (best.winClass >= WinClass::kFive) continue;
+        mostWin_ = std::max(mostWin_, fullWin_[key]);
+        commonKeys_.push_back(static_cast<int>(key));
+      }
+
+  if (full_) return;
+  rows_ = static_cast<int>(masks.rows.size());
+  words_ = (rows_ + kRowsPerWord - 1) / kRowsPerWord;
+  repeats_ = !masks.repeats.empty();
+  mostWin_ = classAmount(WinClass::kFour) * rows_;
+  const int stride = players_ * words_;
+  rowLanes_.assign(static_cast<std::size_t>((kNumberSlots + 1) * stride), 0);
+  for (int r = 0; r < rows_; ++r) {
+    const RowMasks& row = masks.rows[static_cast<std::size_t>(r)];
+    for (int p = 0; p < players_; ++p)
+      for (int slot = 0; slot < kNumberSlots; ++slot) {
+        // How often the row counts the number: once per naming of its position.
+        std::uint64_t namings = (row.named[static_cast<std::size_t>(p)] >> slot) & 1;
+        if (row.repeated >= 0)
+          for (const auto& layer : masks.repeats[static_cast<std::size_t>(row.repeated)])
+            namings += (layer[static_cast<std::size_t>(p)] >> slot) & 1;
+        rowLanes_[static_cast<std::size_t>(slot * stride + p * words_ + r / kRowsPerWord)] +=
+            namings << (4 * (r % kRowsPerWord));
+      }
+  }
+}
+
+void DrawBatch::play(Count count, bool random) {
+  Random unused(0);
+  while (count > 0) {
+    Count draws = exactDraws(count);
+    if (random) {
+      stream_->refill();
+      draws = std::min(draws, stream_->left);
+      playPiece({stream_->current, draws, game_.L_ZIEHUNG}, result_);
+      stream_->current = result_.end;
+      stream_->left -= draws;
+    } else {
+      result_.rare.clear();
+      dispatch<false>(unused, draws, game_.L_ZIEHUNG, result_);
+    }
+    merge(result_);
+    count -= draws;
+    if (count > 0) ++game_.L_ZIEHUNG;
+  }
+}
+
+void DrawBatch::playPiece(const DrawPiece& piece, DrawResult& result) const {
+  Random random = piece.start;
+  result.rare.clear();
+  dispatch<true>(random, piece.count, piece.firstDraw, result);
+  result.end = random;
+}
+
+double DrawBatch::mostWinPerDraw() const {
+  const double mostRow = classAmount(WinClass::kSixSuper);
+  return full_ ? *std::max_element(fullWin_.begin(), fullWin_.end()) : mostRow * std::max(rows_, 1);
+}
+
+// So many draws that every player's winnings stay exact when their sum is
+// added at once; one at a time beyond that, as when booked draw by draw
+// (a partial system then adds the rows of a draw at once, which differs from
+// adding them one by one only when the winnings are past 2^53 DM).
+Count DrawBatch::exactDraws(Count count) const {
+  Count draws = std::min(count, kMostBatchDraws);
+  if (mostWin_ == 0) return draws;
+  for (int p = 1; p <= players_; ++p) {
+    const double room = (kExactWinnings - game_.D_GEWINN(p)) / mostWin_;
+    draws = room < static_cast<double>(draws) ? static_cast<Count>(std::max(room, 1.0)) : draws;
+  }
+  return draws;
+}
+
+template <bool RandomDraws>
+void DrawBatch::dispatch(Random& random, Count count, Count firstDraw, DrawResult& result) const {
+  if (full_) {
+    switch (players_) {
+      case 1:
+        return playFull<1, RandomDraws>(random, count, firstDraw, result);
+      case 2:
+        return playFull<2, RandomDraws>(random, count, firstDraw, result);
+      case 3:
+        return playFull<3, RandomDraws>(random, count, firstDraw, result);
+      case 4:
+        return playFull<4, RandomDraws>(random, count, firstDraw, result);
+      default:
+        return playFull<0, RandomDraws>(random, count, firstDraw, result);
+    }
+  }
+  switch (players_) {
+    case 1:
+      return playPartialFor<1, RandomDraws>(random, count, firstDraw, result);
+    case 2:
+      return playPartialFor<2, RandomDraws>(random, count, firstDraw, result);
+    case 3:
+      return playPartialFor<3, RandomDraws>(random, count, firstDraw, result);
+    case 4:
+      return playPartialFor<4, RandomDraws>(random, count, firstDraw, result);
+    default:
+      return playPartialFor<0, RandomDraws>(random, count, firstDraw, result);
+  }
+}
+
+template <int Players, bool RandomDraws>
+void DrawBatch::playPartialFor(Random& random, Count count, Count firstDraw, DrawResult& result) const {
+  // Small systems unroll over their words.
+  switch (words_) {
+    case 1:
+      return playPartial<Players, 1, RandomDraws>(random, count, firstDraw, result);
+    case 2:
+      return playPartial<Players, 2, RandomDraws>(random, count, firstDraw, result);
+    case 3:
+      return playPartial<Players, 3, RandomDraws>(random, count, firstDraw, result);
+    case 4:
+      return playPartial<Players, 4, RandomDraws>(random, count, firstDraw, result);
+    default:
+      return playPartial<Players, 0, RandomDraws>(random, count, firstDraw, result);
+  }
+}
+
+template <int Players, bool RandomDraws>
+void DrawBatch::playFull(Random& stream, Count count, Count firstDraw, DrawResult& result) const {
+  Random random = stream;  // in registers while the draws last
+  DrawCounts counts;
+  LastDraw last;
+  Count draw = firstDraw;
+  std::uint64_t typedHits = 0, typedKeys = 0;
+  if constexpr (!RandomDraws) {
+    for (const int slot : typedSlots(game_)) typedHits += tipLanes_[static_cast<std::size_t>(slot)];
+    typedKeys = 2 * typedHits + tipLanes_[static_cast<std::size_t>(game_.L_LOTTO_ZAHL(7) & (kNumberSlots - 1))] +
+                superLane(game_.L_SUPERZAHL, Players);
+    // The same numbers every draw: without a big win, all draws at once.
+    if (bytesAtLeast(typedHits, 5) == 0) {
+      for (int p = 0; p < Players; ++p)
+        counts.keys[p][(typedKeys >> (8 * p)) & (kLaneKeys - 1)] += static_cast<std::uint32_t>(count);
+      last.keys = typedKeys;
+      last.won = bytesAtLeast(typedHits, kFewestWinningHits) != 0;
+      last.winKeys = typedKeys;
+      last.evaluated = true;
+      draw += count;
+      count = 0;
+    }
+  }
+  for (Count i = 0; i < count; ++i, ++draw) {
+    std::uint64_t hits = typedHits, keys = typedKeys;
+    if constexpr (RandomDraws) {
+      last.draw = drawFrom(random);
+      const auto& numbers = last.draw.numbers;
+      hits = 0;
+#pragma GCC unroll 6
+      for (std::size_t k = 0; k < 6; ++k) {
+        ++counts.frequencies[numbers[k]];
+        hits += tipLanes_[numbers[k]];
+      }
+      ++counts.frequencies[numbers[6]];
+      keys = 2 * hits + tipLanes_[numbers[6]] + superLanes_[last.draw.superzahl];
+      last.drawn = true;
+    }
+    if (bytesAtLeast(hits, 5) != 0) [[unlikely]] {
+      result.rare.push_back({draw, last, hits});
+      last = LastDraw{};
+      continue;
+    }
+#pragma GCC unroll 4
+    for (int p = 0; p < Players; ++p) ++counts.keys[p][(keys >> (8 * p)) & (kLaneKeys - 1)];
+    const bool won = bytesAtLeast(hits, kFewestWinningHits) != 0;
+    last.winKeys = won ? keys : last.winKeys;
+    last.won |= won;
+    last.keys = keys;
+    last.evaluated = true;
+  }
+  result.counts = counts;
+  result.last = last;
+  result.lastDraw = draw - 1;
+  stream = random;
+}
+
+template <int Players, int Words, bool RandomDraws>
+void DrawBatch::playPartial(Random& stream, Count count, Count firstDraw, DrawResult& result) const {
+  Random random = stream;  // in registers while the draws last
+  const int words = Words > 0 ? Words : words_;
+  const int stride = Players * words;
+  // Without rows that name a position twice, a player with fewer than three
+  // drawn tip numbers wins in no row: a long system skips his words.
+  const bool skip = Words == 0 && !repeats_;
+  const std::uint64_t* lanes = rowLanes_.data();
+  DrawCounts counts;
+  // Kept apart from the counts, so that they stay in registers.
+  std::array<Count, kMaxPlayers> threes{}, threesBonus{}, fours{};
+  LastDraw last;
+  Count draw = firstDraw;
+  std::array<int, 7> slots{};
+  if constexpr (!RandomDraws) {
+    const auto six = typedSlots(game_);
+    std::copy(six.begin(), six.end(), slots.begin());
+    slots[6] = game_.L_LOTTO_ZAHL(7) & (kNumberSlots - 1);
+  }
+  for (Count i = 0; i < count; ++i, ++draw) {
+    if constexpr (RandomDraws) {
+      last.draw = drawFrom(random);
+#pragma GCC unroll 7
+      for (std::size_t k = 0; k < 7; ++k) {
+        slots[k] = last.draw.numbers[k];
+        ++counts.frequencies[last.draw.numbers[k]];
+      }
+      last.drawn = true;
+    }
+    std::uint64_t tipHits = 0;
+    if (skip)
+      for (std::size_t k = 0; k < 6; ++k) tipHits += tipLanes_[static_cast<std::size_t>(slots[k])];
+    std::uint64_t rare = 0, lastHits = 0, lastBonus = 0;
+#pragma GCC unroll 4
+    for (int p = 0; p < Players; ++p) {
+      if (skip && ((tipHits >> (8 * p)) & 0xFF) < kFewestWinningHits) {
+        lastHits = lastBonus = 0;
+        continue;
+      }
+      const std::uint64_t* base = lanes + p * words;
+#pragma GCC unroll 4
+      for (int w = 0; w < words; ++w) {
+        std::uint64_t hits = 0;
+#pragma GCC unroll 6
+        for (std::size_t k = 0; k < 6; ++k) hits += base[slots[k] * stride + w];
+        const std::uint64_t bonusNamings = base[slots[6] * stride + w];
+        const std::uint64_t one = hits & kNibbles, two = (hits >> 1) & kNibbles, four = (hits >> 2) & kNibbles;
+        const std::uint64_t three = one & two & ~four;
+        const std::uint64_t bonus = (bonusNamings | (bonusNamings >> 1) | (bonusNamings >> 2)) & kNibbles;
+        threes[p] += std::popcount(three);
+        threesBonus[p] += std::popcount(three & bonus);
+        fours[p] += std::popcount(four & ~(one | two));
+        rare |= four & (one | two);
+        lastHits = hits;
+        lastBonus = bonusNamings;
+      }
+    }
+    last.rowHits = lastHits;
+    last.rowBonus = lastBonus;
+    last.evaluated = true;
+    if (rare != 0) [[unlikely]] {
+      result.rare.push_back({draw, last, 0});
+      last = LastDraw{};
+    }
+  }
+  counts.threes = threes;
+  counts.threesBonus = threesBonus;
+  counts.fours = fours;
+  result.counts = counts;
+  result.last = last;
+  result.lastDraw = draw - 1;
+  stream = random;
+}
+
+namespace {
+
+Count& classCounter(GameState& state, WinClass winClass, int player) {
+  switch (winClass) {
+    case WinClass::kThree:
+      return state.L_DREI(player);
+    case WinClass::kThreeBonus:
+      return state.L_DREIZ(player);
+    case WinClass::kFour:
+      return state.L_VIER(player);
+    case WinClass::kFive:
+      return state.L_FUENF(player);
+    case WinClass::kFiveBonus:
+      return state.L_FUENFZ(player);
+    case WinClass::kSix:
+      return state.L_SECHS(player);
+    case WinClass::kSixSuper:
+      break;
+  }
+  return state.L_SECHSS(player);
+}
+
+}  // namespace
+
+void DrawBatch::merge(DrawResult& result) {
+  Lotto& game = game_;
+  addCounts(result.counts);
+  for (const RareDraw& rare : result.rare) {
+    game.L_ZIEHUNG = rare.draw;
+    if (rare.last.drawn) writeDraw(game, rare.last.draw);
+    if (full_) {
+      game.L_TREFFER.renew();
+      for (int p = 1; p <= players_; ++p)
+        game.L_TREFFER(p) = static_cast<std::int32_t>((rare.hits >> (8 * (p - 1))) & 0xFF);
+      game.L_DURCHGANG = 0;
+      game.L_SPIELER = 0;
+      game.P_AUSWERTUNG();
+    } else {
+      bookRareRows();
+      // The work variables as the last row of the draw leaves them.
+      LastDraw rows = rare.last;
+      rows.drawn = false;
+      writeLast(rows, rare.draw);
+    }
+  }
+  writeLast(result.last, result.lastDraw);
+  result.rare.clear();
+}
+
+void DrawBatch::addCounts(const DrawCounts& counts) {
+  Lotto& game = game_;
+  for (int number = 1; number <= 49; ++number)
+    game.L_GEZ_LOTTO_ZAHLEN(number) += counts.frequencies[static_cast<std::size_t>(number)];
+  bool searched = false;
+  for (int p = 1; p <= players_; ++p) {
+    const auto i = static_cast<std::size_t>(p - 1);
+    std::int64_t winnings = 0;
+    if (full_) {
+      for (const int key : commonKeys_) {
+        const Count draws = counts.keys[i][static_cast<std::size_t>(key)];
+        classCounter(game, static_cast<WinClass>(fullClass_[static_cast<std::size_t>(key)]), p) += draws;
+        winnings += draws * fullWin_[static_cast<std::size_t>(key)];
+      }
+    } else {
+      const Count plain = counts.threes[i] - counts.threesBonus[i];
+      game.L_DREI(p) += plain;
+      game.L_DREIZ(p) += counts.threesBonus[i];
+      game.L_VIER(p) += counts.fours[i];
+      winnings = plain * classAmount(WinClass::kThree) + counts.threesBonus[i] * classAmount(WinClass::kThreeBonus) +
+                 counts.fours[i] * classAmount(WinClass::kFour);
+      searched |= counts.threes[i] != 0;
+    }
+    if (winnings != 0) game.D_GEWINN(p) += static_cast<double>(winnings);
+  }
+  if (searched) {  // as P_ZUSATZ_ZAHL leaves them
+    game.L_Z_T_Z = 0;
+    game.L_Z = 0;
+  }
+}
+
+// The draw number, the numbers and the work variables as booking the last
+// draw leaves them.
+void DrawBatch::writeLast(const LastDraw& last, Count draw) {
+  Lotto& game = game_;
+  game.L_ZIEHUNG = draw;
+  if (last.drawn) writeDraw(game, last.draw);
+  if (!last.evaluated) return;
+  if (full_) {
+    game.L_TREFFER.renew();
+    for (int p = 1; p <= players_; ++p) {
+      const auto key = static_cast<std::size_t>((last.keys >> (8 * (p - 1))) & (kLaneKeys - 1));
+      game.L_TREFFER(p) = static_cast<std::int32_t>((key >> 1) & 7);
+      const auto winKey = static_cast<std::size_t>((last.winKeys >> (8 * (p - 1))) & (kLaneKeys - 1));
+      if (last.won && fullClass_[winKey] >= 0) game.L_GEWINN_HOEHE = fullWin_[winKey];
+    }
+    game.L_DURCHGANG = 0;
+    game.L_ZUSATZZAHL = 0;
+    game.L_RAUS = 0;
+    game.L_SPIELER = 0;
+    game.L_MENGE = 0;
+    return;
+  }
+  if (rows_ > 0 && players_ > 0) {
+    // What P_GEWINN_BERECHNUNG leaves for the last row of the last player.
+    const int lane = 4 * ((rows_ - 1) % kRowsPerWord);
+    const int hits = static_cast<int>((last.rowHits >> lane) & 15);
+    const bool bonus = ((last.rowBonus >> lane) & 15) != 0;
+    assert(hits <= kMostHits);
+    const BestClass best = bestClass(hits, bonus, players_ == game.L_SUPERZAHL);
+    game.L_GEWINN_HOEHE = best.wins ? classAmount(best.winClass) : 0;
+    game.L_ZUSATZZAHL = (hits == 3 || hits == 5) && bonus ? 1 : 0;
+    game.L_TREFFER.renew();
+  }
+  game.L_Z_R = rows_;
+  game.L_DURCHGANG = 0;
+  game.L_SPIELER = 0;
+}
+
+// The rows of five and six hits of the draw in L_LOTTO_ZAHL, rows first, as
+// P_GEWINN_BERECHNUNG books them.
+void DrawBatch::bookRareRows() {
+  Lotto& game = game_;
+  const auto slots = typedSlots(game);
+  const int stride = players_ * words_;
+  rareRows_.clear();
+  for (int p = 0; p < players_; ++p)
+    for (int w = 0; w < words_; ++w) {
+      std::uint64_t hits = 0;
+      for (const int slot : slots) hits += rowLanes_[static_cast<std::size_t>(slot * stride + p * words_ + w)];
+      std::uint64_t rare = (hits >> 2) & ((hits >> 1) | hits) & kNibbles;
+      for (; rare != 0; rare &= rare - 1) {
+        const int lane = std::countr_zero(rare) / 4;
+        rareRows_.push_back((w * kRowsPerWord + lane) * kMaxPlayers + p);
+      }
+    }
+  std::sort(rareRows_.begin(), rareRows_.end());
+  for (const std::int32_t entry : rareRows_) {
+    const int row = entry / kMaxPlayers, p = entry % kMaxPlayers;
+    std::uint64_t hits = 0;
+    for (const int slot : slots)
+      hits += rowLanes_[static_cast<std::size_t>(slot * stride + p * words_ + row / kRowsPerWord)];
+    game.L_Z_R = row + 1;
+    game.L_SPIELER = p + 1;
+    game.L_TREFFER(p + 1) = static_cast<std::int32_t>((hits >> (4 * (row % kRowsPerWord))) & 15);
+    game.P_GEWINN_BERECHNUNG();
+    game.L_TREFFER(p + 1) = 0;
+  }
+}
+
+}  // namespace lotto

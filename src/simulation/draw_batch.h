@@ -1,0 +1,189 @@
+// The work of the draws of a run, many at a time: the random draw, the hit
+// evaluation and the booking. P_ZAHLEN_ZIEHEN, P_ZAHLEN_VERGLEICHEN and the
+// run are built from it, so a run and the procedures called alone do the
+// same.
+//
+// Draws are played into a result of their own, touching no game state, and
+// the result is then merged into the game: the counts of the common classes
+// (3, 3 with bonus number, 4) added at once, each draw of the classes 5 and
+// above, which record and sound, booked in its turn by P_AUSWERTUNG and
+// P_GEWINN_BERECHNUNG themselves, and the last draw and work variables
+// written as booking every draw one by one leaves them. The common classes
+// are counted in SWAR lanes: a byte per player of a full system holding
+// 2 T + Z + 16 S (hits, bonus number among the numbers, the player's
+// Superzahl), a nibble per partial row holding its hits.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cassert>
+#include <cstdint>
+#include <vector>
+
+#include "game/lotto.h"
+#include "platform/random.h"
+#include "simulation/prize_table.h"
+
+namespace lotto {
+
+// One draw: six numbers, the bonus number and the Superzahl 1..10, from one
+// random word: a partial Fisher-Yates shuffle of a fresh urn, so that no
+// draw depends on the one before.
+struct Draw {
+  std::array<std::uint8_t, 7> numbers{};
+  std::uint8_t superzahl = 0;
+};
+
+[[gnu::always_inline]] inline Draw drawFrom(Random& random) {
+  const auto picks = random.belowEach<49, 48, 47, 46, 45, 44, 43, 10>();
+  std::array<std::uint8_t, 49> urn;
+  for (std::size_t i = 0; i < urn.size(); ++i) urn[i] = static_cast<std::uint8_t>(i + 1);
+  Draw draw;
+#pragma GCC unroll 7
+  for (std::size_t k = 0; k < 7; ++k) {
+    const std::size_t chosen = k + picks[k];
+    draw.numbers[k] = urn[chosen];
+    urn[chosen] = urn[k];
+  }
+  draw.superzahl = static_cast<std::uint8_t>(picks[7] + 1);
+  return draw;
+}
+
+// The drawn numbers into L_LOTTO_ZAHL and L_SUPERZAHL, as P_ZAHLEN_ZIEHEN
+// leaves them.
+inline void writeDraw(GameState& state, const Draw& draw) {
+  for (int k = 1; k <= 7; ++k) state.L_LOTTO_ZAHL(k) = draw.numbers[static_cast<std::size_t>(k - 1)];
+  state.L_SUPERZAHL = draw.superzahl;
+  state.L_ZAHLEN = 0;
+}
+
+inline constexpr int kMostHits = 6;
+inline constexpr int kLaneKeys = 32;     // 2 T + Z + 16 S < 32
+inline constexpr int kNumberSlots = 64;  // a number's tables, indexed by number & 63
+inline constexpr int kRowsPerWord = 15;  // nibble lanes of a word; the top one stays empty
+inline constexpr int kFewestWinningHits = 3;
+// Winnings are added to the doubles as integers of a batch while the sum
+// stays exact, which it does below 2^53.
+inline constexpr double kExactWinnings = 9007199254740992.0;
+
+// The random draws of a game come in chunks of kChunkDraws draws; chunk k
+// is drawn from the game's first random state jumped k times, so any chunk
+// can be drawn without the ones before it, on any thread.
+inline constexpr Count kChunkDraws = Count{1} << 16;
+
+struct DrawStream {
+  explicit DrawStream(const Random& first) : current(first), next(first) { next.jump(); }
+  // Moves on to the next chunk once this one is used up.
+  void refill() {
+    if (left > 0) return;
+    current = next;
+    next.jump();
+    left = kChunkDraws;
+  }
+  Random current;            // where the next draw comes from
+  Count left = kChunkDraws;  // draws left in its chunk
+  Random next;               // the start of the next chunk
+};
+
+// Some draws in a row of one chunk.
+struct DrawPiece {
+  Random start{0};
+  Count count = 0;
+  Count firstDraw = 0;  // the number of the first one
+};
+
+// The tallies of draws; lane-key counters wrap harmlessly, a batch being
+// shorter than their range.
+struct DrawCounts {
+  std::array<std::array<std::uint32_t, kLaneKeys>, kMaxPlayers> keys{};  // full system: draws per lane key
+  std::array<Count, kMaxPlayers> threes{};                               // partial: rows of 3 hits
+  std::array<Count, kMaxPlayers> threesBonus{};                          // of them with the bonus number
+  std::array<Count, kMaxPlayers> fours{};
+  std::array<std::uint32_t, kNumberSlots> frequencies{};
+};
+
+// The last draw of some, as far as the state shows it.
+struct LastDraw {
+  Draw draw;
+  bool drawn = false;          // a random draw
+  bool evaluated = false;      // booked among the common classes
+  bool won = false;            // full system: a common class was booked
+  std::uint64_t keys = 0;      // full system: the lanes of the last draw
+  std::uint64_t winKeys = 0;   // full system: those of the last draw with a win
+  std::uint64_t rowHits = 0;   // partial system: the last word of the last player
+  std::uint64_t rowBonus = 0;  // its bonus namings
+};
+
+// A draw of the classes 5 and above, booked by the procedures.
+struct RareDraw {
+  Count draw = 0;
+  LastDraw last;           // its numbers and lanes
+  std::uint64_t hits = 0;  // full system: a byte of hits per player
+};
+
+// What some draws leave, to be written into the game in draw order.
+struct DrawResult {
+  DrawCounts counts;
+  std::vector<RareDraw> rare;
+  LastDraw last;
+  Count lastDraw = 0;
+  Random end{0};  // the random state after the draws
+};
+
+// P_ZAHLEN_VERGLEICHEN and the draws of a run on the tips and system as
+// they are when it is made.
+class DrawBatch {
+ public:
+  // `stream`: where random draws come from; none for typed ones only.
+  DrawBatch(Lotto& game, DrawStream* stream);
+  DrawBatch(const DrawBatch&) = delete;
+  DrawBatch& operator=(const DrawBatch&) = delete;
+
+  // Plays the draw L_ZIEHUNG, counted already, and the count - 1 after it,
+  // random or the numbers in L_LOTTO_ZAHL; L_ZIEHUNG ends at the last one.
+  void play(Count count, bool random);
+
+  // Random draws on any thread, touching nothing but `result`; then their
+  // result into the game, in draw order.
+  void playPiece(const DrawPiece& piece, DrawResult& result) const;
+  void merge(DrawResult& result);
+
+  // How many of `count` draws can be booked at once with exact winnings.
+  Count exactDraws(Count count) const;
+  // At most what one draw can add to a player's winnings.
+  double mostWinPerDraw() const;
+
+ private:
+  template <int Players, bool RandomDraws>
+  void playFull(Random& random, Count count, Count firstDraw, DrawResult& result) const;
+  template <int Players, int Words, bool RandomDraws>
+  void playPartial(Random& random, Count count, Count firstDraw, DrawResult& result) const;
+  template <int Players, bool RandomDraws>
+  void playPartialFor(Random& random, Count count, Count firstDraw, DrawResult& result) const;
+  template <bool RandomDraws>
+  void dispatch(Random& random, Count count, Count firstDraw, DrawResult& result) const;
+
+  void addCounts(const DrawCounts& counts);
+  void writeLast(const LastDraw& last, Count draw);
+  void bookRareRows();
+
+  Lotto& game_;
+  DrawStream* stream_;
+  int players_ = 0;
+  bool full_ = true;
+  int rows_ = 0;
+  int words_ = 0;         // nibble words per player of a partial system
+  bool repeats_ = false;  // a row names a position twice
+  std::int32_t mostWin_ = 0;
+  std::array<std::uint64_t, kNumberSlots + 1> tipLanes_{};  // byte lane p: the number is a tip of p
+  std::array<std::uint64_t, 16> superLanes_{};              // by Superzahl: 16 in the lane of its player
+  std::array<std::int32_t, kLaneKeys> fullWin_{};           // by key: the win of all rows of the system
+  std::array<std::int8_t, kLaneKeys> fullClass_{};          // by key: the class, -1 for none
+  std::vector<int> commonKeys_;                             // the keys of the classes 3 and 4
+  std::vector<std::uint64_t> rowLanes_;                     // [number & 63][player * words + word]
+  std::vector<std::int32_t> rareRows_;                      // row * 4 + player - 1 of a draw
+  DrawResult result_;                                       // of the draws played here
+};
+
+}  // namespace lotto

@@ -1,0 +1,62 @@
+#include "simulation/parallel_draws.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "simulation/thread_pool.h"
+
+namespace lotto {
+
+Count playOnWorkers(ThreadPool& pool, DrawBatch& batch, DrawStream& stream, Lotto& game, Count count,
+                    const std::function<bool()>& between) {
+  const int slots = pool.slots();
+  struct Slot {
+    DrawPiece piece;
+    DrawStream after{Random(0)};  // the stream behind the piece, but for its random state
+    DrawResult result;
+  };
+  std::vector<Slot> pending(static_cast<std::size_t>(slots));
+  DrawStream ahead = stream;
+  const Count first = game.L_ZIEHUNG + 1;
+  Count dispatched = 0, merged = 0;
+  int head = 0, inFlight = 0;
+  // Whatever ends the draws here, no worker may go on with them.
+  struct Drain {
+    ThreadPool& pool;
+    int slots;
+    ~Drain() {
+      for (int slot = 0; slot < slots; ++slot) pool.wait(slot);
+    }
+  } drain{pool, slots};
+  auto dispatch = [&] {
+    for (; inFlight < slots && dispatched < count; ++inFlight) {
+      Slot& slot = pending[static_cast<std::size_t>((head + inFlight) % slots)];
+      ahead.refill();
+      const Count draws = std::min(ahead.left, count - dispatched);
+      slot.piece = {ahead.current, draws, first + dispatched};
+      ahead.left -= draws;
+      slot.after = ahead;
+      dispatched += draws;
+      pool.run((head + inFlight) % slots, [&batch, &slot] { batch.playPiece(slot.piece, slot.result); });
+    }
+  };
+  dispatch();
+  bool going = true;
+  while (inFlight > 0) {
+    const int done = head;
+    pool.wait(done);
+    head = (head + 1) % slots;
+    --inFlight;
+    if (!going) continue;  // draws beyond the stop are dropped
+    Slot& slot = pending[static_cast<std::size_t>(done)];
+    batch.merge(slot.result);
+    stream = slot.after;
+    stream.current = slot.result.end;
+    merged += slot.piece.count;
+    going = between();
+    if (going) dispatch();
+  }
+  return merged;
+}
+
+}  // namespace lotto

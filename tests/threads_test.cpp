@@ -1,0 +1,92 @@
+// A seeded game is the same game on any number of threads: the draws come
+// from chunks of the draw stream, played anywhere and merged in draw order.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/lotto.h"
+#include "platform/scripted/scripted_primitives.h"
+#include "same_results.h"
+#include "simulation/thread_pool.h"
+
+namespace lotto {
+namespace {
+
+// Full systems of 13 numbers or a partial system of 20 rows over 10, for
+// four players whose numbers overlap, so that big wins come often.
+void prepare(Lotto& game, bool partial) {
+  game.C_BLAU = kDarkBlue;
+  game.C_TON = 1;
+  game.P_V_AR_LOESCHEN();
+  game.L_ANZAHL = 4;
+  game.L_MENGE_SY_ZAHLEN = partial ? 10 : 13;
+  game.P_TIPZAHLEN_LOESCHEN();
+  for (int p = 1; p <= 4; ++p)
+    for (int m = 1; m <= game.L_MENGE_SY_ZAHLEN; ++m) game.L_TIP_ZAHLEN(p, m) = (p - 1) * 3 + m;
+  game.C_VOLL_SYS = partial ? 0 : 1;
+  if (partial) {
+    game.L_SYS_REIHEN = 20;
+    game.L_SYS_ZAHLEN.create(6, 20);
+    for (int r = 1; r <= 20; ++r)
+      for (int j = 1; j <= 6; ++j) game.L_SYS_ZAHLEN(j, r) = (r + 3 * j) % 10 + 1;
+  }
+  game.C_SYS_EINGABE = 1;
+  game.C_TIPZ_GELADEN = 1;
+  game.P_AUSGABEN_BERECHNUNG();
+  game.L_ZAHLEN_EINGABE = 2;
+  game.L_SCHNELL = 2;
+}
+
+std::vector<int> signals(const ScriptedPrimitives& io) {
+  std::vector<int> tones;
+  for (const auto& tone : io.tones()) tones.push_back(tone.frequencyHz);
+  return tones;
+}
+
+class Threads : public ::testing::TestWithParam<bool> {};
+
+TEST_P(Threads, OneTwoAndAllThreadsPlayTheSameGame) {
+  // Two runs, the second going on in the middle of a chunk.
+  constexpr std::int32_t kPeriods[] = {100000, 300001};
+  ScriptedPrimitives aloneIo(11);
+  aloneIo.recordTexts(false);
+  Lotto alone(aloneIo);
+  alone.runThreads = 1;
+  prepare(alone, GetParam());
+  for (const std::int32_t period : kPeriods) {
+    alone.L_ANZAHL_SPIELWOCHEN = period;
+    alone.P_SPIELEN();
+  }
+  ASSERT_EQ(alone.L_ZIEHUNG, kPeriods[1]);
+  Count big = 0;  // the merge books them in order: histories and signals
+  for (int p = 1; p <= 4; ++p) big += alone.L_FUENF(p) + alone.L_FUENFZ(p) + alone.L_SECHS(p);
+  ASSERT_GT(big, 20);
+  for (const int threads : {2, ThreadPool::hardwareThreads()}) {
+    SCOPED_TRACE(threads);
+    ScriptedPrimitives io(11);
+    io.recordTexts(false);
+    Lotto game(io);
+    game.runThreads = threads;
+    prepare(game, GetParam());
+    for (const std::int32_t period : kPeriods) {
+      game.L_ANZAHL_SPIELWOCHEN = period;
+      game.P_SPIELEN();
+    }
+    EXPECT_EQ(game.L_ZIEHUNG, alone.L_ZIEHUNG);
+    EXPECT_EQ(game.L_JAHRE, alone.L_JAHRE);
+    EXPECT_EQ(game.L_LOTTO_ZAHL, alone.L_LOTTO_ZAHL);
+    EXPECT_EQ(game.L_SUPERZAHL, alone.L_SUPERZAHL);
+    EXPECT_EQ(game.L_GEZ_LOTTO_ZAHLEN, alone.L_GEZ_LOTTO_ZAHLEN);
+    expectSameResults(game, alone);
+    EXPECT_EQ(game.L_ZUSATZZAHL, alone.L_ZUSATZZAHL);
+    EXPECT_EQ(game.L_Z_R, alone.L_Z_R);
+    EXPECT_EQ(game.D_KOSTEN, alone.D_KOSTEN);
+    EXPECT_EQ(signals(io), signals(aloneIo));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(FullAndPartial, Threads, ::testing::Values(false, true));
+
+}  // namespace
+}  // namespace lotto
