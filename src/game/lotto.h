@@ -13,6 +13,7 @@
 
 namespace lotto {
 
+class DrawBatch;
 struct DrawStream;
 
 class Lotto : public GameState {
@@ -112,6 +113,11 @@ class Lotto : public GameState {
   // Where the random draws come from, from the first on.
   DrawStream& drawStream();
   std::unique_ptr<DrawStream> drawStream_;
+
+  // The tables of the run going on, which P_ZAHLEN_VERGLEICHEN plays its
+  // draw on instead of making them for one draw.
+  friend class RunBatch;
+  DrawBatch* runBatch_ = nullptr;
 };
 
 }  // namespace lotto

@@ -186,4 +186,16 @@ class DrawBatch {
   DrawResult result_;                                       // of the draws played here
 };
 
+// While it lives, P_ZAHLEN_VERGLEICHEN plays on the run's batch.
+class RunBatch {
+ public:
+  RunBatch(Lotto& game, DrawBatch& batch) : game_(game) { game_.runBatch_ = &batch; }
+  ~RunBatch() { game_.runBatch_ = nullptr; }
+  RunBatch(const RunBatch&) = delete;
+  RunBatch& operator=(const RunBatch&) = delete;
+
+ private:
+  Lotto& game_;
+};
+
 }  // namespace lotto

@@ -19,6 +19,10 @@ void Lotto::P_ZAHLEN_VERGLEICHEN() {
     P_AUSWERTUNG();
     return;
   }
+  if (runBatch_) {
+    runBatch_->play(1, false);
+    return;
+  }
   DrawBatch(*this, nullptr).play(1, false);
 }
 

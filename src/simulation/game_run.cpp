@@ -118,8 +118,8 @@ void Lotto::P_ZEITEINGABE() {
   X_Z = "";
 }
 
-// Per draw the run does what is described for it, but draws what nobody can
-// see only when it can be seen: the top line and, with "Alles", the panel are
+// Every draw is played and booked in full, but what nobody can see is drawn
+// only when it can be seen: the top line and, with "Alles", the panel are
 // drawn when events are handled, before anything modal and at the end. Both
 // only ever grow, so the screen ends as if drawn at every draw. Keys and
 // buttons change only when events are handled, so they are read then, and at
@@ -134,6 +134,7 @@ void Lotto::P_SPIELEN() {
   io.SET_MOUSE_POSITION(300, 360);
 
   DrawBatch batch(*this, &drawStream());
+  const RunBatch compareOnBatch(*this, batch);
   const bool random = L_ZAHLEN_EINGABE == 2;
   const bool showAll = L_SCHNELL == 1;
   const int threads = runThreads > 0 ? runThreads : ThreadPool::hardwareThreads();
@@ -213,8 +214,9 @@ void Lotto::P_SPIELEN() {
       io.handleEvents();
     }
 
+    L_TREFFER.renew();
     if (random) P_ZAHLEN_ZIEHEN();
-    batch.play(1, false);  // P_ZAHLEN_VERGLEICHEN on the prepared tables
+    P_ZAHLEN_VERGLEICHEN();
 
     bool keyTaken = false;
     if (L_SCHNELL == 2) {
