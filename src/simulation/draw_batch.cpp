@@ -242,8 +242,9 @@ void DrawBatch::playPartial(Random& stream, Count count, Count firstDraw, DrawRe
   const int words = Words > 0 ? Words : words_;
   const int stride = Players * words;
   // Without rows that name a position twice, a player with fewer than three
-  // drawn tip numbers wins in no row: a long system skips his words.
-  const bool skip = Words == 0 && !repeats_;
+  // drawn tip numbers wins in no row: his words are skipped, which most
+  // draws do for most players.
+  const bool skip = !repeats_;
   const std::uint64_t* lanes = rowLanes_.data();
   DrawCounts counts;
   // Kept apart from the counts, so that they stay in registers.
