@@ -8,6 +8,7 @@
 // partial system of R rows over 10 numbers. --alles shows every draw;
 // --threads T plays on T threads (1 by default, 0 for all the machine runs);
 // --qt runs on the real window (offscreen unless QT_QPA_PLATFORM says else).
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -25,7 +26,7 @@ constexpr std::uint64_t kSeed = 20240601;
 constexpr std::uint64_t kSetupSeed = 49;
 
 struct Options {
-  std::int32_t draws = 10000000;
+  std::int64_t draws = 10000000;
   int players = 1;
   int fullNumbers = 6;
   int partialRows = 0;  // 0: a full system
@@ -41,29 +42,30 @@ struct Options {
   std::exit(2);
 }
 
-int number(int argc, char** argv, int& i, long low, long high) {
+long long number(int argc, char** argv, int& i, long long low, long long high) {
   if (++i >= argc) usage();
   char* end = nullptr;
-  const long value = std::strtol(argv[i], &end, 10);
-  if (*end != '\0' || value < low || value > high) usage();
-  return static_cast<int>(value);
+  errno = 0;
+  const long long value = std::strtoll(argv[i], &end, 10);
+  if (*end != '\0' || errno != 0 || value < low || value > high) usage();
+  return value;
 }
 
 Options parse(int argc, char** argv) {
   Options options;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--draws") == 0)
-      options.draws = number(argc, argv, i, 1, 2147483647);
+      options.draws = number(argc, argv, i, 1, lotto::kEndlessPeriod);
     else if (std::strcmp(argv[i], "--players") == 0)
-      options.players = number(argc, argv, i, 1, 4);
+      options.players = static_cast<int>(number(argc, argv, i, 1, 4));
     else if (std::strcmp(argv[i], "--full") == 0)
-      options.fullNumbers = number(argc, argv, i, 6, 13), options.partialRows = 0;
+      options.fullNumbers = static_cast<int>(number(argc, argv, i, 6, 13)), options.partialRows = 0;
     else if (std::strcmp(argv[i], "--partial") == 0)
-      options.partialRows = number(argc, argv, i, 1, 999);
+      options.partialRows = static_cast<int>(number(argc, argv, i, 1, 999));
     else if (std::strcmp(argv[i], "--alles") == 0)
       options.alles = true;
     else if (std::strcmp(argv[i], "--threads") == 0)
-      options.threads = number(argc, argv, i, 0, 1024);
+      options.threads = static_cast<int>(number(argc, argv, i, 0, 1024));
     else if (std::strcmp(argv[i], "--qt") == 0)
       options.qt = true;
     else
