@@ -95,13 +95,6 @@ void expectSameState(const Lotto& fast, const Lotto& literal) {
   EXPECT_EQ(fast.L_RAUS, literal.L_RAUS);
 }
 
-// The signals played, in their order.
-std::vector<int> signals(const ScriptedPrimitives& io) {
-  std::vector<int> tones;
-  for (const auto& tone : io.tones()) tones.push_back(tone.frequencyHz);
-  return tones;
-}
-
 TEST(EvaluationReference, TheRunsEvaluationDoesWhatTheLiteralComparisonDoes) {
   std::mt19937 random(5);
   for (int setupNumber = 0; setupNumber < 200; ++setupNumber) {
@@ -127,7 +120,7 @@ TEST(EvaluationReference, TheRunsEvaluationDoesWhatTheLiteralComparisonDoes) {
       fast.P_ZAHLEN_VERGLEICHEN();
       compareLiterally(literal);
       expectSameState(fast, literal);
-      EXPECT_EQ(signals(fastIo), signals(literalIo));
+      EXPECT_EQ(playedSignals(fastIo), playedSignals(literalIo));
       if (HasFailure()) return;  // the first differing draw tells the story
     }
   }

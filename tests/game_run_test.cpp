@@ -341,21 +341,10 @@ TEST_P(LazyDrawing, EndsAsIfEveryDrawWereShown) {
   eager.drawMessage(370, " Bitte im Menü auswählen !");
   eagerIo.SET_COLOR(0);
 
-  EXPECT_EQ(lazy.L_ZIEHUNG, eager.L_ZIEHUNG);
-  EXPECT_EQ(lazy.L_JAHRE, eager.L_JAHRE);
-  EXPECT_EQ(lazy.L_LOTTO_ZAHL, eager.L_LOTTO_ZAHL);
-  EXPECT_EQ(lazy.L_SUPERZAHL, eager.L_SUPERZAHL);
-  EXPECT_EQ(lazy.L_GEZ_LOTTO_ZAHLEN, eager.L_GEZ_LOTTO_ZAHLEN);
-  expectSameResults(lazy, eager);
-  EXPECT_EQ(lazy.D_KOSTEN, eager.D_KOSTEN);
+  expectSamePlay(lazy, eager);
   EXPECT_EQ(lazy.D_SALDO, eager.D_SALDO);
   EXPECT_EQ(lazy.L_PROZENT, eager.L_PROZENT);
-  auto signals = [](const ScriptedPrimitives& io) {
-    std::vector<int> tones;
-    for (const auto& tone : io.tones()) tones.push_back(tone.frequencyHz);
-    return tones;
-  };
-  EXPECT_EQ(signals(lazyIo), signals(eagerIo));
+  EXPECT_EQ(playedSignals(lazyIo), playedSignals(eagerIo));
   EXPECT_EQ(lazy.L_ZUSATZZAHL, eager.L_ZUSATZZAHL);
   EXPECT_EQ(lazy.L_SPIELER, eager.L_SPIELER);
   EXPECT_EQ(lazy.L_Z_R, eager.L_Z_R);

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "game/game_state.h"
+#include "platform/scripted/scripted_primitives.h"
 
 namespace lotto {
 
@@ -17,6 +20,25 @@ inline void expectSameResults(const GameState& a, const GameState& b) {
   EXPECT_EQ(a.D_GEWINN, b.D_GEWINN);
   EXPECT_EQ(a.L_TREFFER, b.L_TREFFER);
   EXPECT_EQ(a.L_GEWINN_HOEHE, b.L_GEWINN_HOEHE);
+}
+
+// Two runs that must have played the same: besides the bookings, the draw
+// count, the last draw, the frequencies and the stakes.
+inline void expectSamePlay(const GameState& a, const GameState& b) {
+  EXPECT_EQ(a.L_ZIEHUNG, b.L_ZIEHUNG);
+  EXPECT_EQ(a.L_JAHRE, b.L_JAHRE);
+  EXPECT_EQ(a.L_LOTTO_ZAHL, b.L_LOTTO_ZAHL);
+  EXPECT_EQ(a.L_SUPERZAHL, b.L_SUPERZAHL);
+  EXPECT_EQ(a.L_GEZ_LOTTO_ZAHLEN, b.L_GEZ_LOTTO_ZAHLEN);
+  expectSameResults(a, b);
+  EXPECT_EQ(a.D_KOSTEN, b.D_KOSTEN);
+}
+
+// The signals played, in their order.
+inline std::vector<int> playedSignals(const ScriptedPrimitives& io) {
+  std::vector<int> tones;
+  for (const auto& tone : io.tones()) tones.push_back(tone.frequencyHz);
+  return tones;
 }
 
 }  // namespace lotto

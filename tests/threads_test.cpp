@@ -38,12 +38,6 @@ void prepare(Lotto& game, bool partial) {
   game.L_SCHNELL = 2;
 }
 
-std::vector<int> signals(const ScriptedPrimitives& io) {
-  std::vector<int> tones;
-  for (const auto& tone : io.tones()) tones.push_back(tone.frequencyHz);
-  return tones;
-}
-
 class Threads : public ::testing::TestWithParam<bool> {};
 
 TEST_P(Threads, OneTwoAndAllThreadsPlayTheSameGame) {
@@ -73,16 +67,10 @@ TEST_P(Threads, OneTwoAndAllThreadsPlayTheSameGame) {
       game.L_ANZAHL_SPIELWOCHEN = period;
       game.P_SPIELEN();
     }
-    EXPECT_EQ(game.L_ZIEHUNG, alone.L_ZIEHUNG);
-    EXPECT_EQ(game.L_JAHRE, alone.L_JAHRE);
-    EXPECT_EQ(game.L_LOTTO_ZAHL, alone.L_LOTTO_ZAHL);
-    EXPECT_EQ(game.L_SUPERZAHL, alone.L_SUPERZAHL);
-    EXPECT_EQ(game.L_GEZ_LOTTO_ZAHLEN, alone.L_GEZ_LOTTO_ZAHLEN);
-    expectSameResults(game, alone);
+    expectSamePlay(game, alone);
     EXPECT_EQ(game.L_ZUSATZZAHL, alone.L_ZUSATZZAHL);
     EXPECT_EQ(game.L_Z_R, alone.L_Z_R);
-    EXPECT_EQ(game.D_KOSTEN, alone.D_KOSTEN);
-    EXPECT_EQ(signals(io), signals(aloneIo));
+    EXPECT_EQ(playedSignals(io), playedSignals(aloneIo));
   }
 }
 
