@@ -259,7 +259,19 @@ TEST_F(GameRun, LeftClickShowsTheWinHistoryPageByPage) {
 // The run draws what cannot be seen only when it can be seen, and books its
 // draws in batches; the screen and the state must end as when everything is
 // booked and drawn at every draw.
-enum class Played { kFullSystem, kPartialSystem, kTypedDraw, kWinningsNearTheirExactEnd };
+enum class Played {
+  kFullSystem,
+  kPartialSystem,
+  kTypedDraw,
+  kTypedDrawOnPartialSystem,
+  kTypedBigWinOnPartialSystem,  // rows of five hits every draw
+  kWinningsNearTheirExactEnd
+};
+
+bool typed(Played played) {
+  return played == Played::kTypedDraw || played == Played::kTypedDrawOnPartialSystem ||
+         played == Played::kTypedBigWinOnPartialSystem;
+}
 
 struct LazyCase {
   int display;
@@ -274,7 +286,8 @@ void prepare(Lotto& game, const LazyCase& setup) {
   game.C_BLAU = kDarkBlue;
   game.C_H_GRAU = kLightGrey;
   game.P_V_AR_LOESCHEN();
-  const bool partial = setup.played == Played::kPartialSystem;
+  const bool partial = setup.played == Played::kPartialSystem || setup.played == Played::kTypedDrawOnPartialSystem ||
+                       setup.played == Played::kTypedBigWinOnPartialSystem;
   game.L_ANZAHL = partial ? 4 : 3;
   game.L_MENGE_SY_ZAHLEN = partial ? 10 : 9;
   game.P_TIPZAHLEN_LOESCHEN();
@@ -297,9 +310,17 @@ void prepare(Lotto& game, const LazyCase& setup) {
   game.C_TIPZ_GELADEN = 1;
   game.P_AUSGABEN_BERECHNUNG();
   game.L_ZAHLEN_EINGABE = 2;
-  if (setup.played == Played::kTypedDraw) {
-    // Four hits for the first player, three with the bonus number for the second.
-    const int numbers[] = {1, 2, 3, 4, 13, 14, 15};
+  if (typed(setup.played)) {
+    // Full: four hits for the first player, three with the bonus number for
+    // the second. Partial: the first player's row 1 holds 1, 4, 5, 7, 8 and
+    // 10: four hits there, three with the bonus number in other rows; or
+    // five hits there.
+    const int full[] = {1, 2, 3, 4, 13, 14, 15};
+    const int partial[] = {1, 4, 5, 7, 13, 14, 8};
+    const int big[] = {1, 4, 5, 7, 8, 13, 6};
+    const int* numbers = setup.played == Played::kTypedDraw                  ? full
+                         : setup.played == Played::kTypedDrawOnPartialSystem ? partial
+                                                                             : big;
     for (int k = 1; k <= 7; ++k) game.L_LOTTO_ZAHL(k) = numbers[k - 1];
     game.L_SUPERZAHL = 2;
     game.L_ZAHLEN_EINGABE = 1;
@@ -350,7 +371,7 @@ TEST_P(LazyDrawing, EndsAsIfEveryDrawWereShown) {
   EXPECT_EQ(lazy.L_Z_R, eager.L_Z_R);
   Count big = 0;  // wins of every kind
   for (int p = 1; p <= lazy.L_ANZAHL; ++p) big += lazy.L_FUENF(p) + lazy.L_FUENFZ(p) + lazy.L_SECHS(p);
-  if (setup.played != Played::kTypedDraw) {
+  if (!typed(setup.played) || setup.played == Played::kTypedBigWinOnPartialSystem) {
     EXPECT_GT(big, 0);
   }
   EXPECT_GT(lazy.L_DREI(1) + lazy.L_DREIZ(1) + lazy.L_VIER(1), 0);
@@ -364,6 +385,8 @@ INSTANTIATE_TEST_SUITE_P(AllesAndSchnell, LazyDrawing,
                          ::testing::Values(LazyCase{1, Played::kFullSystem}, LazyCase{2, Played::kFullSystem},
                                            LazyCase{1, Played::kPartialSystem}, LazyCase{2, Played::kPartialSystem},
                                            LazyCase{1, Played::kTypedDraw}, LazyCase{2, Played::kTypedDraw},
+                                           LazyCase{2, Played::kTypedDrawOnPartialSystem},
+                                           LazyCase{2, Played::kTypedBigWinOnPartialSystem},
                                            LazyCase{2, Played::kWinningsNearTheirExactEnd}));
 
 }  // namespace

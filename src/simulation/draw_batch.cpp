@@ -33,6 +33,18 @@ std::uint64_t superLane(std::int32_t superzahl, int players) {
   return superzahl >= 1 && superzahl <= players ? std::uint64_t{16} << (8 * (superzahl - 1)) : 0;
 }
 
+// The tallies of the same draws played `times` times; the lane-key counters
+// hold them, `times` being at most a batch.
+DrawCounts repeated(const DrawCounts& counts, Count times) {
+  DrawCounts all = counts;
+  for (auto& player : all.keys)
+    for (auto& draws : player) draws *= static_cast<std::uint32_t>(times);
+  for (auto* tally : {&all.threes, &all.threesBonus, &all.fours})
+    for (Count& rows : *tally) rows *= times;
+  for (auto& drawn : all.frequencies) drawn *= static_cast<std::uint32_t>(times);
+  return all;
+}
+
 }  // namespace
 
 DrawBatch::DrawBatch(Lotto& game, DrawStream* stream) : game_(game), stream_(stream) {
@@ -97,8 +109,17 @@ void DrawBatch::play(Count count, bool random) {
       stream_->current = result_.end;
       stream_->left -= draws;
     } else {
+      // A typed draw is the same every week: unless it wins big, one
+      // played stands for all of them.
       result_.rare.clear();
-      dispatch<false>(unused, draws, game_.L_ZIEHUNG, result_);
+      dispatch<false>(unused, 1, game_.L_ZIEHUNG, result_);
+      if (result_.rare.empty()) {
+        result_.counts = repeated(result_.counts, draws);
+        result_.lastDraw += draws - 1;
+      } else if (draws > 1) {
+        result_.rare.clear();
+        dispatch<false>(unused, draws, game_.L_ZIEHUNG, result_);
+      }
     }
     merge(result_);
     count -= draws;
@@ -190,17 +211,6 @@ void DrawBatch::playFull(Random& stream, Count count, Count firstDraw, DrawResul
     for (const int slot : typedSlots(game_)) typedHits += tipLanes_[static_cast<std::size_t>(slot)];
     typedKeys = 2 * typedHits + tipLanes_[static_cast<std::size_t>(game_.L_LOTTO_ZAHL(7) & (kNumberSlots - 1))] +
                 superLane(game_.L_SUPERZAHL, Players);
-    // The same numbers every draw: without a big win, all draws at once.
-    if (bytesAtLeast(typedHits, 5) == 0) {
-      for (int p = 0; p < Players; ++p)
-        counts.keys[p][(typedKeys >> (8 * p)) & (kLaneKeys - 1)] += static_cast<std::uint32_t>(count);
-      last.keys = typedKeys;
-      last.won = bytesAtLeast(typedHits, kFewestWinningHits) != 0;
-      last.winKeys = typedKeys;
-      last.evaluated = true;
-      draw += count;
-      count = 0;
-    }
   }
   for (Count i = 0; i < count; ++i, ++draw) {
     std::uint64_t hits = typedHits, keys = typedKeys;
