@@ -1,3 +1,6 @@
+#include <string>
+#include <vector>
+
 #include "game/lotto.h"
 #include "platform/platform_error.h"
 #include "reports/data_sheet_lines.h"
@@ -14,8 +17,11 @@ void Lotto::P_DRUCKEN() {
       io.ALERT_BOX(2, " |  Verarschen kann ich mich selber...| ", 1, "Ab");
     } else {
       P_PROZ_ENT();
+      // Made before the first line goes out, so that running out of memory
+      // for them leaves no sheet begun.
+      const std::vector<std::string> lines = dataSheetLines(dataSheetOf(*this, L_SPIELER));
       try {
-        for (const std::string& line : dataSheetLines(dataSheetOf(*this, L_SPIELER))) {
+        for (const std::string& line : lines) {
           X_A = line;
           io.PRINTER_LINE(X_A);
         }
