@@ -153,34 +153,32 @@ Count DrawBatch::exactDraws(Count count) const {
   return draws;
 }
 
+// Calls play.operator()<Players>() with the player count as a constant;
+// 0 for a count outside 1..4.
+template <class Play>
+void withPlayers(int players, Play&& play) {
+  switch (players) {
+    case 1:
+      return play.template operator()<1>();
+    case 2:
+      return play.template operator()<2>();
+    case 3:
+      return play.template operator()<3>();
+    case 4:
+      return play.template operator()<4>();
+    default:
+      return play.template operator()<0>();
+  }
+}
+
 template <bool RandomDraws>
 void DrawBatch::dispatch(Random& random, Count count, Count firstDraw, DrawResult& result) const {
-  if (full_) {
-    switch (players_) {
-      case 1:
-        return playFull<1, RandomDraws>(random, count, firstDraw, result);
-      case 2:
-        return playFull<2, RandomDraws>(random, count, firstDraw, result);
-      case 3:
-        return playFull<3, RandomDraws>(random, count, firstDraw, result);
-      case 4:
-        return playFull<4, RandomDraws>(random, count, firstDraw, result);
-      default:
-        return playFull<0, RandomDraws>(random, count, firstDraw, result);
-    }
-  }
-  switch (players_) {
-    case 1:
-      return playPartialFor<1, RandomDraws>(random, count, firstDraw, result);
-    case 2:
-      return playPartialFor<2, RandomDraws>(random, count, firstDraw, result);
-    case 3:
-      return playPartialFor<3, RandomDraws>(random, count, firstDraw, result);
-    case 4:
-      return playPartialFor<4, RandomDraws>(random, count, firstDraw, result);
-    default:
-      return playPartialFor<0, RandomDraws>(random, count, firstDraw, result);
-  }
+  withPlayers(players_, [&]<int Players>() {
+    if (full_)
+      playFull<Players, RandomDraws>(random, count, firstDraw, result);
+    else
+      playPartialFor<Players, RandomDraws>(random, count, firstDraw, result);
+  });
 }
 
 template <int Players, bool RandomDraws>

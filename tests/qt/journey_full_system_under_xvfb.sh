@@ -44,10 +44,7 @@ expect_bytes "$work/spiel.DAT" \
 
 # "Los geht's" > "Neues Spiel": "Eingabe", the draw 1..6, Zusatzzahl 7,
 # Superzahl 1; "1 Jahr"; "Schnell" (the default).
-menu $LOS 1
-answer space
-sleep 0.3
-for n in 1 2 3 4 5 6 7 1; do type_line "$n"; done
+new_game_typed 1 2 3 4 5 6 7 1
 answer Tab space
 answer Return
 settle

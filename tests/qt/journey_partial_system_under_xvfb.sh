@@ -63,10 +63,7 @@ shot
 
 # The draw 1..6, Zusatzzahl 7, Superzahl 0, for 3 typed draws: every draw
 # Eva's row 1 has six hits (no Superzahl) and row 2 four; Otto nothing.
-menu $LOS 1
-answer space
-sleep 0.3
-for n in 1 2 3 4 5 6 7 0; do type_line "$n"; done
+new_game_typed 1 2 3 4 5 6 7 0
 answer Tab Tab Tab Tab space
 sleep 0.3
 type_line 3

@@ -85,6 +85,15 @@ type_line() {
   xdotool key Return
 }
 
+# "Los geht's" > "Neues Spiel" with "Eingabe": types the six numbers, the
+# Zusatzzahl and the Superzahl given; the questions of the period follow.
+new_game_typed() {
+  menu $LOS 1
+  answer space
+  sleep 0.3
+  for n in "$@"; do type_line "$n"; done
+}
+
 # Types a line given as the names of its keys ("J udiaeresis r g e n"), which
 # needs no locale, unlike a text with umlauts.
 type_keys() {
