@@ -16,6 +16,11 @@ program=$(realpath "$2") close_window=$(realpath "$3")
 here=$(dirname "$(realpath "$0")")
 . "$here/xvfb_helpers.sh"
 
+# Under AddressSanitizer, allocations are traced through Qt's own frames, so
+# that the key events Qt's AT-SPI bridge loses are known by the frame that
+# scripts/lsan-suppressions.txt names.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0"
+
 # Qt offers its accessibility to AT-SPI clients only while a screen reader
 # runs, unless told otherwise.
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
