@@ -10,7 +10,7 @@
 set -eu
 
 if [ "${1:-}" != --inside ]; then
-  exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" dbus-run-session -- sh "$0" --inside "$@"
+  exec sh "$(dirname "$0")/with_xvfb.sh" dbus-run-session -- sh "$0" --inside "$@"
 fi
 program=$(realpath "$2") close_window=$(realpath "$3")
 here=$(dirname "$(realpath "$0")")
