@@ -36,8 +36,16 @@ int main(int argc, char** argv) {
   message.type = atom(connection, "WM_PROTOCOLS");
   message.data.data32[0] = atom(connection, "WM_DELETE_WINDOW");
   message.data.data32[1] = XCB_CURRENT_TIME;
-  xcb_send_event(connection, 0, message.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&message));
-  xcb_flush(connection);
+  // The server may drop what a client sent just before it hung up, so the
+  // message is checked: a round trip, after which the server has sent it.
+  xcb_generic_error_t* error =
+      xcb_request_check(connection, xcb_send_event_checked(connection, 0, message.window, XCB_EVENT_MASK_NO_EVENT,
+                                                           reinterpret_cast<const char*>(&message)));
   xcb_disconnect(connection);
+  if (error != nullptr) {
+    std::fprintf(stderr, "close_window: X error %d for window %s\n", error->error_code, argv[1]);
+    std::free(error);
+    return 1;
+  }
   return 0;
 }

@@ -161,21 +161,11 @@ settle() {
 }
 
 # Closes the window as the window system does and expects exit code 0.
-# Under Xvfb without a window manager the first close message is now and
-# then not taken, so it is sent again every few seconds, as a user would
-# click the close button again.
 close_and_expect_exit_0() {
-  tries=0
-  while kill -0 "$pid" 2>/dev/null; do
-    if [ $((tries % 30)) -eq 0 ]; then
-      [ "$tries" -eq 0 ] || echo "note: the close was sent again after $((tries / 10)) s" >&2
-      window=$(xdotool search --onlyvisible --name "$title" | head -n 1)
-      [ -z "$window" ] || "$close_window" "$window"
-    fi
-    tries=$((tries + 1))
-    [ "$tries" -lt 300 ] || fail "the program did not end when its window was closed"
-    sleep 0.1
-  done
+  window=$(xdotool search --onlyvisible --name "$title" | head -n 1)
+  [ -n "$window" ] || fail "no main window to close"
+  "$close_window" "$window" || fail "the close message was not sent"
+  await sh -c "! kill -0 $pid" || fail "the program did not end when its window was closed"
   status=0
   wait "$pid" || status=$?
   [ "$status" -eq 0 ] || fail "exit code $status"
