@@ -36,14 +36,19 @@ await() {
 box_id() { xdotool search --onlyvisible --name '^Lotto$' | head -n 1; }
 box_open() { [ -n "$(box_id)" ]; }
 box_closed() { ! box_open; }
+# Sets `box` to the open message box. A search fails now and then when a
+# window goes away while it is looked at.
+box_found() {
+  box=$(box_id)
+  [ -n "$box" ]
+}
 window_gone() { ! xdotool search --onlyvisible --name '^Lotto$' | grep -qx "$1"; }
 
 # Answers the next message box with the keys given (the focus starts on its
 # first button, or on the default one) and waits until that box is gone;
 # another box may follow at once.
 answer() {
-  await box_open || fail "no message box for: $*"
-  box=$(box_id)
+  await box_found || fail "no message box for: $*"
   sleep 0.2
   xdotool key "$@"
   await window_gone "$box" || fail "the message box took no $*"
@@ -160,10 +165,15 @@ settle() {
   done
 }
 
+# Sets `window` to the main window, as `box_found` does.
+main_window_found() {
+  window=$(xdotool search --onlyvisible --name "$title" | head -n 1)
+  [ -n "$window" ]
+}
+
 # Closes the window as the window system does and expects exit code 0.
 close_and_expect_exit_0() {
-  window=$(xdotool search --onlyvisible --name "$title" | head -n 1)
-  [ -n "$window" ] || fail "no main window to close"
+  await main_window_found || fail "no main window to close"
   "$close_window" "$window" || fail "the close message was not sent"
   await sh -c "! kill -0 $pid" || fail "the program did not end when its window was closed"
   status=0
