@@ -22,9 +22,8 @@ colour_at() {
   convert "$work/screen.png" -format "%[hex:p{$1,$2}]" info:
 }
 
-await xdotool search --onlyvisible --name "$title" || fail "no main window"
-geometry=$(xdotool getwindowgeometry "$(xdotool search --onlyvisible --name "$title" | head -n 1)" |
-  sed -n 's/.*Geometry: //p')
+await main_window_found || fail "no main window"
+geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')
 [ "$geometry" = 1280x1024 ] || fail "the window is $geometry, not maximised"
 
 # The title picture, twice enlarged: its dark blue left border, and black below the canvas.
@@ -35,7 +34,7 @@ sleep 1
 # After the title's pause a click goes on to the first hint.
 sleep 1
 xdotool mousemove 640 600 click 1
-await box_open || fail "no first hint after the click"
+await box_found || fail "no first hint after the click"
 answer Return
 
 close_and_expect_exit_0

@@ -13,7 +13,6 @@ trap 'kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true; rm
 
 # Starts the server on display $1; true once it takes connections.
 start_server() {
-  : >"$screen/display"
   Xvfb ":$1" -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$screen/display" 2>"$screen/log" &
   server=$!
   tries=0

@@ -33,14 +33,17 @@ await() {
 }
 
 # The message boxes are titled "Lotto"; the file dialog "Fileselect".
-box_id() { xdotool search --onlyvisible --name '^Lotto$' | head -n 1; }
-box_open() { [ -n "$(box_id)" ]; }
-box_closed() { ! box_open; }
-# Sets `box` to the open message box. A search fails now and then when a
-# window goes away while it is looked at.
+# The finders set `box` to the open message box, or `window` to the main
+# window. A search fails now and then when a window goes away while it is
+# looked at, so they are waited for like everything else.
 box_found() {
-  box=$(box_id)
+  box=$(xdotool search --onlyvisible --name '^Lotto$' | head -n 1)
   [ -n "$box" ]
+}
+box_closed() { ! box_found; }
+main_window_found() {
+  window=$(xdotool search --onlyvisible --name "$title" | head -n 1)
+  [ -n "$window" ]
 }
 window_gone() { ! xdotool search --onlyvisible --name '^Lotto$' | grep -qx "$1"; }
 
@@ -56,8 +59,8 @@ answer() {
 
 # The program's windows besides the main window: a menu, a box, a dialog.
 other_windows() {
-  main=$(xdotool search --onlyvisible --name "$title" | head -n 1)
-  xdotool search --onlyvisible --pid "$pid" | grep -vx "$main"
+  main_window_found || return 1
+  xdotool search --onlyvisible --pid "$pid" | grep -vx "$window"
 }
 
 # Chooses entry N of the menu whose title lies at x in the menu bar, with the
@@ -120,8 +123,8 @@ start_program() {
   cd "$work"
   "$program" "$work/printer" 2>"$work/stderr" &
   pid=$!
-  await xdotool search --onlyvisible --name "$title" || fail "no main window"
-  await box_open || fail "no first hint"
+  await main_window_found || fail "no main window"
+  await box_found || fail "no first hint"
   sleep 0.5
   shot
   # The canvas is shown twice enlarged and centred: its top row is the first
@@ -165,17 +168,13 @@ settle() {
   done
 }
 
-# Sets `window` to the main window, as `box_found` does.
-main_window_found() {
-  window=$(xdotool search --onlyvisible --name "$title" | head -n 1)
-  [ -n "$window" ]
-}
+program_ended() { ! kill -0 "$pid" 2>/dev/null; }
 
 # Closes the window as the window system does and expects exit code 0.
 close_and_expect_exit_0() {
   await main_window_found || fail "no main window to close"
   "$close_window" "$window" || fail "the close message was not sent"
-  await sh -c "! kill -0 $pid" || fail "the program did not end when its window was closed"
+  await program_ended || fail "the program did not end when its window was closed"
   status=0
   wait "$pid" || status=$?
   [ "$status" -eq 0 ] || fail "exit code $status"
