@@ -16,7 +16,7 @@ start_server() {
   Xvfb ":$1" -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$screen/display" 2>"$screen/log" &
   server=$!
   tries=0
-  until grep -q '^[0-9][0-9]*$' "$screen/display"; do
+  until grep -qs '^[0-9][0-9]*$' "$screen/display"; do
     kill -0 "$server" 2>/dev/null || return 1
     tries=$((tries + 1))
     [ "$tries" -lt 200 ] || return 1
