@@ -179,6 +179,29 @@ TEST_F(GameRun, RightClickAnsweredNeinGoesOnAndJaStopsAfterTheDraw) {
   EXPECT_EQ(io.screenText(20, 8, 9), "2 Ziehung");
 }
 
+// A click while a big win sounds is answered after that draw, not after the
+// draws that would follow before the next look at the window.
+TEST_F(GameRun, AClickDuringASignalIsAnsweredAfterItsDraw) {
+  constexpr int kTicksPerFiveSignal = 2 + 5;  // two tones, then the pause
+  for (const Display display : {kAlles, kSchnell}) {
+    SCOPED_TRACE(display);
+    if (lotto.C_SPIEL_BEGONNEN == 1) io.answer(1);  // "Neu": results may go
+    io.answer(kTyped);
+    for (const char* line : {"1", "2", "3", "4", "5", "40", "41", "0"}) io.type(line);
+    io.answer(kEndless);
+    io.answer(display);
+    io.waitTicks(3 * kTicksPerFiveSignal);
+    io.press(2, 300, 200);
+    io.answer(2);  // "Ja"
+    lotto.P_AUSWAHL(MenuEntry::kNewGame);
+    EXPECT_TRUE(io.scriptDone());
+    EXPECT_EQ(lotto.L_ZIEHUNG, 3);
+    EXPECT_EQ(lotto.L_FUENF(1), 3);
+    EXPECT_EQ(io.screenText(20, 8, 9), "3 Ziehung");
+    io.clearRecords();
+  }
+}
+
 TEST_F(GameRun, SchnellShowsThePanelOncePerSpaceAfterTheNextDraw) {
   struct Case {
     std::vector<int> keys;

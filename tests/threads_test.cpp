@@ -2,12 +2,14 @@
 // from chunks of the draw stream, played anywhere and merged in draw order.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "game/lotto.h"
 #include "platform/scripted/scripted_primitives.h"
 #include "same_results.h"
+#include "simulation/draw_batch.h"
 #include "simulation/thread_pool.h"
 
 namespace lotto {
@@ -71,6 +73,49 @@ TEST_P(Threads, OneTwoAndAllThreadsPlayTheSameGame) {
     EXPECT_EQ(game.L_ZUSATZZAHL, alone.L_ZUSATZZAHL);
     EXPECT_EQ(game.L_Z_R, alone.L_Z_R);
     EXPECT_EQ(playedSignals(io), playedSignals(aloneIo));
+  }
+}
+
+// The user stops while a big win of the second chunk sounds: the run on the
+// workers ends after the same draw as the one on this thread, and both
+// games go on with the same draws.
+TEST_P(Threads, AStopDuringASignalEndsTheRunAfterTheSameDrawOnAnyThreads) {
+  const int ticksBeforeTheClick = GetParam() ? 1000 : 11000;
+  struct Run {
+    ScriptedPrimitives io{11};
+    Lotto game{io};
+  };
+  auto stopAndGoOn = [&](Run& run, int threads, const std::function<void()>& stopped) {
+    run.io.recordTexts(false);
+    run.game.runThreads = threads;
+    prepare(run.game, GetParam());
+    run.io.waitTicks(ticksBeforeTheClick);
+    run.io.press(2, 300, 200);
+    run.io.answer(2);  // "Ja"
+    run.game.L_ANZAHL_SPIELWOCHEN = kEndlessPeriod;
+    run.game.P_SPIELEN();
+    EXPECT_TRUE(run.io.scriptDone());
+    stopped();
+    run.game.L_ANZAHL_SPIELWOCHEN = run.game.L_ZIEHUNG + 100000;  // "Spiel fortsetzen"
+    run.game.P_SPIELEN();
+  };
+  Run alone;
+  GameState stopped;
+  std::vector<int> signals;
+  stopAndGoOn(alone, 1, [&] {
+    stopped = alone.game;
+    signals = playedSignals(alone.io);
+  });
+  ASSERT_GT(stopped.L_ZIEHUNG, kChunkDraws);
+  ASSERT_NE(stopped.L_ZIEHUNG % kChunkDraws, 0);
+  for (const int threads : {2, ThreadPool::hardwareThreads()}) {
+    SCOPED_TRACE(threads);
+    Run run;
+    stopAndGoOn(run, threads, [&] {
+      expectSamePlay(run.game, stopped);
+      EXPECT_EQ(playedSignals(run.io), signals);
+    });
+    expectSamePlay(run.game, alone.game);
   }
 }
 

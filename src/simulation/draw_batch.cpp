@@ -47,7 +47,8 @@ DrawCounts repeated(const DrawCounts& counts, Count times) {
 
 }  // namespace
 
-DrawBatch::DrawBatch(Lotto& game, DrawStream* stream) : game_(game), stream_(stream) {
+DrawBatch::DrawBatch(Lotto& game, DrawStream* stream, const BigWinWatch* watch)
+    : game_(game), stream_(stream), watch_(watch) {
   const HitMasks masks = makeHitMasks(game);
   players_ = masks.players;
   assert(players_ >= 0 && players_ <= kMaxPlayers);
@@ -101,28 +102,31 @@ DrawBatch::DrawBatch(Lotto& game, DrawStream* stream) : game_(game), stream_(str
 void DrawBatch::play(Count count, bool random) {
   Random unused(0);
   while (count > 0) {
-    Count draws = exactDraws(count);
+    DrawPiece piece{unused, exactDraws(count), game_.L_ZIEHUNG};
     if (random) {
       stream_->refill();
-      draws = std::min(draws, stream_->left);
-      playPiece({stream_->current, draws, game_.L_ZIEHUNG}, result_);
-      stream_->current = result_.end;
-      stream_->left -= draws;
+      piece = {stream_->current, std::min(piece.count, stream_->left), game_.L_ZIEHUNG};
+      playPiece(piece, result_);
     } else {
       // A typed draw is the same every week: unless it wins big, one
       // played stands for all of them.
       result_.rare.clear();
-      dispatch<false>(unused, 1, game_.L_ZIEHUNG, result_);
+      dispatch<false>(unused, 1, piece.firstDraw, result_);
       if (result_.rare.empty()) {
-        result_.counts = repeated(result_.counts, draws);
-        result_.lastDraw += draws - 1;
-      } else if (draws > 1) {
+        result_.counts = repeated(result_.counts, piece.count);
+        result_.lastDraw += piece.count - 1;
+      } else if (piece.count > 1) {
         result_.rare.clear();
-        dispatch<false>(unused, draws, game_.L_ZIEHUNG, result_);
+        dispatch<false>(unused, piece.count, piece.firstDraw, result_);
       }
     }
-    merge(result_);
-    count -= draws;
+    const Count booked = merge(result_, piece, random);
+    if (random) {
+      stream_->current = result_.end;
+      stream_->left -= booked;
+    }
+    if (booked < piece.count) return;
+    count -= booked;
     if (count > 0) ++game_.L_ZIEHUNG;
   }
 }
@@ -344,29 +348,47 @@ Count& classCounter(GameState& state, WinClass winClass, int player) {
 
 }  // namespace
 
-void DrawBatch::merge(DrawResult& result) {
-  Lotto& game = game_;
-  addCounts(result.counts);
+Count DrawBatch::merge(DrawResult& result, const DrawPiece& piece, bool random) {
   for (const RareDraw& rare : result.rare) {
-    game.L_ZIEHUNG = rare.draw;
-    if (rare.last.drawn) writeDraw(game, rare.last.draw);
-    if (full_) {
-      game.L_TREFFER.renew();
-      for (int p = 1; p <= players_; ++p)
-        game.L_TREFFER(p) = static_cast<std::int32_t>((rare.hits >> (8 * (p - 1))) & 0xFF);
-      game.L_DURCHGANG = 0;
-      game.L_SPIELER = 0;
-      game.P_AUSWERTUNG();
-    } else {
-      bookRareRows();
-      // The work variables as the last row of the draw leaves them.
-      LastDraw rows = rare.last;
-      rows.drawn = false;
-      writeLast(rows, rare.draw);
-    }
+    game_.L_ZIEHUNG = rare.draw;
+    if (watch_) watch_->before();
+    bookRare(rare);
+    if (!watch_ || !watch_->after()) continue;
+    // The common classes of the draws up to the stop, played once more.
+    const Count booked = rare.draw - piece.firstDraw + 1;
+    Random replay = piece.start;
+    replayed_.rare.clear();
+    if (random)
+      dispatch<true>(replay, booked, piece.firstDraw, replayed_);
+    else
+      dispatch<false>(replay, booked, piece.firstDraw, replayed_);
+    addCounts(replayed_.counts);
+    result.end = replay;
+    return booked;
   }
+  addCounts(result.counts);
   writeLast(result.last, result.lastDraw);
   result.rare.clear();
+  return piece.count;
+}
+
+void DrawBatch::bookRare(const RareDraw& rare) {
+  Lotto& game = game_;
+  if (rare.last.drawn) writeDraw(game, rare.last.draw);
+  if (full_) {
+    game.L_TREFFER.renew();
+    for (int p = 1; p <= players_; ++p)
+      game.L_TREFFER(p) = static_cast<std::int32_t>((rare.hits >> (8 * (p - 1))) & 0xFF);
+    game.L_DURCHGANG = 0;
+    game.L_SPIELER = 0;
+    game.P_AUSWERTUNG();
+    return;
+  }
+  bookRareRows();
+  // The work variables as the last row of the draw leaves them.
+  LastDraw rows = rare.last;
+  rows.drawn = false;
+  writeLast(rows, rare.draw);
 }
 
 void DrawBatch::addCounts(const DrawCounts& counts) {

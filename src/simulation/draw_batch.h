@@ -19,6 +19,7 @@
 #include <bit>
 #include <cassert>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "game/lotto.h"
@@ -131,23 +132,35 @@ struct DrawResult {
   Random end{0};  // the random state after the draws
 };
 
+// What a run does around each draw of the classes 5 and above, whose
+// signal holds the run up: before it is booked, with L_ZIEHUNG at it, and
+// after, when true stops the booking there.
+struct BigWinWatch {
+  std::function<void()> before;
+  std::function<bool()> after;
+};
+
 // P_ZAHLEN_VERGLEICHEN and the draws of a run on the tips and system as
 // they are when it is made.
 class DrawBatch {
  public:
   // `stream`: where random draws come from; none for typed ones only.
-  DrawBatch(Lotto& game, DrawStream* stream);
+  // `watch`: the run's, if any.
+  DrawBatch(Lotto& game, DrawStream* stream, const BigWinWatch* watch = nullptr);
   DrawBatch(const DrawBatch&) = delete;
   DrawBatch& operator=(const DrawBatch&) = delete;
 
   // Plays the draw L_ZIEHUNG, counted already, and the count - 1 after it,
-  // random or the numbers in L_LOTTO_ZAHL; L_ZIEHUNG ends at the last one.
+  // random or the numbers in L_LOTTO_ZAHL; L_ZIEHUNG ends at the last one,
+  // or at a big win after which the watch stopped.
   void play(Count count, bool random);
 
-  // Random draws on any thread, touching nothing but `result`; then their
-  // result into the game, in draw order.
+  // Random draws on any thread, touching nothing but `result`.
   void playPiece(const DrawPiece& piece, DrawResult& result) const;
-  void merge(DrawResult& result);
+  // The result of the piece into the game, in draw order. Where the watch
+  // stops after a big win, the game is as if the piece had ended there and
+  // `result.end` is the random state after it. Returns the draws booked.
+  Count merge(DrawResult& result, const DrawPiece& piece, bool random);
 
   // How many of `count` draws can be booked at once with exact winnings.
   Count exactDraws(Count count) const;
@@ -164,12 +177,14 @@ class DrawBatch {
   template <bool RandomDraws>
   void dispatch(Random& random, Count count, Count firstDraw, DrawResult& result) const;
 
+  void bookRare(const RareDraw& rare);
   void addCounts(const DrawCounts& counts);
   void writeLast(const LastDraw& last, Count draw);
   void bookRareRows();
 
   Lotto& game_;
   DrawStream* stream_;
+  const BigWinWatch* watch_;
   int players_ = 0;
   bool full_ = true;
   int rows_ = 0;
@@ -184,6 +199,7 @@ class DrawBatch {
   std::vector<std::uint64_t> rowLanes_;                     // [number & 63][player * words + word]
   std::vector<std::int32_t> rareRows_;                      // row * 4 + player - 1 of a draw
   DrawResult result_;                                       // of the draws played here
+  DrawResult replayed_;                                     // of the draws up to a stop
 };
 
 // While it lives, P_ZAHLEN_VERGLEICHEN plays on the run's batch.

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "game/lotto.h"
 #include "platform/text_rules.h"
@@ -122,8 +123,10 @@ void Lotto::P_ZEITEINGABE() {
 // only when it can be seen: the top line and, with "Alles", the panel are
 // drawn when events are handled, before anything modal and at the end. Both
 // only ever grow, so the screen ends as if drawn at every draw. Keys and
-// buttons change only when events are handled, so they are read then, and at
-// every draw while a button is held or a key was taken.
+// buttons change only when events are handled, so they are read then: every
+// few milliseconds, after each big win whose signal let the events through,
+// and at every draw while a button is held or a key was taken. A run on the
+// workers stops at the draw after which input came and goes on one by one.
 void Lotto::P_SPIELEN() {
   P_B_OXEN();
   P_BILDSCHIRM();
@@ -133,46 +136,64 @@ void Lotto::P_SPIELEN() {
   C_SPIEL_BEGONNEN = 1;
   io.SET_MOUSE_POSITION(300, 360);
 
-  DrawBatch batch(*this, &drawStream());
-  const RunBatch compareOnBatch(*this, batch);
   const bool random = L_ZAHLEN_EINGABE == 2;
   const bool showAll = L_SCHNELL == 1;
   const int threads = runThreads > 0 ? runThreads : ThreadPool::hardwareThreads();
   std::unique_ptr<ThreadPool> workers;  // made when first needed
   int untilEventCheck = 1;
-  bool readInput = true;  // at the first draw, and after a held button or a taken key
+  bool readInput = true;    // at the first draw, and after a held button or a taken key
+  bool inputTaken = false;  // after the draw just booked, not answered yet
   bool panelDrawn = false;
 
-  // In "Schnell", a waiting key; true if one was taken.
-  auto readKey = [&] {
-    L_PP = io.KEY_PRESSED();
-    const bool taken = L_PP != 0;
+  // The waiting key (in "Schnell") and the buttons; true if there are any.
+  auto takeInput = [&] {
+    L_PP = L_SCHNELL == 2 ? io.KEY_PRESSED() : 0;
+    L_W = io.MOUSE_BUTTONS();
+    inputTaken = L_PP != 0 || L_W != 0;
+    return inputTaken;
+  };
+  // The space bar shows the panel, the left button the information, the
+  // right one asks whether to stop.
+  auto answerInput = [&] {
     if ((L_PP & 0xFF) == kKeySpace) P_TREFFER_PRINTEN();
     L_PP = 0;
-    return taken;
-  };
-  // The mouse buttons; true while one is held.
-  auto readButtons = [&] {
-    L_W = io.MOUSE_BUTTONS();
-    const bool held = L_W != 0;
     if (L_W == 1) {
       P_INFORMATION();
     } else if (L_W == 2) {
       L_W = io.ALERT_BOX(1, "  Spiel abbrechen oder unterbrechen?", 1, "Nein|Ja");
       io.SET_MOUSE_POSITION(300, 360);
     }
-    return held;
+    readInput = std::exchange(inputTaken, false);
+    untilEventCheck = 1;
   };
+  auto showAllPanel = [&] {
+    updatePanelValues();
+    drawPanel();
+    panelDrawn = true;
+  };
+  // A signal shows the draw it sounds for, and its closing pause lets the
+  // window's events through.
+  const BigWinWatch watch{[&] {
+                            if (C_TON != 1) return;
+                            L_JAHRE = L_ZIEHUNG / kDrawsPerYear;
+                            drawTopLine(*this);
+                          },
+                          [&] {
+                            if (C_TON != 1 || !io.eventsDue()) return false;
+                            io.handleEvents();
+                            return takeInput();
+                          }};
+  DrawBatch batch(*this, &drawStream(), &watch);
+  const RunBatch compareOnBatch(*this, batch);
+
   // Between the merged draws on the workers, a look at the window as after
-  // the last of them; false when the draws are to go on one by one or stop.
+  // the last of them; false when input came.
   auto betweenDraws = [&] {
     L_JAHRE = L_ZIEHUNG / kDrawsPerYear;
     if (!io.eventsDue()) return true;
     drawTopLine(*this);
     io.handleEvents();
-    const bool keyTaken = readKey();
-    readInput = readButtons() || keyTaken;
-    return !readInput && L_W != 2;
+    return !takeInput();
   };
 
   do {
@@ -183,8 +204,8 @@ void Lotto::P_SPIELEN() {
                     betweenDraws);
       L_JAHRE = L_ZIEHUNG / kDrawsPerYear;
       untilEventCheck = 1;
-      if (L_W == 2) break;
-      if (!readInput) continue;
+      if (inputTaken) answerInput();
+      continue;
     }
 
     // The draws before the next look at the events, when nobody can see
@@ -192,11 +213,16 @@ void Lotto::P_SPIELEN() {
     Count quiet = readInput ? 0 : std::min<Count>(untilEventCheck - 1, L_ANZAHL_SPIELWOCHEN - L_ZIEHUNG);
     if (showAll) quiet = std::min<Count>(quiet, drawsBeforeWinningsTextMayShrink(*this, batch));
     if (quiet > 0) {
-      ++L_ZIEHUNG;
+      const Count first = ++L_ZIEHUNG;
       batch.play(quiet, random);
       L_JAHRE = L_ZIEHUNG / kDrawsPerYear;
-      untilEventCheck -= static_cast<int>(quiet);
+      untilEventCheck -= static_cast<int>(L_ZIEHUNG - first + 1);
       if (showAll) updatePanelValues();
+      if (inputTaken) {
+        if (showAll) showAllPanel();
+        answerInput();
+        continue;
+      }
       if (L_ZIEHUNG >= L_ANZAHL_SPIELWOCHEN) break;
     }
 
@@ -218,20 +244,12 @@ void Lotto::P_SPIELEN() {
     if (random) P_ZAHLEN_ZIEHEN();
     P_ZAHLEN_VERGLEICHEN();
 
-    bool keyTaken = false;
-    if (L_SCHNELL == 2) {
-      if (pollInput) keyTaken = readKey();
-    } else if (showAll) {
-      if (pollInput || winningsTextMayShrink(*this)) {
-        updatePanelValues();
-        drawPanel();
-        panelDrawn = true;
-      }
-    }
-
-    if (pollInput) {
-      readInput = readButtons() || keyTaken;
-      if (readInput) untilEventCheck = 1;
+    if (pollInput && !inputTaken) takeInput();
+    if (showAll && (pollInput || inputTaken || winningsTextMayShrink(*this))) showAllPanel();
+    if (inputTaken) {
+      answerInput();
+    } else if (pollInput) {
+      readInput = false;
     }
   } while (L_ZIEHUNG < L_ANZAHL_SPIELWOCHEN && L_W != 2);
 

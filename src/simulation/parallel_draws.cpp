@@ -49,11 +49,12 @@ Count playOnWorkers(ThreadPool& pool, DrawBatch& batch, DrawStream& stream, Lott
     --inFlight;
     if (!going) continue;  // draws beyond the stop are dropped
     Slot& slot = pending[static_cast<std::size_t>(done)];
-    batch.merge(slot.result);
+    const Count booked = batch.merge(slot.result, slot.piece, true);
     stream = slot.after;
     stream.current = slot.result.end;
-    merged += slot.piece.count;
-    going = between();
+    stream.left += slot.piece.count - booked;
+    merged += booked;
+    going = booked == slot.piece.count && between();
     if (going) dispatch();
   }
   return merged;

@@ -1,5 +1,7 @@
 #include "platform/scripted/scripted_primitives.h"
 
+#include <algorithm>
+
 #include "platform/platform_error.h"
 
 namespace lotto {
@@ -7,7 +9,7 @@ namespace {
 
 // What each kind of script item is, in the order of the Item variant.
 constexpr const char* kItemNames[] = {"a menu choice", "a message box answer", "a file dialog answer", "a key",
-                                      "a mouse press", "a mouse release",      "a window close"};
+                                      "a mouse press", "a mouse release",      "a window close",       "a wait"};
 
 int buttonCount(std::string_view buttons) {
   int count = 1;
@@ -26,6 +28,18 @@ void ScriptedPrimitives::key(int code) { script_.push_back(Key{code}); }
 void ScriptedPrimitives::press(int buttons, int x, int y) { script_.push_back(Press{buttons, x, y}); }
 void ScriptedPrimitives::release() { script_.push_back(Release{}); }
 void ScriptedPrimitives::closeByUser() { script_.push_back(Close{}); }
+void ScriptedPrimitives::waitTicks(int ticks) { script_.push_back(Wait{ticks}); }
+
+void ScriptedPrimitives::passTicks(int ticks) {
+  while (ticks > 0 && !script_.empty()) {
+    auto* wait = std::get_if<Wait>(&script_.front());
+    if (wait == nullptr) return;
+    const int passed = std::min(ticks, wait->ticks);
+    wait->ticks -= passed;
+    ticks -= passed;
+    if (wait->ticks == 0) script_.pop_front();
+  }
+}
 
 void ScriptedPrimitives::type(std::string_view line) {
   for (const char c : line) key(static_cast<unsigned char>(c));
@@ -156,8 +170,14 @@ void ScriptedPrimitives::waitInput() {
   if (!std::holds_alternative<Key>(script_.front())) applyInput();
 }
 
+void ScriptedPrimitives::SOUND(int frequencyHz, int durationTicks) {
+  tones_.push_back({frequencyHz, durationTicks});
+  passTicks(durationTicks + 1);
+}
+
 void ScriptedPrimitives::PAUSE(int ticks) {
   pausedTicks_ += ticks;
+  passTicks(ticks);
   while (!script_.empty() && std::holds_alternative<Release>(script_.front())) applyInput();
 }
 

@@ -35,6 +35,9 @@ class ScriptedPrimitives : public Primitives {
   void release();
   void click(int x, int y, int buttons = 1) { press(buttons, x, y), release(); }
   void closeByUser();  // the window is closed by the user
+  // The user waits while the program sounds or pauses for so many ticks
+  // before the next item, as one who clicks during a signal.
+  void waitTicks(int ticks);
   bool scriptDone() const { return script_.empty(); }
 
   // Makes the next printer line fail with this error number.
@@ -111,7 +114,7 @@ class ScriptedPrimitives : public Primitives {
   int KEY_PRESSED() override;
   void waitInput() override;
   void PAUSE(int ticks) override;
-  void SOUND(int frequencyHz, int durationTicks) override { tones_.push_back({frequencyHz, durationTicks}); }
+  void SOUND(int frequencyHz, int durationTicks) override;
   void beep() override { ++beeps_; }
 
  protected:
@@ -137,11 +140,15 @@ class ScriptedPrimitives : public Primitives {
   };
   struct Release {};
   struct Close {};
-  using Item = std::variant<Menu, Answer, File, Key, Press, Release, Close>;
+  struct Wait {
+    int ticks;
+  };
+  using Item = std::variant<Menu, Answer, File, Key, Press, Release, Close, Wait>;
 
   bool frontIsInput() const;
   void applyInput();           // applies a Press or Release at the front
   void releaseBeforeDialog();  // the user lets go of the mouse to answer
+  void passTicks(int ticks);   // of a wait at the front
   [[noreturn]] void unexpected(std::string_view wanted);
   // Throws ScriptError; every later message box throws it again.
   [[noreturn]] void broken(std::string message);
