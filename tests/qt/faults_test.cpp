@@ -17,6 +17,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -68,6 +70,7 @@ class Faults : public testing::Test {
       if (box == nullptr || !box->isVisible()) return;
       shown_.push_back(box->text());
       icons_.push_back(box->icon());
+      shownAt_.push_back({std::chrono::steady_clock::now(), program_->L_ZIEHUNG});
       if (next_ < answers_.size() && box->text().contains(answers_[next_].text)) {
         const Answer answer = answers_[next_++];
         QTest::mouseClick(box->buttons()[answer.button - 1], Qt::LeftButton);
@@ -119,6 +122,11 @@ class Faults : public testing::Test {
   std::size_t next_ = 0;
   QStringList shown_;
   std::vector<QMessageBox::Icon> icons_;
+  struct Shown {
+    std::chrono::steady_clock::time_point time;
+    Count draws;
+  };
+  std::vector<Shown> shownAt_;
 
  private:
   std::filesystem::path previousFolder_;
@@ -187,6 +195,51 @@ TEST_F(Faults, AnEndlessRunStoppedByARightClickAnsweredJaEndsWithConsistentCount
   EXPECT_EQ(drawn, 7 * static_cast<Count>(p.L_ZIEHUNG));
   EXPECT_DOUBLE_EQ(p.D_KOSTEN(1), 1.25 * p.L_ZIEHUNG);
   EXPECT_DOUBLE_EQ(p.D_SALDO(1), p.D_GEWINN(1) - p.D_KOSTEN(1));
+}
+
+// With the sound on, 13 numbers for four players win big every few draws and
+// each win sounds for up to a second: right clicks during a run on every core
+// are still answered after the draw being booked, and the run goes on.
+TEST_F(Faults, RightClicksDuringARunFullOfSignalsAreAnsweredAfterTheDrawBeingBooked) {
+  constexpr int kClicks = 3;
+  constexpr auto kLongestAnswer = 5s;  // a signal lasts at most 1.2 s; a whole chunk took minutes
+  start();
+  std::vector<std::chrono::steady_clock::time_point> clicks;
+  auto clickSoon = [this, &clicks] {
+    QTimer::singleShot(300, &view(), [this, &clicks] {
+      clicks.push_back(std::chrono::steady_clock::now());
+      QTest::mouseClick(&view(), Qt::RightButton, {}, QPoint(10, 10));
+    });
+  };
+  answers_ = {hintThen([this] {
+    Lotto& p = *program_;
+    p.L_MENGE_SY_ZAHLEN = 13;
+    p.L_ANZAHL = 4;
+    p.P_TIPZAHLEN_LOESCHEN();
+    for (int player = 1; player <= 4; ++player)
+      for (int k = 1; k <= 13; ++k) p.L_TIP_ZAHLEN(player, k) = 3 * (player - 1) + k;
+    choose(2, 0);
+  })};
+  for (Answer& a : endlessRun(clickSoon)) answers_.push_back(a);
+  for (int nein = 1; nein < kClicks; ++nein) answers_.push_back({"Spiel abbrechen oder unterbrechen?", 1, clickSoon});
+  answers_.push_back({"Spiel abbrechen oder unterbrechen?", 2, [this] { closeSoon(300); }});
+  EXPECT_EQ(program_->run(), 0);
+  ASSERT_EQ(next_, answers_.size());
+  EXPECT_EQ(program_->C_TON, 1);  // as the program starts
+  ASSERT_EQ(clicks.size(), static_cast<std::size_t>(kClicks));
+  const std::vector<Shown> boxes(shownAt_.end() - kClicks, shownAt_.end());
+  for (int click = 0; click < kClicks; ++click) {
+    const auto waited = boxes[click].time - clicks[click];
+    std::printf("a right click answered after %lld ms at draw %lld\n",
+                static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(waited).count()),
+                static_cast<long long>(boxes[click].draws));
+    EXPECT_LT(waited, kLongestAnswer);
+    if (click > 0) {
+      EXPECT_LT(boxes[click - 1].draws, boxes[click].draws);  // "Nein" goes on
+    }
+  }
+  EXPECT_EQ(program_->L_ZIEHUNG, boxes.back().draws);
+  EXPECT_GT(program_->L_FUENF(1) + program_->L_FUENFZ(1) + program_->L_SECHS(1), 0);
 }
 
 // A menu choice made while an action runs is handled when the action returns.
