@@ -145,6 +145,8 @@ int main(int argc, char** argv) {
   } else {
     auto scripted = std::make_unique<lotto::ScriptedPrimitives>(kSeed);
     scripted->recordTexts(false);
+    // Should not one worker start, the run says so and plays on alone.
+    scripted->answer(1);
     io = std::move(scripted);
   }
   lotto::Lotto game(*io);

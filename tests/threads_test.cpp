@@ -1,12 +1,15 @@
 // A seeded game is the same game on any number of threads: the draws come
 // from chunks of the draw stream, played anywhere and merged in draw order.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "game/lotto.h"
+#include "game/menu_entry.h"
 #include "platform/scripted/scripted_primitives.h"
 #include "same_results.h"
 #include "simulation/draw_batch.h"
@@ -14,6 +17,8 @@
 
 namespace lotto {
 namespace {
+
+using Alert = ScriptedPrimitives::Alert;
 
 // Full systems of 13 numbers or a partial system of 20 rows over 10, for
 // four players whose numbers overlap, so that big wins come often.
@@ -117,6 +122,93 @@ TEST_P(Threads, AStopDuringASignalEndsTheRunAfterTheSameDrawOnAnyThreads) {
     });
     expectSamePlay(run.game, alone.game);
   }
+}
+
+// Memory runs out while a big win of the second chunk is booked: the run
+// ends after the draw before it, on the workers as on this thread, keeping
+// all it booked, as a game that was played just so far; it goes on with
+// the same draws.
+TEST_P(Threads, AFailedBookingEndsTheRunAfterTheLastWholeDraw) {
+  const int tonesBeforeTheFailure = GetParam() ? 300 : 2500;
+  const Alert outOfMemory{3, " |   Fehler bei der Ausführung|   Nicht genügend Arbeitsspeicher verfügbar", 1, "OK"};
+  for (const int threads : {1, ThreadPool::hardwareThreads()}) {
+    SCOPED_TRACE(threads);
+    ScriptedPrimitives io(11);
+    io.recordTexts(false);
+    Lotto game(io);
+    game.runThreads = threads;
+    prepare(game, GetParam());
+    io.answer(2);  // "Zufall"
+    io.answer(4);  // "Unendlich"
+    io.answer(2);  // "Schnell"
+    io.answer(1);  // "OK" to the failure
+    io.failToneAfter(tonesBeforeTheFailure);
+    game.P_AUSWAHL(MenuEntry::kNewGame);
+    EXPECT_TRUE(io.scriptDone());
+    EXPECT_EQ(io.alerts().back(), outOfMemory);
+    ASSERT_GT(game.L_ZIEHUNG, kChunkDraws);
+    EXPECT_EQ(game.C_SPIEL_BEGONNEN, 1);
+    EXPECT_EQ(game.L_JAHRE, game.L_ZIEHUNG / kDrawsPerYear);
+
+    ScriptedPrimitives cleanIo(11);
+    cleanIo.recordTexts(false);
+    Lotto clean(cleanIo);
+    clean.runThreads = 1;
+    prepare(clean, GetParam());
+    clean.L_ANZAHL_SPIELWOCHEN = game.L_ZIEHUNG;
+    clean.P_SPIELEN();
+    expectSamePlay(game, clean);
+    for (Lotto* going : {&game, &clean}) {
+      going->L_ANZAHL_SPIELWOCHEN = going->L_ZIEHUNG + 100000;  // "Spiel fortsetzen"
+      going->P_SPIELEN();
+    }
+    expectSamePlay(game, clean);
+  }
+}
+
+// Plays 300 001 draws on eight threads as a user of its own under a limit
+// on processes and compares the game with one played on one thread; 0 if
+// they and the boxes shown are the same.
+int playUnderProcessLimit(rlim_t processes, bool partial, const std::vector<Alert>& boxes) {
+  // One per case, as the cases may run side by side.
+  const uid_t userOfItsOwn = 54320 + 2 * static_cast<uid_t>(processes) + (partial ? 1 : 0);
+  constexpr std::int32_t kPeriod = 300001;
+  ScriptedPrimitives aloneIo(11);
+  aloneIo.recordTexts(false);
+  Lotto alone(aloneIo);
+  alone.runThreads = 1;
+  prepare(alone, partial);
+  alone.L_ANZAHL_SPIELWOCHEN = kPeriod;
+  alone.P_SPIELEN();
+
+  const rlimit limit{processes, processes};
+  if (::setrlimit(RLIMIT_NPROC, &limit) != 0 || ::setuid(userOfItsOwn) != 0) return 2;
+  ScriptedPrimitives io(11);
+  io.recordTexts(false);
+  Lotto game(io);
+  game.runThreads = 8;
+  prepare(game, partial);
+  for (std::size_t box = 0; box < boxes.size(); ++box) io.answer(1);
+  game.L_ANZAHL_SPIELWOCHEN = kPeriod;
+  game.P_SPIELEN();
+  expectSamePlay(game, alone);
+  EXPECT_EQ(io.alerts(), boxes);
+  return ::testing::Test::HasFailure() ? 1 : 0;
+}
+
+// With a limit on processes, the workers that start play the run; when not
+// one starts, the stop box says why and this thread plays it alone. It is
+// the same game either way. The limit binds a user of its own only.
+TEST_P(Threads, WorkersThatCannotStartLeaveTheGameAsItIs) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to become a user of its own";
+  const Alert refused{3,
+                      " |   Fehler Nr. 11 beim Starten der|   Rechenthreads: Nicht genügend Arbeitsspeicher oder zu "
+                      "viele Prozesse",
+                      1, "OK"};
+  // Three processes: this one and two workers.
+  EXPECT_EXIT(std::_Exit(playUnderProcessLimit(3, GetParam(), {})), ::testing::ExitedWithCode(0), "");
+  // One: no worker.
+  EXPECT_EXIT(std::_Exit(playUnderProcessLimit(1, GetParam(), {refused})), ::testing::ExitedWithCode(0), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(FullAndPartial, Threads, ::testing::Values(false, true));

@@ -13,7 +13,6 @@
 
 namespace lotto {
 
-class DrawBatch;
 struct DrawStream;
 
 class Lotto : public GameState {
@@ -113,11 +112,6 @@ class Lotto : public GameState {
   // Where the random draws come from, from the first on.
   DrawStream& drawStream();
   std::unique_ptr<DrawStream> drawStream_;
-
-  // The tables of the run going on, which P_ZAHLEN_VERGLEICHEN plays its
-  // draw on instead of making them for one draw.
-  friend class RunBatch;
-  DrawBatch* runBatch_ = nullptr;
 };
 
 }  // namespace lotto

@@ -99,6 +99,7 @@ std::string failureMessage(const std::exception& error) {
     const char* action = "beim Lesen von";
     if (failed->operation() == PlatformError::Operation::Writing) action = "beim Schreiben von";
     if (failed->operation() == PlatformError::Operation::Printing) action = "beim Drucken auf";
+    if (failed->operation() == PlatformError::Operation::StartingThreads) action = "beim Starten der";
     // The name as the user chose it: the file system's UTF-8 shown in the
     // program's code page.
     return " |   Fehler Nr. " + std::to_string(failed->errorNumber()) + " " + action + "|   " +

@@ -1,4 +1,4 @@
-// A file or printer operation that failed. The action that asked for it is
+// A file, printer or thread operation that failed. The action that asked for it is
 // abandoned; the program goes on.
 #pragma once
 
@@ -10,7 +10,7 @@ namespace lotto {
 
 class PlatformError : public std::runtime_error {
  public:
-  enum class Operation { Reading, Writing, Printing };
+  enum class Operation { Reading, Writing, Printing, StartingThreads };
 
   // The reason is the German text of the system error number.
   PlatformError(Operation operation, std::string target, int errorNumber);

@@ -1,5 +1,7 @@
 #include "simulation/draw_batch.h"
 
+#include <utility>
+
 #include "simulation/hit_masks.h"
 
 namespace lotto {
@@ -125,6 +127,7 @@ void DrawBatch::play(Count count, bool random) {
       stream_->current = result_.end;
       stream_->left -= booked;
     }
+    if (result_.failure) std::rethrow_exception(std::exchange(result_.failure, nullptr));
     if (booked < piece.count) return;
     count -= booked;
     if (count > 0) ++game_.L_ZIEHUNG;
@@ -134,7 +137,12 @@ void DrawBatch::play(Count count, bool random) {
 void DrawBatch::playPiece(const DrawPiece& piece, DrawResult& result) const {
   Random random = piece.start;
   result.rare.clear();
-  dispatch<true>(random, piece.count, piece.firstDraw, result);
+  result.failure = nullptr;
+  try {
+    dispatch<true>(random, piece.count, piece.firstDraw, result);
+  } catch (...) {
+    result.failure = std::current_exception();
+  }
   result.end = random;
 }
 
@@ -348,28 +356,96 @@ Count& classCounter(GameState& state, WinClass winClass, int player) {
 
 }  // namespace
 
+namespace {
+
+// The entries a booking wrote into a history after the counter `before`.
+void clearEntries(Table2<std::int64_t>& history, const Array1<Count, kMaxPlayers>& before,
+                  const Array1<Count, kMaxPlayers>& after) {
+  for (int p = 1; p <= kMaxPlayers; ++p)
+    for (Count k = before(p) + 1; k <= std::min<Count>(after(p), history.columns()); ++k)
+      if (history.contains(p, static_cast<int>(k))) history(p, static_cast<int>(k)) = 0;
+}
+
+// What booking a big win changes but its work variables, to take back a
+// booking that failed half way.
+struct BigWinBooking {
+  explicit BigWinBooking(const GameState& state)
+      : fives(state.L_FUENF),
+        fivesBonus(state.L_FUENFZ),
+        sixes(state.L_SECHS),
+        sixesSuper(state.L_SECHSS),
+        winnings(state.D_GEWINN),
+        numbers(state.L_LOTTO_ZAHL),
+        superzahl(state.L_SUPERZAHL) {}
+  void restore(GameState& state) const {
+    clearEntries(state.L_FUENFER, fives, state.L_FUENF);
+    clearEntries(state.L_FUENFERZ, fivesBonus, state.L_FUENFZ);
+    clearEntries(state.L_SECHSER, sixes, state.L_SECHS);
+    clearEntries(state.L_SECHSERS, sixesSuper, state.L_SECHSS);
+    state.L_FUENF = fives;
+    state.L_FUENFZ = fivesBonus;
+    state.L_SECHS = sixes;
+    state.L_SECHSS = sixesSuper;
+    state.D_GEWINN = winnings;
+    state.L_LOTTO_ZAHL = numbers;
+    state.L_SUPERZAHL = superzahl;
+  }
+
+  Array1<Count, kMaxPlayers> fives;
+  Array1<Count, kMaxPlayers> fivesBonus;
+  Array1<Count, kMaxPlayers> sixes;
+  Array1<Count, kMaxPlayers> sixesSuper;
+  decltype(GameState::D_GEWINN) winnings;
+  decltype(GameState::L_LOTTO_ZAHL) numbers;
+  decltype(GameState::L_SUPERZAHL) superzahl;
+};
+
+}  // namespace
+
 Count DrawBatch::merge(DrawResult& result, const DrawPiece& piece, bool random) {
+  if (result.failure) {
+    result.end = piece.start;
+    return 0;
+  }
   for (const RareDraw& rare : result.rare) {
-    game_.L_ZIEHUNG = rare.draw;
-    if (watch_) watch_->before();
-    bookRare(rare);
-    if (!watch_ || !watch_->after()) continue;
-    // The common classes of the draws up to the stop, played once more.
-    const Count booked = rare.draw - piece.firstDraw + 1;
-    Random replay = piece.start;
-    replayed_.rare.clear();
-    if (random)
-      dispatch<true>(replay, booked, piece.firstDraw, replayed_);
-    else
-      dispatch<false>(replay, booked, piece.firstDraw, replayed_);
-    addCounts(replayed_.counts);
-    result.end = replay;
-    return booked;
+    const Count booked = rare.draw - piece.firstDraw;  // before it
+    const BigWinBooking before(game_);
+    try {
+      game_.L_ZIEHUNG = rare.draw;
+      if (watch_) watch_->before();
+      bookRare(rare);
+    } catch (...) {
+      before.restore(game_);
+      result.failure = std::current_exception();
+      return endAfter(result, piece, random, booked);
+    }
+    try {
+      if (watch_ && watch_->after()) return endAfter(result, piece, random, booked + 1);
+    } catch (...) {
+      result.failure = std::current_exception();
+      return endAfter(result, piece, random, booked + 1);
+    }
   }
   addCounts(result.counts);
   writeLast(result.last, result.lastDraw);
-  result.rare.clear();
   return piece.count;
+}
+
+// The piece ends after `booked` draws, whose big wins are booked: the common
+// classes of those draws, played once more into `result`, whose big wins
+// are known to fit in it.
+Count DrawBatch::endAfter(DrawResult& result, const DrawPiece& piece, bool random, Count booked) {
+  Random replay = piece.start;
+  result.rare.clear();
+  if (random)
+    dispatch<true>(replay, booked, piece.firstDraw, result);
+  else
+    dispatch<false>(replay, booked, piece.firstDraw, result);
+  addCounts(result.counts);
+  // Numbers of the last draw if it was not a big win, which left its own.
+  writeLast(result.last, piece.firstDraw + booked - 1);
+  result.end = replay;
+  return booked;
 }
 
 void DrawBatch::bookRare(const RareDraw& rare) {

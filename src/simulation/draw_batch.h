@@ -19,6 +19,7 @@
 #include <bit>
 #include <cassert>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <vector>
 
@@ -129,7 +130,8 @@ struct DrawResult {
   std::vector<RareDraw> rare;
   LastDraw last;
   Count lastDraw = 0;
-  Random end{0};  // the random state after the draws
+  Random end{0};               // the random state after the draws
+  std::exception_ptr failure;  // of playing or booking them
 };
 
 // What a run does around each draw of the classes 5 and above, whose
@@ -155,11 +157,14 @@ class DrawBatch {
   // or at a big win after which the watch stopped.
   void play(Count count, bool random);
 
-  // Random draws on any thread, touching nothing but `result`.
+  // Random draws on any thread, touching nothing but `result`; a failure
+  // is kept in it.
   void playPiece(const DrawPiece& piece, DrawResult& result) const;
   // The result of the piece into the game, in draw order. Where the watch
-  // stops after a big win, the game is as if the piece had ended there and
-  // `result.end` is the random state after it. Returns the draws booked.
+  // stops after a big win, or a failure of the piece or of a booking ends
+  // it before a draw, the game is as if the piece had ended there, with
+  // `result.end` the random state after it and the failure kept in
+  // `result`. Returns the draws booked.
   Count merge(DrawResult& result, const DrawPiece& piece, bool random);
 
   // How many of `count` draws can be booked at once with exact winnings.
@@ -178,6 +183,7 @@ class DrawBatch {
   void dispatch(Random& random, Count count, Count firstDraw, DrawResult& result) const;
 
   void bookRare(const RareDraw& rare);
+  Count endAfter(DrawResult& result, const DrawPiece& piece, bool random, Count booked);
   void addCounts(const DrawCounts& counts);
   void writeLast(const LastDraw& last, Count draw);
   void bookRareRows();
@@ -199,19 +205,6 @@ class DrawBatch {
   std::vector<std::uint64_t> rowLanes_;                     // [number & 63][player * words + word]
   std::vector<std::int32_t> rareRows_;                      // row * 4 + player - 1 of a draw
   DrawResult result_;                                       // of the draws played here
-  DrawResult replayed_;                                     // of the draws up to a stop
-};
-
-// While it lives, P_ZAHLEN_VERGLEICHEN plays on the run's batch.
-class RunBatch {
- public:
-  RunBatch(Lotto& game, DrawBatch& batch) : game_(game) { game_.runBatch_ = &batch; }
-  ~RunBatch() { game_.runBatch_ = nullptr; }
-  RunBatch(const RunBatch&) = delete;
-  RunBatch& operator=(const RunBatch&) = delete;
-
- private:
-  Lotto& game_;
 };
 
 }  // namespace lotto

@@ -19,10 +19,6 @@ void Lotto::P_ZAHLEN_VERGLEICHEN() {
     P_AUSWERTUNG();
     return;
   }
-  if (runBatch_) {
-    runBatch_->play(1, false);
-    return;
-  }
   DrawBatch(*this, nullptr).play(1, false);
 }
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "game/lotto.h"
+#include "platform/platform_error.h"
 #include "platform/text_rules.h"
 #include "simulation/draw_batch.h"
 #include "simulation/parallel_draws.h"
@@ -29,14 +30,15 @@ constexpr int kDrawsX = 20;
 constexpr int kYearsX = 200;
 constexpr int kTopFieldInsideRight = 310;
 
-// A years text too long for the rest of the field ends at its edge instead,
-// so however long a run lasts the full value stands inside the frame. Both
-// texts only grow, so each covers the one before.
-void drawTopLine(Lotto& game) {
-  const std::string years = std::to_string(game.L_JAHRE) + " Jahre";
+// The draw count and the years of a draw. A years text too long for the
+// rest of the field ends at its edge instead, so however long a run lasts
+// the full value stands inside the frame. Both texts only grow, so each
+// covers the one before.
+void drawTopLine(Lotto& game, Count draw) {
+  const std::string years = std::to_string(draw / kDrawsPerYear) + " Jahre";
   const int yearsX = std::min(kYearsX, kTopFieldInsideRight + 1 - static_cast<int>(years.size()) * kCellWidth);
   game.io.SET_COLOR(game.C_BLAU);
-  game.io.DRAW_TEXT(kDrawsX, 8, std::to_string(game.L_ZIEHUNG) + " Ziehung");
+  game.io.DRAW_TEXT(kDrawsX, 8, std::to_string(draw) + " Ziehung");
   game.io.DRAW_TEXT(yearsX, 8, years);
   game.io.SET_COLOR(0);
 }
@@ -127,6 +129,8 @@ void Lotto::P_ZEITEINGABE() {
 // few milliseconds, after each big win whose signal let the events through,
 // and at every draw while a button is held or a key was taken. A run on the
 // workers stops at the draw after which input came and goes on one by one.
+// A failure ends the run after the last whole draw, which keeps all it
+// booked.
 void Lotto::P_SPIELEN() {
   P_B_OXEN();
   P_BILDSCHIRM();
@@ -138,7 +142,7 @@ void Lotto::P_SPIELEN() {
 
   const bool random = L_ZAHLEN_EINGABE == 2;
   const bool showAll = L_SCHNELL == 1;
-  const int threads = runThreads > 0 ? runThreads : ThreadPool::hardwareThreads();
+  int threads = runThreads > 0 ? runThreads : ThreadPool::hardwareThreads();
   std::unique_ptr<ThreadPool> workers;  // made when first needed
   int untilEventCheck = 1;
   bool readInput = true;    // at the first draw, and after a held button or a taken key
@@ -174,9 +178,7 @@ void Lotto::P_SPIELEN() {
   // A signal shows the draw it sounds for, and its closing pause lets the
   // window's events through.
   const BigWinWatch watch{[&] {
-                            if (C_TON != 1) return;
-                            L_JAHRE = L_ZIEHUNG / kDrawsPerYear;
-                            drawTopLine(*this);
+                            if (C_TON == 1) drawTopLine(*this, L_ZIEHUNG);
                           },
                           [&] {
                             if (C_TON != 1 || !io.eventsDue()) return false;
@@ -184,80 +186,99 @@ void Lotto::P_SPIELEN() {
                             return takeInput();
                           }};
   DrawBatch batch(*this, &drawStream(), &watch);
-  const RunBatch compareOnBatch(*this, batch);
 
   // Between the merged draws on the workers, a look at the window as after
   // the last of them; false when input came.
   auto betweenDraws = [&] {
-    L_JAHRE = L_ZIEHUNG / kDrawsPerYear;
     if (!io.eventsDue()) return true;
-    drawTopLine(*this);
+    drawTopLine(*this, L_ZIEHUNG);
     io.handleEvents();
     return !takeInput();
   };
 
-  do {
-    // Runs longer than a chunk of the draw stream go to the workers.
-    if (random && L_SCHNELL == 2 && threads > 1 && !readInput && L_ANZAHL_SPIELWOCHEN - L_ZIEHUNG > kChunkDraws) {
-      if (!workers) workers = std::make_unique<ThreadPool>(threads, kPiecesPerWorker * threads);
-      playOnWorkers(*workers, batch, drawStream(), *this, batch.exactDraws(L_ANZAHL_SPIELWOCHEN - L_ZIEHUNG),
-                    betweenDraws);
-      L_JAHRE = L_ZIEHUNG / kDrawsPerYear;
-      untilEventCheck = 1;
-      if (inputTaken) answerInput();
-      continue;
-    }
-
-    // The draws before the next look at the events, when nobody can see
-    // them, in one batch.
-    Count quiet = readInput ? 0 : std::min<Count>(untilEventCheck - 1, L_ANZAHL_SPIELWOCHEN - L_ZIEHUNG);
-    if (showAll) quiet = std::min<Count>(quiet, drawsBeforeWinningsTextMayShrink(*this, batch));
-    if (quiet > 0) {
-      const Count first = ++L_ZIEHUNG;
-      batch.play(quiet, random);
-      L_JAHRE = L_ZIEHUNG / kDrawsPerYear;
-      untilEventCheck -= static_cast<int>(L_ZIEHUNG - first + 1);
-      if (showAll) updatePanelValues();
-      if (inputTaken) {
-        if (showAll) showAllPanel();
-        answerInput();
+  auto play = [&] {
+    do {
+      // Runs longer than a chunk of the draw stream go to the workers, as
+      // many as the system lets start.
+      if (random && L_SCHNELL == 2 && threads > 1 && !readInput && L_ANZAHL_SPIELWOCHEN - L_ZIEHUNG > kChunkDraws) {
+        if (!workers) {
+          try {
+            workers = std::make_unique<ThreadPool>(threads, kPiecesPerWorker * threads);
+          } catch (const PlatformError& error) {
+            threads = 1;  // this thread alone plays the same draws
+            showFailure(error);
+            continue;
+          }
+        }
+        playOnWorkers(*workers, batch, drawStream(), *this, batch.exactDraws(L_ANZAHL_SPIELWOCHEN - L_ZIEHUNG),
+                      betweenDraws);
+        L_JAHRE = L_ZIEHUNG / kDrawsPerYear;
+        untilEventCheck = 1;
+        if (inputTaken) answerInput();
         continue;
       }
-      if (L_ZIEHUNG >= L_ANZAHL_SPIELWOCHEN) break;
-    }
 
-    ++L_ZIEHUNG;
+      // The draws before the next look at the events, when nobody can see
+      // them, in one batch.
+      Count quiet = readInput ? 0 : std::min<Count>(untilEventCheck - 1, L_ANZAHL_SPIELWOCHEN - L_ZIEHUNG);
+      if (showAll) quiet = std::min<Count>(quiet, drawsBeforeWinningsTextMayShrink(*this, batch));
+      if (quiet > 0) {
+        const Count first = ++L_ZIEHUNG;
+        batch.play(quiet, random);
+        L_JAHRE = L_ZIEHUNG / kDrawsPerYear;
+        untilEventCheck -= static_cast<int>(L_ZIEHUNG - first + 1);
+        if (showAll) updatePanelValues();
+        if (inputTaken) {
+          if (showAll) showAllPanel();
+          answerInput();
+          continue;
+        }
+        if (L_ZIEHUNG >= L_ANZAHL_SPIELWOCHEN) break;
+      }
+
+      bool eventsNow = false;
+      if (--untilEventCheck == 0) {
+        eventsNow = io.eventsDue();
+        untilEventCheck = eventsNow ? 1 : kDrawsBetweenEventChecks;
+      }
+      const bool pollInput = readInput || eventsNow;
+      if (pollInput) drawTopLine(*this, L_ZIEHUNG + 1);
+      if (eventsNow) {
+        if (showAll && panelDrawn) drawPanel();  // as the last draw left it
+        io.handleEvents();
+      }
+
+      ++L_ZIEHUNG;
+      L_TREFFER.renew();
+      batch.play(1, random);
+      L_JAHRE = L_ZIEHUNG / kDrawsPerYear;
+
+      if (pollInput && !inputTaken) takeInput();
+      if (showAll && (pollInput || inputTaken || winningsTextMayShrink(*this))) showAllPanel();
+      if (inputTaken) {
+        answerInput();
+      } else if (pollInput) {
+        readInput = false;
+      }
+    } while (L_ZIEHUNG < L_ANZAHL_SPIELWOCHEN && L_W != 2);
+  };
+  auto endRun = [&] {
     L_JAHRE = L_ZIEHUNG / kDrawsPerYear;
-    bool eventsNow = false;
-    if (--untilEventCheck == 0) {
-      eventsNow = io.eventsDue();
-      untilEventCheck = eventsNow ? 1 : kDrawsBetweenEventChecks;
-    }
-    const bool pollInput = readInput || eventsNow;
-    if (pollInput) drawTopLine(*this);
-    if (eventsNow) {
-      if (showAll && panelDrawn) drawPanel();  // as the last draw left it
-      io.handleEvents();
-    }
+    drawTopLine(*this, L_ZIEHUNG);
+    P_TREFFER_PRINTEN();
+    io.SET_COLOR(C_H_ROT);
+    drawMessage(370, " Bitte im Menü auswählen !");
+    io.SET_COLOR(0);
+  };
 
-    L_TREFFER.renew();
-    if (random) P_ZAHLEN_ZIEHEN();
-    P_ZAHLEN_VERGLEICHEN();
-
-    if (pollInput && !inputTaken) takeInput();
-    if (showAll && (pollInput || inputTaken || winningsTextMayShrink(*this))) showAllPanel();
-    if (inputTaken) {
-      answerInput();
-    } else if (pollInput) {
-      readInput = false;
-    }
-  } while (L_ZIEHUNG < L_ANZAHL_SPIELWOCHEN && L_W != 2);
-
-  drawTopLine(*this);
-  P_TREFFER_PRINTEN();
-  io.SET_COLOR(C_H_ROT);
-  drawMessage(370, " Bitte im Menü auswählen !");
-  io.SET_COLOR(0);
+  try {
+    play();
+  } catch (const std::exception& error) {
+    endRun();
+    showFailure(error);
+    return;
+  }
+  endRun();
 }
 
 }  // namespace lotto

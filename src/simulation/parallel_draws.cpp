@@ -54,6 +54,7 @@ Count playOnWorkers(ThreadPool& pool, DrawBatch& batch, DrawStream& stream, Lott
     stream.current = slot.result.end;
     stream.left += slot.piece.count - booked;
     merged += booked;
+    if (slot.result.failure) std::rethrow_exception(slot.result.failure);
     going = booked == slot.piece.count && between();
     if (going) dispatch();
   }

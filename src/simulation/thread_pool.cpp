@@ -1,12 +1,16 @@
 #include "simulation/thread_pool.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <utility>
 #include <vector>
+
+#include "platform/platform_error.h"
 
 namespace lotto {
 
@@ -37,7 +41,18 @@ struct ThreadPool::Shared {
 
 ThreadPool::ThreadPool(int threads, int slots) : shared_(std::make_unique<Shared>()) {
   shared_->busy.assign(static_cast<std::size_t>(slots), false);
-  for (int t = 0; t < threads; ++t) shared_->workers.emplace_back([this] { shared_->work(); });
+  // As many as the system lets start: any number plays the same draws.
+  for (int t = 0; t < threads; ++t) {
+    try {
+      shared_->workers.emplace_back([this] { shared_->work(); });
+    } catch (const std::system_error& error) {
+      if (!shared_->workers.empty()) break;
+      const int number = error.code().value();
+      throw PlatformError(
+          PlatformError::Operation::StartingThreads, "Rechenthreads", number,
+          number == EAGAIN ? "Nicht genügend Arbeitsspeicher oder zu viele Prozesse" : germanReason(number));
+    }
+  }
 }
 
 ThreadPool::~ThreadPool() {

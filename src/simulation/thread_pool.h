@@ -10,7 +10,8 @@ namespace lotto {
 
 class ThreadPool {
  public:
-  // `threads` workers and as many slots as `slots`.
+  // Up to `threads` workers, as many as the system lets start, and as many
+  // slots as `slots`; a PlatformError if not one starts.
   ThreadPool(int threads, int slots);
   ~ThreadPool();
   ThreadPool(const ThreadPool&) = delete;

@@ -1,6 +1,7 @@
 #include "platform/scripted/scripted_primitives.h"
 
 #include <algorithm>
+#include <new>
 
 #include "platform/platform_error.h"
 
@@ -171,6 +172,10 @@ void ScriptedPrimitives::waitInput() {
 }
 
 void ScriptedPrimitives::SOUND(int frequencyHz, int durationTicks) {
+  if (tones_.size() == failingTone_) {
+    failingTone_.reset();
+    throw std::bad_alloc();
+  }
   tones_.push_back({frequencyHz, durationTicks});
   passTicks(durationTicks + 1);
 }

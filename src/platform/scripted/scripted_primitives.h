@@ -42,6 +42,8 @@ class ScriptedPrimitives : public Primitives {
 
   // Makes the next printer line fail with this error number.
   void failPrinter(int errorNumber) { printerError_ = errorNumber; }
+  // Makes the tone after so many more fail for lack of memory.
+  void failToneAfter(int tones) { failingTone_ = tones_.size() + static_cast<std::size_t>(tones); }
   // Stops recording texts (the benchmark draws without looking).
   void recordTexts(bool on) { recordTexts_ = on; }
   // The folder the program takes for its data; at first one that does not exist.
@@ -170,6 +172,7 @@ class ScriptedPrimitives : public Primitives {
   int mouseShape_ = 0;
   int printerSessions_ = 0;
   int printerError_ = 0;
+  std::optional<std::size_t> failingTone_;
   bool printerOpen_ = false;
   bool recordTexts_ = true;
   bool windowClosed_ = false;
