@@ -155,6 +155,34 @@ TEST_F(GameScreen, PercentageDividesTheStakesFirst) {
   EXPECT_EQ(lotto.L_PROZENT, 239);  // from the stakes of the last panel
 }
 
+// Class 3 counts of billions of draws of a 13-number system: about 30 wins a
+// draw, or 700 where a typed draw holds all six numbers every draw.
+struct LongRunCount {
+  std::int64_t draws;
+  Count threes;
+  const char* shown;
+};
+
+TEST_F(GameScreen, CountersOfLongRunsKeepTheirSevenCharacters) {
+  fourPlayersOnThirteen();
+  const LongRunCount cases[] = {
+      {10'000'000'000, 302'871'234'567, " 302Mrd"},
+      {1'000'000'000'000, 30'287'123'456'789, "  30Bio"},
+      {1'000'000'000'000, 700'000'000'000'000, " 700Bio"},
+  };
+  const int counterX[] = {98, 245, 406, 553};
+  for (const LongRunCount& c : cases) {
+    SCOPED_TRACE(c.threes);
+    lotto.L_ZIEHUNG = c.draws;
+    for (int p = 1; p <= 4; ++p) lotto.L_DREI(p) = c.threes;
+    lotto.P_TREFFER_PRINTEN();
+    for (const int x : counterX) {
+      EXPECT_EQ(io.screenText(x, 176, 7), c.shown);
+      EXPECT_EQ(io.screenText(x + 7 * kCellWidth, 176, 1), " ");  // nothing runs on past the field
+    }
+  }
+}
+
 struct Stake {
   int fullNumbers;  // 0: a partial system
   int rows;

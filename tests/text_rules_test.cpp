@@ -170,7 +170,15 @@ INSTANTIATE_TEST_SUITE_P(Table, PictureText,
                                          PictureCase{-999999, "-999999"},      // sign leaves no room for the comma
                                          PictureCase{-1000000, "  -1Mio"},     // nor for seven digits
                                          PictureCase{std::numeric_limits<std::int64_t>::min(),
-                                                     "-9223372036Mrd"}));  // no overflow at the very bottom
+                                                     "-9223Brd"}));  // no overflow at the very bottom
+
+// Counts of runs of billions of draws keep the field seven characters wide.
+INSTANTIATE_TEST_SUITE_P(LongRuns, PictureText,
+                         testing::Values(PictureCase{9999999999999, "9999Mrd"},      // the last in milliards
+                                         PictureCase{10000000000000, "  10Bio"},     // then billions
+                                         PictureCase{700000000000000, " 700Bio"},    // 700 a draw for 10^12 draws
+                                         PictureCase{10000000000000000, "  10Brd"},  // then billiards
+                                         PictureCase{std::numeric_limits<std::int64_t>::max(), "9223Brd"}));
 
 }  // namespace
 }  // namespace lotto

@@ -195,12 +195,20 @@ std::string pictureText(std::int64_t value) {
   const std::string sign = value < 0 ? "-" : "";
   // The magnitude as unsigned, so that the smallest int64 does not overflow.
   const std::uint64_t magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
-  // The first form that fits the field: "###,###", plain digits, millions, milliards.
+  // The first form that fits the field: "###,###", plain digits, millions,
+  // milliards, billions, billiards; the last holds every count a 64-bit
+  // counter can reach.
   std::string text;
   if (magnitude <= 999'999) text = sign + grouped(static_cast<std::int64_t>(magnitude));
   if (text.empty() || text.size() > kWidth) text = sign + std::to_string(magnitude);
-  if (text.size() > kWidth) text = sign + std::to_string(magnitude / 1'000'000) + "Mio";
-  if (text.size() > kWidth) text = sign + std::to_string(magnitude / 1'000'000'000) + "Mrd";
+  struct Unit {
+    std::uint64_t size;
+    const char* name;
+  };
+  constexpr Unit kUnits[] = {
+      {1'000'000, "Mio"}, {1'000'000'000, "Mrd"}, {1'000'000'000'000, "Bio"}, {1'000'000'000'000'000, "Brd"}};
+  for (const Unit& unit : kUnits)
+    if (text.size() > kWidth) text = sign + std::to_string(magnitude / unit.size) + unit.name;
   if (text.size() < kWidth) text.insert(0, kWidth - text.size(), ' ');
   return text;
 }

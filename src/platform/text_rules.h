@@ -22,7 +22,8 @@ std::int32_t leadingInteger(std::string_view text);
 // parts of 1 to 12 digits and down to 0.000001, otherwise d.dddE+ddd.
 std::string floatText(double value);
 
-// The picture "###,###": seven characters, right-aligned.
+// The picture "###,###": seven characters, right-aligned; from 10 000 000 on
+// in millions, milliards, billions or billiards ("NNNNMio" ... "NNNNBrd").
 std::string pictureText(std::int64_t value);
 
 }  // namespace lotto
