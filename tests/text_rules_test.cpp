@@ -164,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FieldCase{9999999999990.0, 15, "1.00000000E+013"},      // the carry moves the exponent
                     FieldCase{2.145e13, 16, "2.145000000E+013"},            // a wider field holds a digit more
                     FieldCase{1.5e-7, 15, "1.50000000E-007"},               // small values too
-                    FieldCase{-std::numeric_limits<double>::infinity(), 15, "-Inf"}));
+                    FieldCase{-std::numeric_limits<double>::infinity(), 15, "-Inf"}));  // no digits to round
 
 struct PictureCase {
   std::int64_t value;
@@ -205,7 +205,8 @@ INSTANTIATE_TEST_SUITE_P(LongRuns, PictureText,
                                          PictureCase{10000000000000, "  10Bio"},     // then billions
                                          PictureCase{700000000000000, " 700Bio"},    // 700 a draw for 10^12 draws
                                          PictureCase{10000000000000000, "  10Brd"},  // then billiards
-                                         PictureCase{std::numeric_limits<std::int64_t>::max(), "9223Brd"}));
+                                         PictureCase{std::numeric_limits<std::int64_t>::max(),
+                                                     "9223Brd"}));  // the largest count still fills seven
 
 }  // namespace
 }  // namespace lotto

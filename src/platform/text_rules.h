@@ -22,7 +22,7 @@ std::int32_t leadingInteger(std::string_view text);
 // parts of 1 to 12 digits and down to 0.000001, otherwise d.dddE+ddd.
 std::string floatText(double value);
 
-// A floating value in a field of `width` characters, at least 8: the
+// A floating value in a field of `width` characters, at least 9: the
 // floating number text where it is plain and fits; otherwise d.ddd...E+ddd
 // with as many significant digits as fill the field, zeros kept: every such
 // text is as long as the field.
