@@ -54,11 +54,29 @@ void checkFloatText(double value) {
   FUZZ_CHECK(floatText(-value) == (value == 0 ? "0" : (text[0] == '-' ? text.substr(1) : "-" + text)));
 }
 
+void checkFloatTextWithin(double value) {
+  for (std::size_t width = 9; width <= 24; ++width) {
+    const std::string text = floatTextWithin(value, width);
+    FUZZ_CHECK(!text.empty() && text.size() <= width);
+    if (!std::isfinite(value)) continue;
+    if (text.find('E') != std::string::npos) FUZZ_CHECK(text.size() == width);
+    // Rounded half up to the digits that fill the field.
+    const std::optional<double> back = parseNumber(text);
+    FUZZ_CHECK(back.has_value());
+    if (std::isinf(*back)) {
+      FUZZ_CHECK(std::fabs(value) > 1.7e308 && std::signbit(*back) == std::signbit(value));
+      continue;
+    }
+    const int digits = static_cast<int>(width) - (value < 0 ? 1 : 0) - 6;
+    FUZZ_CHECK(std::fabs(*back - value) <= 6 * std::pow(10.0, -std::min(digits, 15)) * std::fabs(value));
+  }
+}
+
 void checkPicture(std::int64_t value) {
   const std::string text = pictureText(value);
   const std::uint64_t magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
-  FUZZ_CHECK(text.size() >= 7 && text.size() <= 20);
-  if (magnitude < 1'000'000'000'000) FUZZ_CHECK(text.size() == 7);
+  FUZZ_CHECK(text.size() >= 7 && text.size() <= 8);
+  if (value >= 0 || magnitude < 1'000'000'000'000'000'000) FUZZ_CHECK(text.size() == 7);
   if (magnitude <= 999'999) {
     // The digits without the group comma read back as the value.
     std::string digits;
@@ -76,6 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   checkFloatText(static_cast<double>(decoded<std::int32_t>(data, size)));
   if (const auto value = parseNumber(std::string_view(reinterpret_cast<const char*>(data), size)))
     checkFloatText(*value);
+  checkFloatTextWithin(decoded<double>(data, size));
   checkPicture(decoded<std::int64_t>(data, size));
   checkPicture(decoded<std::int32_t>(data, size));
   return 0;

@@ -155,6 +155,91 @@ TEST_F(GameScreen, PercentageDividesTheStakesFirst) {
   EXPECT_EQ(lotto.L_PROZENT, 239);  // from the stakes of the last panel
 }
 
+// Class 3 counts of billions of draws of a 13-number system: about 30 wins a
+// draw, or 700 where a typed draw holds all six numbers every draw.
+struct LongRunCount {
+  std::int64_t draws;
+  Count threes;
+  const char* shown;
+};
+
+TEST_F(GameScreen, CountersOfLongRunsKeepTheirSevenCharacters) {
+  fourPlayersOnThirteen();
+  const LongRunCount cases[] = {
+      {10'000'000'000, 302'871'234'567, " 302Mrd"},
+      {1'000'000'000'000, 30'287'123'456'789, "  30Bio"},
+      {1'000'000'000'000, 700'000'000'000'000, " 700Bio"},
+  };
+  const int counterX[] = {98, 245, 406, 553};
+  for (const LongRunCount& c : cases) {
+    SCOPED_TRACE(c.threes);
+    lotto.L_ZIEHUNG = c.draws;
+    for (int p = 1; p <= 4; ++p) lotto.L_DREI(p) = c.threes;
+    lotto.P_TREFFER_PRINTEN();
+    for (const int x : counterX) {
+      EXPECT_EQ(io.screenText(x, 176, 7), c.shown);
+      EXPECT_EQ(io.screenText(x + 7 * kCellWidth, 176, 1), " ");  // nothing runs on past the field
+    }
+  }
+}
+
+// The panel of billions of draws of a 13-number system: 2145 DM of stakes
+// and about 1100 DM of winnings a draw.
+struct LongRunMoney {
+  std::int64_t draws;
+  double winnings;
+  const char* winningsLine;
+  const char* stakesLine;
+  const char* balanceLine;
+};
+
+TEST_F(GameScreen, MoneyOfLongRunsStaysInsideEachPlayersBox) {
+  fourPlayersOnThirteen();
+  lotto.P_AUSGABEN_BERECHNUNG();
+  const LongRunMoney cases[] = {
+      {10'000'000'000, 11'034'567'890'120, "1.10345679E+013 DM", "2.14500000E+013 DM", "-1.0415432E+013 DM"},
+      {1'000'000'000'007, 1'103'456'789'012'340, "1.10345679E+015 DM", "2.14500000E+015 DM", "-1.0415432E+015 DM"},
+  };
+  struct Box {
+    int left, right, moneyX;
+  };
+  const Box boxes[] = {{7, 156, 20}, {158, 312, 178}, {314, 464, 334}, {466, 616, 484}};
+  for (const LongRunMoney& c : cases) {
+    SCOPED_TRACE(c.draws);
+    lotto.L_ZIEHUNG = c.draws;
+    for (int p = 1; p <= 4; ++p) {
+      lotto.D_GEWINN(p) = c.winnings;
+      lotto.L_DREI(p) = 30 * c.draws;
+    }
+    io.clearRecords();
+    lotto.P_TREFFER_PRINTEN();
+    for (const auto& text : io.texts()) {
+      const int right = text.x + kCellWidth * static_cast<int>(text.text.size()) - 1;
+      const Box* box = nullptr;
+      for (const Box& b : boxes)
+        if (text.x > b.left && text.x < b.right) box = &b;
+      ASSERT_NE(box, nullptr) << text.x;
+      EXPECT_LT(right, box->right) << '"' << text.text << "\" at " << text.x << ", " << text.y;
+    }
+    for (const Box& box : boxes) {
+      EXPECT_EQ(io.screenText(box.moneyX, 308, 18), c.winningsLine);
+      EXPECT_EQ(io.screenText(box.moneyX, 340, 18), c.stakesLine);
+      EXPECT_EQ(io.screenText(box.moneyX, 373, 18), c.balanceLine);
+      for (int y = 158; y < 392; ++y) EXPECT_EQ(io.canvas().pixel(box.right, y), kBlack) << y;  // the outline
+    }
+  }
+}
+
+TEST_F(GameScreen, TheUnerasedWinningsLineKeepsNothingOfALongerValueBefore) {
+  chooseFullSystem(6, 1);
+  enterNumbers({"A"}, {{1, 2, 3, 4, 5, 6}});
+  for (const double winnings : {12'345'678'901'230.0, 15'000'000'000'000.0}) {
+    lotto.D_GEWINN(1) = winnings;
+    lotto.P_TREFFER_PRINTEN();
+  }
+  EXPECT_EQ(io.screenText(20, 308, 19), "1.50000000E+013 DM ");
+}
+
 struct Stake {
   int fullNumbers;  // 0: a partial system
   int rows;

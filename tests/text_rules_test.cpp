@@ -139,6 +139,33 @@ TEST(FloatTextHalfUp, DecidesOnTheExactBinaryValue) {
   EXPECT_EQ(floatText(-1000000000000045.0), "-1.00000000000005E+015");  // the magnitude rounds up
 }
 
+struct FieldCase {
+  double value;
+  std::size_t width;
+  const char* text;
+};
+
+class FloatTextWithin : public testing::TestWithParam<FieldCase> {};
+
+TEST_P(FloatTextWithin, KeepsTheNumberTextOrFillsTheField) {
+  const auto& [value, width, text] = GetParam();
+  EXPECT_EQ(floatTextWithin(value, width), text) << value;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FloatTextWithin,
+    testing::Values(FieldCase{123456789012, 15, "123456789012"},            // plain and fitting: the number text
+                    FieldCase{-55, 15, "-55"},                              // short ones are not padded
+                    FieldCase{123456790126.25, 15, "123456790126.25"},      // just fits
+                    FieldCase{-123456790126.25, 15, "-1.2345679E+011"},     // one too long: the exponent form
+                    FieldCase{2648148124313835.0, 15, "2.64814812E+015"},   // rounded half up to fill the field
+                    FieldCase{-1041543211002675.0, 15, "-1.0415432E+015"},  // the sign takes a digit
+                    FieldCase{1e12, 15, "1.00000000E+012"},                 // zeros kept, as long as the next value's
+                    FieldCase{9999999999990.0, 15, "1.00000000E+013"},      // the carry moves the exponent
+                    FieldCase{2.145e13, 16, "2.145000000E+013"},            // a wider field holds a digit more
+                    FieldCase{1.5e-7, 15, "1.50000000E-007"},               // small values too
+                    FieldCase{-std::numeric_limits<double>::infinity(), 15, "-Inf"}));  // no digits to round
+
 struct PictureCase {
   std::int64_t value;
   const char* text;
@@ -170,7 +197,16 @@ INSTANTIATE_TEST_SUITE_P(Table, PictureText,
                                          PictureCase{-999999, "-999999"},      // sign leaves no room for the comma
                                          PictureCase{-1000000, "  -1Mio"},     // nor for seven digits
                                          PictureCase{std::numeric_limits<std::int64_t>::min(),
-                                                     "-9223372036Mrd"}));  // no overflow at the very bottom
+                                                     "-9223Brd"}));  // no overflow at the very bottom
+
+// Counts of runs of billions of draws keep the field seven characters wide.
+INSTANTIATE_TEST_SUITE_P(LongRuns, PictureText,
+                         testing::Values(PictureCase{9999999999999, "9999Mrd"},      // the last in milliards
+                                         PictureCase{10000000000000, "  10Bio"},     // then billions
+                                         PictureCase{700000000000000, " 700Bio"},    // 700 a draw for 10^12 draws
+                                         PictureCase{10000000000000000, "  10Brd"},  // then billiards
+                                         PictureCase{std::numeric_limits<std::int64_t>::max(),
+                                                     "9223Brd"}));  // the largest count still fills seven
 
 }  // namespace
 }  // namespace lotto

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <string_view>
 
 #include "game/lotto.h"
 #include "platform/text_rules.h"
@@ -34,6 +35,24 @@ std::string blanks(int count, int x, const PanelColumn& column) {
   return std::string(static_cast<std::size_t>(std::min(count, fitting)), ' ');
 }
 
+// The cells of a money line: its 21 blanks, as far as every player's box
+// holds them.
+constexpr int moneyCells() {
+  int cells = kMoneyBlanks;
+  for (const PanelColumn& column : kColumns)
+    cells = std::min(cells, (column.boxInsideRight - column.moneyX + 1) / kCellWidth);
+  return cells;
+}
+
+// Money of billions of draws would run into the next player's column. A
+// value too long for the line is written d.ddd...E+ddd to fill it exactly,
+// so the winnings line, which is never erased, keeps nothing of the value
+// before; the same in every column, so a value reads alike for every player.
+std::string moneyText(double value) {
+  constexpr std::string_view kUnit = " DM";
+  return floatTextWithin(value, static_cast<std::size_t>(moneyCells()) - kUnit.size()) + std::string(kUnit);
+}
+
 // Divides in this order on purpose: 33 DM against 13.75 DM gives 239.
 std::int32_t returnPercent(double winnings, double stakes) {
   const double percent = winnings / (stakes / 100.0);
@@ -63,11 +82,11 @@ void Lotto::drawPanel() {
       io.PRINT_USING("###,###", count);
       io.NEW_LINE();
     }
-    io.DRAW_TEXT(column.moneyX, 308, floatText(D_GEWINN(p)) + " DM");
+    io.DRAW_TEXT(column.moneyX, 308, moneyText(D_GEWINN(p)));
     io.DRAW_TEXT(column.moneyX, 340, blanks(kMoneyBlanks, column.moneyX, column));
-    io.DRAW_TEXT(column.moneyX, 340, floatText(D_KOSTEN(p)) + " DM");
+    io.DRAW_TEXT(column.moneyX, 340, moneyText(D_KOSTEN(p)));
     io.DRAW_TEXT(column.moneyX, 373, blanks(kMoneyBlanks, column.moneyX, column));
-    io.DRAW_TEXT(column.moneyX, 373, floatText(D_SALDO(p)) + " DM");
+    io.DRAW_TEXT(column.moneyX, 373, moneyText(D_SALDO(p)));
     if (D_GEWINN(p) >= kPercentFrom) {
       io.DRAW_TEXT(column.percentX, 292, blanks(column.percentBlanks, column.percentX, column));
       io.DRAW_TEXT(column.percentX, 292, std::to_string(returnPercent(D_GEWINN(p), D_KOSTEN(p))) + "%");

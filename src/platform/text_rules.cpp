@@ -137,6 +137,17 @@ Decimal roundedDecimal(double value, int significant) {
   return result;
 }
 
+// d.ddd...E+ddd: the point only before further digits, at least three
+// digits of exponent.
+std::string scientificText(const std::string& sign, const Decimal& decimal) {
+  std::string text = decimal.digits.substr(0, 1);
+  if (decimal.digits.size() > 1) text += "." + decimal.digits.substr(1);
+  const int exponent = decimal.exponent;
+  const std::string power = std::to_string(std::abs(exponent));
+  return sign + text + "E" + (exponent < 0 ? "-" : "+") + std::string(3 - std::min<std::size_t>(power.size(), 3), '0') +
+         power;
+}
+
 std::string grouped(std::int64_t magnitude) {
   if (magnitude < 1000) return std::to_string(magnitude);
   std::string units = std::to_string(magnitude % 1000);
@@ -183,11 +194,19 @@ std::string floatText(double value) {
     return sign + text;
   }
   if (exponent >= -6 && exponent < 0) return sign + "0." + std::string(-exponent - 1, '0') + digits;
-  std::string text = digits.substr(0, 1);
-  if (digits.size() > 1) text += "." + digits.substr(1);
-  const std::string power = std::to_string(std::abs(exponent));
-  return sign + text + "E" + (exponent < 0 ? "-" : "+") + std::string(3 - std::min<std::size_t>(power.size(), 3), '0') +
-         power;
+  return scientificText(sign, decimal);
+}
+
+std::string floatTextWithin(double value, std::size_t width) {
+  std::string text = floatText(value);
+  const bool plain = text.find('E') == std::string::npos;
+  if (!std::isfinite(value) || (plain && text.size() <= width)) return text;
+  const std::string sign = value < 0 ? "-" : "";
+  // Besides the digits: the sign, the point and the five characters of "E+ddd".
+  const int digits = std::max(2, static_cast<int>(width) - static_cast<int>(sign.size()) - 6);
+  Decimal decimal = roundedDecimal(std::fabs(value), digits);
+  decimal.digits.resize(static_cast<std::size_t>(digits), '0');
+  return scientificText(sign, decimal);
 }
 
 std::string pictureText(std::int64_t value) {
@@ -195,12 +214,20 @@ std::string pictureText(std::int64_t value) {
   const std::string sign = value < 0 ? "-" : "";
   // The magnitude as unsigned, so that the smallest int64 does not overflow.
   const std::uint64_t magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
-  // The first form that fits the field: "###,###", plain digits, millions, milliards.
+  // The first form that fits the field: "###,###", plain digits, millions,
+  // milliards, billions, billiards; the last holds every count a 64-bit
+  // counter can reach.
   std::string text;
   if (magnitude <= 999'999) text = sign + grouped(static_cast<std::int64_t>(magnitude));
   if (text.empty() || text.size() > kWidth) text = sign + std::to_string(magnitude);
-  if (text.size() > kWidth) text = sign + std::to_string(magnitude / 1'000'000) + "Mio";
-  if (text.size() > kWidth) text = sign + std::to_string(magnitude / 1'000'000'000) + "Mrd";
+  struct Unit {
+    std::uint64_t size;
+    const char* name;
+  };
+  constexpr Unit kUnits[] = {
+      {1'000'000, "Mio"}, {1'000'000'000, "Mrd"}, {1'000'000'000'000, "Bio"}, {1'000'000'000'000'000, "Brd"}};
+  for (const Unit& unit : kUnits)
+    if (text.size() > kWidth) text = sign + std::to_string(magnitude / unit.size) + unit.name;
   if (text.size() < kWidth) text.insert(0, kWidth - text.size(), ' ');
   return text;
 }

@@ -22,7 +22,14 @@ std::int32_t leadingInteger(std::string_view text);
 // parts of 1 to 12 digits and down to 0.000001, otherwise d.dddE+ddd.
 std::string floatText(double value);
 
-// The picture "###,###": seven characters, right-aligned.
+// A floating value in a field of `width` characters, at least 9: the
+// floating number text where it is plain and fits; otherwise d.ddd...E+ddd
+// with as many significant digits as fill the field, zeros kept: every such
+// text is as long as the field.
+std::string floatTextWithin(double value, std::size_t width);
+
+// The picture "###,###": seven characters, right-aligned; from 10 000 000 on
+// in millions, milliards, billions or billiards ("NNNNMio" ... "NNNNBrd").
 std::string pictureText(std::int64_t value);
 
 }  // namespace lotto

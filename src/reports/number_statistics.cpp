@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <string>
 
 #include "game/lotto.h"
+#include "platform/text_rules.h"
 
 namespace lotto {
 namespace {
@@ -11,16 +13,36 @@ constexpr int kRowsPerColumn = 20;
 struct NumberColumn {
   int numberX;    // 10..20 stand 8 pixels further left
   int countX;     // where the offsets count from
-  int countEndX;  // where every count ends
+  int countEndX;  // where the counts of the table of offsets end
+  int roomEndX;   // what a count must stay left of: the next column's numbers, or the panel's outline
 };
-constexpr NumberColumn kColumns[] = {{48, 50, 114}, {250, 260, 324}, {450, 460, 524}};
+constexpr NumberColumn kColumns[] = {{48, 50, 114, 250}, {250, 260, 324, 450}, {450, 460, 524, 600}};
+
+// The longest count that ends at the column edge and still clears the
+// number's cell by a few pixels.
+constexpr int kRightAlignedDigits = 8;
 
 int numberX(int number) { return number >= 10 && number <= 20 ? 40 : kColumns[(number - 1) / kRowsPerColumn].numberX; }
 
-// Counts end where the table was laid out for them, however many digits they
-// have: the offset follows from their length in our cells.
+int textWidth(const std::string& text) { return static_cast<int>(text.size()) * kCellWidth; }
+
+// Counts of up to eight digits end at the column edge, as the table of
+// offsets laid them out. A longer one, which billions of draws bring, would
+// reach into the number's cell: it starts where an eight-digit count starts
+// and runs right into the free room before the next column, so its first
+// digits line up with those of the eight-digit counts beside it.
 int countOffset(const NumberColumn& column, const std::string& count) {
-  return column.countEndX - static_cast<int>(count.size()) * kCellWidth - column.countX;
+  const int rightAligned = column.countEndX - textWidth(count);
+  const int longStart = column.countEndX - kRightAlignedDigits * kCellWidth;
+  return std::max(rightAligned, longStart) - column.countX;
+}
+
+// The digits; where even the room does not hold them (19 digits in the last
+// column), the panel's seven-character form of the count.
+std::string countText(const NumberColumn& column, Count count) {
+  std::string digits = std::to_string(count);
+  if (column.countX + countOffset(column, digits) + textWidth(digits) <= column.roomEndX) return digits;
+  return pictureText(count);
 }
 
 }  // namespace
@@ -37,7 +59,7 @@ void Lotto::P_GEZOGENE_LOTTOZAHLEN() {
   for (L_Z = 1; L_Z <= 49; ++L_Z) {
     ++L_P;
     const NumberColumn& column = kColumns[(L_Z - 1) / kRowsPerColumn];
-    const std::string count = std::to_string(L_GEZ_LOTTO_ZAHLEN(L_Z));
+    const std::string count = countText(column, L_GEZ_LOTTO_ZAHLEN(L_Z));
     L_P1 = countOffset(column, count);
     const int y = 40 + 15 * L_P;
     io.SET_COLOR(0);
