@@ -146,11 +146,6 @@ void DrawBatch::playPiece(const DrawPiece& piece, DrawResult& result) const {
   result.end = random;
 }
 
-double DrawBatch::mostWinPerDraw() const {
-  const double mostRow = classAmount(WinClass::kSixSuper);
-  return full_ ? *std::max_element(fullWin_.begin(), fullWin_.end()) : mostRow * std::max(rows_, 1);
-}
-
 // So many draws that every player's winnings stay exact when their sum is
 // added at once; one at a time beyond that, as when booked draw by draw
 // (a partial system then adds the rows of a draw at once, which differs from

@@ -169,8 +169,6 @@ class DrawBatch {
 
   // How many of `count` draws can be booked at once with exact winnings.
   Count exactDraws(Count count) const;
-  // At most what one draw can add to a player's winnings.
-  double mostWinPerDraw() const;
 
  private:
   template <int Players, bool RandomDraws>

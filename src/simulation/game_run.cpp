@@ -20,10 +20,6 @@ constexpr std::int32_t kMostTypedDraws = 100000000;
 // next draw again, so a queue of inputs is taken one a draw.
 constexpr int kDrawsBetweenEventChecks = 256;
 
-// Winnings from here on are written d.dddE+ddd, a text that can be shorter
-// than the one before, which the unerased winnings line would not cover.
-constexpr double kWinningsTextMayShrink = 1e12;
-
 // The top line: the draw count at x 20, the years at x 200, both inside the
 // field (6, 6)-(312, 26) whose last inner pixel is this.
 constexpr int kDrawsX = 20;
@@ -41,21 +37,6 @@ void drawTopLine(Lotto& game, Count draw) {
   game.io.DRAW_TEXT(kDrawsX, 8, std::to_string(draw) + " Ziehung");
   game.io.DRAW_TEXT(yearsX, 8, years);
   game.io.SET_COLOR(0);
-}
-
-bool winningsTextMayShrink(const Lotto& game) {
-  for (int p = 1; p <= game.L_ANZAHL && p <= kMaxPlayers; ++p)
-    if (game.D_GEWINN(p) >= kWinningsTextMayShrink) return true;
-  return false;
-}
-
-// "Alles" draws the panel at every draw once the winnings text may shrink,
-// so a batch ends before any winnings can get there.
-Count drawsBeforeWinningsTextMayShrink(const Lotto& game, const DrawBatch& batch) {
-  double most = 0;
-  for (int p = 1; p <= game.L_ANZAHL && p <= kMaxPlayers; ++p) most = std::max(most, game.D_GEWINN(p));
-  const double draws = (kWinningsTextMayShrink - most) / batch.mostWinPerDraw();
-  return draws < 1 ? 0 : static_cast<Count>(std::min(draws, 1e18));
 }
 
 }  // namespace
@@ -221,7 +202,6 @@ void Lotto::P_SPIELEN() {
       // The draws before the next look at the events, when nobody can see
       // them, in one batch.
       Count quiet = readInput ? 0 : std::min<Count>(untilEventCheck - 1, L_ANZAHL_SPIELWOCHEN - L_ZIEHUNG);
-      if (showAll) quiet = std::min<Count>(quiet, drawsBeforeWinningsTextMayShrink(*this, batch));
       if (quiet > 0) {
         const Count first = ++L_ZIEHUNG;
         batch.play(quiet, random);
@@ -254,7 +234,7 @@ void Lotto::P_SPIELEN() {
       L_JAHRE = L_ZIEHUNG / kDrawsPerYear;
 
       if (pollInput && !inputTaken) takeInput();
-      if (showAll && (pollInput || inputTaken || winningsTextMayShrink(*this))) showAllPanel();
+      if (showAll && (pollInput || inputTaken)) showAllPanel();
       if (inputTaken) {
         answerInput();
       } else if (pollInput) {
