@@ -1,8 +1,9 @@
-# Runs lotto_bench and compares its signature (everything but the speed on
-# the last line) with an expected file.
-#   cmake -DBENCH=... -DARGS="..." -DEXPECTED=... -P check_signature.cmake
+# Runs lotto_bench, through LAUNCHER if given, and compares its signature
+# (everything but the speed on the last line) with an expected file.
+#   cmake [-DLAUNCHER="..."] -DBENCH=... -DARGS="..." -DEXPECTED=... -P check_signature.cmake
+separate_arguments(launcher UNIX_COMMAND "${LAUNCHER}")
 separate_arguments(arguments UNIX_COMMAND "${ARGS}")
-execute_process(COMMAND ${BENCH} ${arguments} OUTPUT_VARIABLE output RESULT_VARIABLE result)
+execute_process(COMMAND ${launcher} ${BENCH} ${arguments} OUTPUT_VARIABLE output RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "lotto_bench ${ARGS} failed: ${result}")
 endif()

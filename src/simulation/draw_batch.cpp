@@ -205,8 +205,11 @@ void DrawBatch::playPartialFor(Random& random, Count count, Count firstDraw, Dra
   }
 }
 
+// Each kernel is built twice: with POPCNT, and for the amd64 CPUs without
+// it; the loader picks the one the CPU runs.
 template <int Players, bool RandomDraws>
-void DrawBatch::playFull(Random& stream, Count count, Count firstDraw, DrawResult& result) const {
+[[gnu::target_clones("popcnt", "default")]] void DrawBatch::playFull(Random& stream, Count count, Count firstDraw,
+                                                                     DrawResult& result) const {
   Random random = stream;  // in registers while the draws last
   DrawCounts counts;
   LastDraw last;
@@ -252,7 +255,8 @@ void DrawBatch::playFull(Random& stream, Count count, Count firstDraw, DrawResul
 }
 
 template <int Players, int Words, bool RandomDraws>
-void DrawBatch::playPartial(Random& stream, Count count, Count firstDraw, DrawResult& result) const {
+[[gnu::target_clones("popcnt", "default")]] void DrawBatch::playPartial(Random& stream, Count count, Count firstDraw,
+                                                                        DrawResult& result) const {
   Random random = stream;  // in registers while the draws last
   const int words = Words > 0 ? Words : words_;
   const int stride = Players * words;
