@@ -31,14 +31,6 @@ canvas_texts() {
   /usr/bin/python3 -X utf8 "$here/canvas_texts.py" "$pid" "$top" 2 "$@" || fail "the canvas does not read as expected"
 }
 
-# A tip number file line: the name, then the numbers behind the separator 0xAC.
-tip_line() {
-  printf '%s' "$1"
-  shift
-  for n in "$@"; do printf '\254%02d' "$n"; done
-  printf '\r\n'
-}
-
 # The accessibility bus runs before the program starts, as in a desktop session.
 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null ||
   fail "no accessibility bus"

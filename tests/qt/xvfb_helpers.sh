@@ -88,6 +88,14 @@ entries_at() {
   esac
 }
 
+# A tip number file line: the name, then the numbers behind the separator 0xAC.
+tip_line() {
+  printf '%s' "$1"
+  shift
+  for n in "$@"; do printf '\254%02d' "$n"; done
+  printf '\r\n'
+}
+
 type_line() {
   xdotool type --delay 20 "$1"
   xdotool key Return

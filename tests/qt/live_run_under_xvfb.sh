@@ -1,0 +1,66 @@
+#!/bin/sh
+# A run as a new user starts it, with the sound on: 13 numbers for four
+# players whose big wins sound every few draws, random draws, "Unendlich",
+# "Schnell". The draw count on the screen moves every second, and each of
+# three right clicks is answered by the stop question within a few seconds.
+# Usage: live_run_under_xvfb.sh PROGRAM CLOSE_WINDOW
+set -eu
+
+if [ "${1:-}" != --inside ]; then
+  exec sh "$(dirname "$0")/with_xvfb.sh" sh "$0" --inside "$@"
+fi
+program=$(realpath "$2") close_window=$(realpath "$3")
+. "$(dirname "$0")/xvfb_helpers.sh"
+
+# A signal lasts at most 1.2 s; the answer waits for the draw being booked.
+longest_answer_ms=5000
+
+start_program
+{
+  tip_line Anna 1 2 3 4 5 6 7 8 9 10 11 12 13
+  tip_line Bernd 14 15 16 17 18 19 20 21 22 23 24 25 26
+  tip_line Carla 27 28 29 30 31 32 33 34 35 36 37 38 39
+  tip_line Dieter 37 38 39 40 41 42 43 44 45 46 47 48 49
+} >"$work/tips.DAT"
+
+# "Vollsysteme" > "System wählen": the eighth button (13 numbers), then the fourth (4 players).
+menu $VOLLSYSTEME 1
+answer Tab Tab Tab Tab Tab Tab Tab space
+answer Tab Tab Tab space
+menu $DATEI 2
+file_dialog "$work/tips.DAT"
+await box_closed || fail "a message after loading"
+
+# "Los geht's" > "Neues Spiel": "Zufall", "Unendlich", "Schnell".
+menu $LOS 1
+answer Tab space
+answer Tab Tab Tab space
+answer Return
+
+# The draw count, at (20, 8), is another one every second.
+sleep 1
+shot
+convert "$work/screen.png" -crop "280x32+40+$((top + 16))" +repage "$work/count0.png"
+for second in 1 2 3; do
+  sleep 1
+  shot
+  convert "$work/screen.png" -crop "280x32+40+$((top + 16))" +repage "$work/count$second.png"
+  [ "$(compare -metric AE "$work/count$((second - 1)).png" "$work/count$second.png" null: 2>&1)" != 0 ] ||
+    fail "the draw count stood still in second $second"
+done
+
+# Three right clicks: "Nein", "Nein", "Ja".
+for click in 1 2 3; do
+  before=$(date +%s%3N)
+  click_canvas 300 200 3
+  await box_found || fail "right click $click was not answered"
+  waited=$(($(date +%s%3N) - before))
+  echo "right click $click answered after $waited ms"
+  [ "$waited" -le "$longest_answer_ms" ] || fail "right click $click answered after $waited ms"
+  if [ "$click" -lt 3 ]; then answer Return; else answer Tab space; fi
+  sleep 0.5
+done
+await box_closed || fail "a message after the run"
+
+close_and_expect_exit_0
+echo "PASS"
