@@ -17,7 +17,7 @@ constexpr std::uint64_t bytesAtLeast(std::uint64_t lanes, int hits) {
   return (lanes + (8 - hits) * kBytes) & (8 * kBytes);
 }
 
-constexpr int laneKey(int hits, bool bonus, bool super) { return 2 * hits + (bonus ? 1 : 0) + (super ? 16 : 0); }
+constexpr int laneKey(int hits, bool bonus) { return 2 * hits + (bonus ? 1 : 0); }
 
 // The slots of the six numbers in L_LOTTO_ZAHL, each number once.
 std::array<int, 6> typedSlots(const GameState& state) {
@@ -29,10 +29,6 @@ std::array<int, 6> typedSlots(const GameState& state) {
     seen |= std::uint64_t{1} << slot;
   }
   return slots;
-}
-
-std::uint64_t superLane(std::int32_t superzahl, int players) {
-  return superzahl >= 1 && superzahl <= players ? std::uint64_t{16} << (8 * (superzahl - 1)) : 0;
 }
 
 // The tallies of the same draws played `times` times; the lane-key counters
@@ -58,26 +54,24 @@ DrawBatch::DrawBatch(Lotto& game, DrawStream* stream, const BigWinWatch* watch)
   for (int slot = 0; slot < kNumberSlots; ++slot)
     for (int p = 0; p < players_; ++p)
       tipLanes_[static_cast<std::size_t>(slot)] |= ((masks.tips[static_cast<std::size_t>(p)] >> slot) & 1) << (8 * p);
-  for (int s = 0; s < static_cast<int>(superLanes_.size()); ++s)
-    superLanes_[static_cast<std::size_t>(s)] = superLane(s, players_);
 
   const int n = game.L_MENGE_SY_ZAHLEN;
   const bool ruled = n >= kFullSystemMin && n <= kFullSystemMax;
   fullClass_.fill(-1);
+  // The common classes: the Superzahl counts only with six hits, which
+  // are booked one by one.
   for (int hits = 0; hits <= kMostHits; ++hits)
-    for (const bool bonus : {false, true})
-      for (const bool super : {false, true}) {
-        const BestClass best = bestClass(hits, bonus, super);
-        if (!best.wins) continue;
-        const auto key = static_cast<std::size_t>(laneKey(hits, bonus, super));
-        // Outside 6..13 numbers P_GEWINN_BERECHNUNG leaves the class amount.
-        const FullSystemRule rule = ruled ? fullSystemRule(n, hits, bonus) : FullSystemRule{1, 0};
-        fullWin_[key] = classAmount(best.winClass) * rule.rows + rule.addend;
-        fullClass_[key] = static_cast<std::int8_t>(best.winClass);
-        if (best.winClass >= WinClass::kFive) continue;
-        mostWin_ = std::max(mostWin_, fullWin_[key]);
-        commonKeys_.push_back(static_cast<int>(key));
-      }
+    for (const bool bonus : {false, true}) {
+      const BestClass best = bestClass(hits, bonus, false);
+      if (!best.wins || best.winClass >= WinClass::kFive) continue;
+      const auto key = static_cast<std::size_t>(laneKey(hits, bonus));
+      // Outside 6..13 numbers P_GEWINN_BERECHNUNG leaves the class amount.
+      const FullSystemRule rule = ruled ? fullSystemRule(n, hits, bonus) : FullSystemRule{1, 0};
+      fullWin_[key] = classAmount(best.winClass) * rule.rows + rule.addend;
+      fullClass_[key] = static_cast<std::int8_t>(best.winClass);
+      mostWin_ = std::max(mostWin_, fullWin_[key]);
+      commonKeys_.push_back(static_cast<int>(key));
+    }
 
   if (full_) return;
   rows_ = static_cast<int>(masks.rows.size());
@@ -217,8 +211,7 @@ template <int Players, bool RandomDraws>
   std::uint64_t typedHits = 0, typedKeys = 0;
   if constexpr (!RandomDraws) {
     for (const int slot : typedSlots(game_)) typedHits += tipLanes_[static_cast<std::size_t>(slot)];
-    typedKeys = 2 * typedHits + tipLanes_[static_cast<std::size_t>(game_.L_LOTTO_ZAHL(7) & (kNumberSlots - 1))] +
-                superLane(game_.L_SUPERZAHL, Players);
+    typedKeys = 2 * typedHits + tipLanes_[static_cast<std::size_t>(game_.L_LOTTO_ZAHL(7) & (kNumberSlots - 1))];
   }
   for (Count i = 0; i < count; ++i, ++draw) {
     std::uint64_t hits = typedHits, keys = typedKeys;
@@ -232,7 +225,7 @@ template <int Players, bool RandomDraws>
         hits += tipLanes_[numbers[k]];
       }
       ++counts.frequencies[numbers[6]];
-      keys = 2 * hits + tipLanes_[numbers[6]] + superLanes_[last.draw.superzahl];
+      keys = 2 * hits + tipLanes_[numbers[6]];
       last.drawn = true;
     }
     if (bytesAtLeast(hits, 5) != 0) [[unlikely]] {

@@ -10,8 +10,8 @@
 // P_GEWINN_BERECHNUNG themselves, and the last draw and work variables
 // written as booking every draw one by one leaves them. The common classes
 // are counted in SWAR lanes: a byte per player of a full system holding
-// 2 T + Z + 16 S (hits, bonus number among the numbers, the player's
-// Superzahl), a nibble per partial row holding its hits.
+// 2 T + Z (hits, bonus number among the numbers), a nibble per partial row
+// holding its hits.
 #pragma once
 
 #include <algorithm>
@@ -61,7 +61,7 @@ inline void writeDraw(GameState& state, const Draw& draw) {
 }
 
 inline constexpr int kMostHits = 6;
-inline constexpr int kLaneKeys = 32;     // 2 T + Z + 16 S < 32
+inline constexpr int kLaneKeys = 16;     // 2 T + Z < 16
 inline constexpr int kNumberSlots = 64;  // a number's tables, indexed by number & 63
 inline constexpr int kRowsPerWord = 15;  // nibble lanes of a word; the top one stays empty
 inline constexpr int kFewestWinningHits = 3;
@@ -196,9 +196,8 @@ class DrawBatch {
   bool repeats_ = false;  // a row names a position twice
   std::int32_t mostWin_ = 0;
   std::array<std::uint64_t, kNumberSlots + 1> tipLanes_{};  // byte lane p: the number is a tip of p
-  std::array<std::uint64_t, 16> superLanes_{};              // by Superzahl: 16 in the lane of its player
-  std::array<std::int32_t, kLaneKeys> fullWin_{};           // by key: the win of all rows of the system
-  std::array<std::int8_t, kLaneKeys> fullClass_{};          // by key: the class, -1 for none
+  std::array<std::int32_t, kLaneKeys> fullWin_{};           // by common key: the win of all rows of the system
+  std::array<std::int8_t, kLaneKeys> fullClass_{};          // by key: the common class, -1 for none
   std::vector<int> commonKeys_;                             // the keys of the classes 3 and 4
   std::vector<std::uint64_t> rowLanes_;                     // [number & 63][player * words + word]
   std::vector<std::int32_t> rareRows_;                      // row * 4 + player - 1 of a draw
