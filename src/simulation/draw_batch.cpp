@@ -7,13 +7,23 @@
 namespace lotto {
 namespace {
 
-constexpr std::uint64_t kBytes = 0x0101010101010101ULL;
-constexpr std::uint64_t kNibbles = 0x1111111111111111ULL;
+// The lanes: a byte per player, a nibble per partial row.
+constexpr int kByteBits = 8;
+constexpr int kNibbleBits = 4;
+constexpr std::uint64_t kByteMask = 0xFF;
+constexpr std::uint64_t kNibbleMask = 0xF;
+constexpr std::uint64_t kBytes = 0x0101010101010101ULL;    // the lowest bit of every byte
+constexpr std::uint64_t kNibbles = 0x1111111111111111ULL;  // the lowest bit of every nibble
+static_assert(kMaxPlayers * kByteBits <= 64, "a byte lane per player in a word");
+static_assert(kRowsPerWord * kNibbleBits < 64, "a nibble lane per row in a word, the top one empty");
+static_assert(2 * kMostHits + 1 < kLaneKeys, "a lane key 2 T + Z for every count of hits");
+static_assert(kMostHits < (1 << kNibbleBits), "a row's hits in its nibble");
 constexpr int kNoNumber = kNumberSlots;            // a slot whose lanes are all empty
 constexpr Count kMostBatchDraws = Count{1} << 30;  // within the range of a batch's counters
 
 // Lanes of a byte per player holding hits 0..6: those with at least `hits`.
 constexpr std::uint64_t bytesAtLeast(std::uint64_t lanes, int hits) {
+  // Adding 8 - hits carries into bit 3 of each byte exactly when it holds hits or more.
   return (lanes + (8 - hits) * kBytes) & (8 * kBytes);
 }
 
@@ -53,7 +63,8 @@ DrawBatch::DrawBatch(Lotto& game, DrawStream* stream, const BigWinWatch* watch)
   full_ = game.C_VOLL_SYS == 1;
   for (int slot = 0; slot < kNumberSlots; ++slot)
     for (int p = 0; p < players_; ++p)
-      tipLanes_[static_cast<std::size_t>(slot)] |= ((masks.tips[static_cast<std::size_t>(p)] >> slot) & 1) << (8 * p);
+      tipLanes_[static_cast<std::size_t>(slot)] |= ((masks.tips[static_cast<std::size_t>(p)] >> slot) & 1)
+                                                   << (kByteBits * p);
 
   const int n = game.L_MENGE_SY_ZAHLEN;
   const bool ruled = n >= kFullSystemMin && n <= kFullSystemMax;
@@ -90,7 +101,7 @@ DrawBatch::DrawBatch(Lotto& game, DrawStream* stream, const BigWinWatch* watch)
           for (const auto& layer : masks.repeats[static_cast<std::size_t>(row.repeated)])
             namings += (layer[static_cast<std::size_t>(p)] >> slot) & 1;
         rowLanes_[static_cast<std::size_t>(slot * stride + p * words_ + r / kRowsPerWord)] +=
-            namings << (4 * (r % kRowsPerWord));
+            namings << (kNibbleBits * (r % kRowsPerWord));
       }
   }
 }
@@ -234,7 +245,7 @@ template <int Players, bool RandomDraws>
       continue;
     }
 #pragma GCC unroll 4
-    for (int p = 0; p < Players; ++p) ++counts.keys[p][(keys >> (8 * p)) & (kLaneKeys - 1)];
+    for (int p = 0; p < Players; ++p) ++counts.keys[p][(keys >> (kByteBits * p)) & (kLaneKeys - 1)];
     const bool won = bytesAtLeast(hits, kFewestWinningHits) != 0;
     last.winKeys = won ? keys : last.winKeys;
     last.won |= won;
@@ -285,7 +296,7 @@ template <int Players, int Words, bool RandomDraws>
     std::uint64_t rare = 0, lastHits = 0, lastBonus = 0;
 #pragma GCC unroll 4
     for (int p = 0; p < Players; ++p) {
-      if (skip && ((tipHits >> (8 * p)) & 0xFF) < kFewestWinningHits) {
+      if (skip && ((tipHits >> (kByteBits * p)) & kByteMask) < kFewestWinningHits) {
         lastHits = lastBonus = 0;
         continue;
       }
@@ -296,6 +307,9 @@ template <int Players, int Words, bool RandomDraws>
 #pragma GCC unroll 6
         for (std::size_t k = 0; k < 6; ++k) hits += base[slots[k] * stride + w];
         const std::uint64_t bonusNamings = base[slots[6] * stride + w];
+        // Each nibble holds its row's hits 0..6 in three bits: 3 is 011, 4 is
+        // 100, 5 and 6 are 101 and 110. The bonus number counts where the row
+        // names it at all.
         const std::uint64_t one = hits & kNibbles, two = (hits >> 1) & kNibbles, four = (hits >> 2) & kNibbles;
         const std::uint64_t three = one & two & ~four;
         const std::uint64_t bonus = (bonusNamings | (bonusNamings >> 1) | (bonusNamings >> 2)) & kNibbles;
@@ -446,7 +460,7 @@ void DrawBatch::bookRare(const RareDraw& rare) {
   if (full_) {
     game.L_TREFFER.renew();
     for (int p = 1; p <= players_; ++p)
-      game.L_TREFFER(p) = static_cast<std::int32_t>((rare.hits >> (8 * (p - 1))) & 0xFF);
+      game.L_TREFFER(p) = static_cast<std::int32_t>((rare.hits >> (kByteBits * (p - 1))) & kByteMask);
     game.L_DURCHGANG = 0;
     game.L_SPIELER = 0;
     game.P_AUSWERTUNG();
@@ -500,9 +514,9 @@ void DrawBatch::writeLast(const LastDraw& last, Count draw) {
   if (full_) {
     game.L_TREFFER.renew();
     for (int p = 1; p <= players_; ++p) {
-      const auto key = static_cast<std::size_t>((last.keys >> (8 * (p - 1))) & (kLaneKeys - 1));
+      const auto key = static_cast<std::size_t>((last.keys >> (kByteBits * (p - 1))) & (kLaneKeys - 1));
       game.L_TREFFER(p) = static_cast<std::int32_t>((key >> 1) & 7);
-      const auto winKey = static_cast<std::size_t>((last.winKeys >> (8 * (p - 1))) & (kLaneKeys - 1));
+      const auto winKey = static_cast<std::size_t>((last.winKeys >> (kByteBits * (p - 1))) & (kLaneKeys - 1));
       if (last.won && fullClass_[winKey] >= 0) game.L_GEWINN_HOEHE = fullWin_[winKey];
     }
     game.L_DURCHGANG = 0;
@@ -514,9 +528,9 @@ void DrawBatch::writeLast(const LastDraw& last, Count draw) {
   }
   if (rows_ > 0 && players_ > 0) {
     // What P_GEWINN_BERECHNUNG leaves for the last row of the last player.
-    const int lane = 4 * ((rows_ - 1) % kRowsPerWord);
-    const int hits = static_cast<int>((last.rowHits >> lane) & 15);
-    const bool bonus = ((last.rowBonus >> lane) & 15) != 0;
+    const int lane = kNibbleBits * ((rows_ - 1) % kRowsPerWord);
+    const int hits = static_cast<int>((last.rowHits >> lane) & kNibbleMask);
+    const bool bonus = ((last.rowBonus >> lane) & kNibbleMask) != 0;
     assert(hits <= kMostHits);
     const BestClass best = bestClass(hits, bonus, players_ == game.L_SUPERZAHL);
     game.L_GEWINN_HOEHE = best.wins ? classAmount(best.winClass) : 0;
@@ -539,9 +553,10 @@ void DrawBatch::bookRareRows() {
     for (int w = 0; w < words_; ++w) {
       std::uint64_t hits = 0;
       for (const int slot : slots) hits += rowLanes_[static_cast<std::size_t>(slot * stride + p * words_ + w)];
+      // Five hits and more: 101 and 110.
       std::uint64_t rare = (hits >> 2) & ((hits >> 1) | hits) & kNibbles;
       for (; rare != 0; rare &= rare - 1) {
-        const int lane = std::countr_zero(rare) / 4;
+        const int lane = std::countr_zero(rare) / kNibbleBits;
         rareRows_.push_back((w * kRowsPerWord + lane) * kMaxPlayers + p);
       }
     }
@@ -553,7 +568,7 @@ void DrawBatch::bookRareRows() {
       hits += rowLanes_[static_cast<std::size_t>(slot * stride + p * words_ + row / kRowsPerWord)];
     game.L_Z_R = row + 1;
     game.L_SPIELER = p + 1;
-    game.L_TREFFER(p + 1) = static_cast<std::int32_t>((hits >> (4 * (row % kRowsPerWord))) & 15);
+    game.L_TREFFER(p + 1) = static_cast<std::int32_t>((hits >> (kNibbleBits * (row % kRowsPerWord))) & kNibbleMask);
     game.P_GEWINN_BERECHNUNG();
     game.L_TREFFER(p + 1) = 0;
   }
