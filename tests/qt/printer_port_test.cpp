@@ -56,10 +56,11 @@ TEST_F(PrinterPortTest, LinesArriveInCodePage437WithCrLfAndNoFormFeed) {
     printer.writeLine("f\xFCr");  // "für" in code page 1252
     printer.writeLine("");
     printer.writeLine("\xC4nderung 100%");
+    printer.writeLine("12,50 \x80 \x8Akoda");  // "12,50 € Škoda": the printer has neither
     printer.close();
   }
   EXPECT_EQ(contentOf(port), std::string("\x66\x81\x72\r\n\r\n\x8E"
-                                         "nderung 100%\r\n"));
+                                         "nderung 100%\r\n12,50 EUR Skoda\r\n"));
 }
 
 TEST_F(PrinterPortTest, OpensAtTheFirstLineAndClosesWhenPrintingEnds) {
