@@ -94,6 +94,8 @@ std::string germanReason(int errorNumber) {
   return "Unbekannter Fehler";
 }
 
+std::string stalledPrinterReason() { return "Der Drucker hat das Zeitlimit überschritten"; }
+
 std::string failureMessage(const std::exception& error) {
   if (const auto* failed = dynamic_cast<const PlatformError*>(&error)) {
     const char* action = "beim Lesen von";

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/codepage.h"
 #include "platform/platform_error.h"
 
 namespace lotto {
@@ -121,6 +122,9 @@ TEST_F(PrinterPortTest, APrinterThatTakesNothingTimesOutAndTheNextPrintingStarts
   const PlatformError error = printError(printer, longerThanThePipe);
   EXPECT_EQ(error.errorNumber(), ETIMEDOUT);
   EXPECT_EQ(error.target(), fifo);
+  EXPECT_EQ(cp1252ToUtf8(error.reason()),
+            "Der Drucker hat das Zeitlimit \xC3\xBC"
+            "berschritten");  // the printer's, not a connection's
   EXPECT_FALSE(printer.isOpen());
   // Once the printer reads again, a new printing works.
   char buffer[65536];
