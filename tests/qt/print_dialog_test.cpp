@@ -201,8 +201,9 @@ TEST_F(PrintingWithoutAPort, APrintServiceGoneAfterTheDialogGivesTheStopMessage)
     press(dialog, QDialogButtonBox::Ok);
   });
   ASSERT_EQ(shown_.size(), 3u);
-  EXPECT_EQ(shown_[2], QString::fromUtf8(
-                           "\u00a0\n   Fehler Nr. 1280 beim Drucken auf\n   raw: Der Druckauftrag ist fehlgeschlagen"));
+  EXPECT_EQ(
+      shown_[2],
+      QString::fromUtf8("\u00a0\n   Fehler Nr. 1282 beim Drucken auf\n   raw: Der Druckdienst ist nicht erreichbar"));
   EXPECT_EQ(icons_[2], QMessageBox::Critical);
 }
 

@@ -48,10 +48,24 @@ void checkWritable(const QString& fileName) {
   ::close(fd);
 }
 
+// Whether the print service takes a connection now; a service far away gets
+// a few seconds.
+bool serviceAnswers() {
+  constexpr int kPatienceMs = 5000;
+  http_t* connection =
+      httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, kPatienceMs, nullptr);
+  if (connection == nullptr) return false;
+  httpClose(connection);
+  return true;
+}
+
 // Qt hands the finished document to the print service when the painter ends
 // and keeps its answer to itself; the service's client library still holds it.
+// A job lost on the way fails inside that library as an internal error, also
+// when the service went away after the dialog: a new connection tells which.
 void checkJobTaken(const QString& printerName) {
-  const ipp_status_t status = cupsLastError();
+  ipp_status_t status = cupsLastError();
+  if (status == IPP_STATUS_ERROR_INTERNAL && !serviceAnswers()) status = IPP_STATUS_ERROR_SERVICE_UNAVAILABLE;
   if (status >= IPP_STATUS_ERROR_BAD_REQUEST)
     throw PlatformError(PlatformError::Operation::Printing, cp1252(printerName), status, germanJobReason(status));
 }
