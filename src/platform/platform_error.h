@@ -37,7 +37,9 @@ std::string germanReason(int errorNumber);
 
 // Reasons in the words of the place where a failure happened, where the
 // system's text of its number would mislead.
-std::string stalledPrinterReason();  // ETIMEDOUT: the printer took nothing in time
+std::string stalledPrinterReason();   // ETIMEDOUT: the printer took nothing in time
+std::string missingFolderReason();    // ENOENT while creating a file
+std::string notARegularFileReason();  // a document onto a device, a FIFO or a socket
 
 // The message box text, in code page 1252, for an action that failed: a
 // PlatformError names its operation, number, target and reason; a lack of

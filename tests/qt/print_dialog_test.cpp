@@ -2,8 +2,11 @@
 // offscreen, with the Qt print dialog answered as a user would, a CUPS
 // scheduler of the test's own, and the documents read back with poppler.
 #include <errno.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QComboBox>
@@ -207,18 +210,43 @@ TEST_F(PrintingWithoutAPort, APrintServiceGoneAfterTheDialogGivesTheStopMessage)
   EXPECT_EQ(icons_[2], QMessageBox::Critical);
 }
 
-TEST_F(PrintingWithoutAPort, AFileThatCannotBeCreatedGivesTheStopMessage) {
-  // The folder goes away after the dialog checked the name.
-  const std::string file = path("weg/Datenblatt.pdf");
-  print([&](QPrintDialog& dialog) {
-    chooseFile(dialog, file);
-    dialog.accept();
-  });
-  ASSERT_EQ(shown_.size(), 3u);
-  EXPECT_EQ(shown_[2],
-            QString::fromStdString("\u00a0\n   Fehler Nr. " + std::to_string(ENOENT) + " beim Drucken auf\n   " + file +
-                                   ": Datei oder Verzeichnis nicht gefunden"));
-  EXPECT_EQ(icons_[2], QMessageBox::Critical);
+// Names typed in the dialog that cannot take a PDF file: each gives the stop
+// message as soon as the dialog closes, and nothing is written.
+TEST_F(PrintingWithoutAPort, ANameThatCannotTakeThePdfFileGivesTheStopMessage) {
+  const std::string unread = path("ungelesen.pdf");
+  ASSERT_EQ(::mkfifo(unread.c_str(), 0600), 0);
+  const std::string held = path("gehalten.pdf");
+  ASSERT_EQ(::mkfifo(held.c_str(), 0600), 0);
+  const int reader = ::open(held.c_str(), O_RDONLY | O_NONBLOCK);  // holds it open, never reads
+  ASSERT_GE(reader, 0);
+  struct Refused {
+    std::string file;
+    int errorNumber;
+    const char* reason;
+  };
+  const Refused refused[] = {
+      {unread, EINVAL, "Ist keine reguläre Datei"},  // opening it by its name waits for a reader
+      {held, EINVAL, "Ist keine reguläre Datei"},    // the document would go into the pipe
+      {"/dev/full", EINVAL, "Ist keine reguläre Datei"},
+      {path("Müll/Datenblatt.pdf"), ENOENT, "Das Verzeichnis existiert nicht"},
+  };
+  for (const Refused& r : refused) {
+    SCOPED_TRACE(r.file);
+    shown_.clear();
+    icons_.clear();
+    print([&](QPrintDialog& dialog) {
+      chooseFile(dialog, r.file);
+      press(dialog, QDialogButtonBox::Ok);
+    });
+    ASSERT_EQ(shown_.size(), 3u);
+    EXPECT_EQ(shown_[2].toStdString(), "\u00a0\n   Fehler Nr. " + std::to_string(r.errorNumber) +
+                                           " beim Drucken auf\n   " + r.file + ": " + r.reason);
+    EXPECT_EQ(icons_[2], QMessageBox::Critical);
+  }
+  char byte = 0;
+  EXPECT_LE(::read(reader, &byte, 1), 0) << "the FIFO got a byte";
+  ::close(reader);
+  EXPECT_EQ(program_->L_SPIELER, 0);
 }
 
 }  // namespace

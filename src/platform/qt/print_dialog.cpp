@@ -1,11 +1,11 @@
 #include "platform/qt/print_dialog.h"
 
 #include <cups/cups.h>
-#include <fcntl.h>
-#include <unistd.h>
 
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QFontMetricsF>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -14,6 +14,7 @@
 
 #include "platform/codepage.h"
 #include "platform/platform_error.h"
+#include "platform/print_file.h"
 
 namespace lotto {
 namespace {
@@ -40,12 +41,18 @@ std::string germanJobReason(ipp_status_t status) {
   }
 }
 
-// Qt tells only that a PDF file could not be opened, not why: the file is
-// opened here first, so that a failure carries the system's reason.
-void checkWritable(const QString& fileName) {
-  const int fd = ::open(QFile::encodeName(fileName).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) throw PlatformError(PlatformError::Operation::Printing, cp1252(fileName), errno);
-  ::close(fd);
+// Qt's own check of a chosen file opens it by its name and waits, for ever
+// on a FIFO that no one reads. For a file the dialog just closes, and
+// PrintFile checks the file after it; a printer keeps Qt's check of its
+// options.
+void checkTheFileAfterTheDialog(QPrintDialog& dialog) {
+  auto* buttons = dialog.findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly);
+  const auto* fileName = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+  QObject::disconnect(buttons, &QDialogButtonBox::accepted, &dialog, nullptr);
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&dialog, fileName] {
+    if ((fileName != nullptr && fileName->isEnabled()) || !QMetaObject::invokeMethod(&dialog, "_q_checkFields"))
+      dialog.accept();
+  });
 }
 
 // Whether the print service takes a connection now; a service far away gets
@@ -105,11 +112,12 @@ void printThroughDialog(QWidget* parent, const std::vector<std::string>& lines) 
   QPrintDialog dialog(&printer, parent);
   // The sheet fills less than a page: no page range to choose.
   dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+  checkTheFileAfterTheDialog(dialog);
   if (dialog.exec() != QDialog::Accepted) return;
 
   const bool toFile = printer.outputFormat() == QPrinter::PdfFormat;
   const QString target = toFile ? printer.outputFileName() : printer.printerName();
-  if (toFile) checkWritable(target);
+  if (toFile) PrintFile{QFile::encodeName(target).toStdString()};  // before Qt opens it by its name
   QPainter painter;
   if (!painter.begin(&printer)) throw PlatformError(PlatformError::Operation::Printing, cp1252(target), EIO);
   paintLines(painter, printer, lines);

@@ -1,0 +1,27 @@
+// The file that the print dialog prints a document into. It is opened
+// without waiting and checked through the descriptor it opened, so that a
+// FIFO, a device or a file that another process holds can neither stop the
+// program nor take the place of the file after the check.
+#pragma once
+
+#include <string>
+
+namespace lotto {
+
+class PrintFile {
+ public:
+  // Opens the file, creating it where it is missing. Throws PlatformError
+  // (Printing) when it cannot, or when the name is not a regular file.
+  explicit PrintFile(std::string path);
+  ~PrintFile();
+  PrintFile(const PrintFile&) = delete;
+  PrintFile& operator=(const PrintFile&) = delete;
+
+ private:
+  [[noreturn]] void fail(int errorNumber, std::string reason);
+
+  std::string path_;
+  int fd_ = -1;
+};
+
+}  // namespace lotto

@@ -1,0 +1,123 @@
+#include "platform/print_file.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "platform/platform_error.h"
+
+namespace lotto {
+namespace {
+
+namespace fs = std::filesystem;
+
+class PrintFileTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "lotto_print_file_XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    folder_ = pattern;
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+  std::string path(const char* name) const { return (folder_ / name).string(); }
+  static std::string contentOf(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream content;
+    content << in.rdbuf();
+    return content.str();
+  }
+
+  fs::path folder_;
+};
+
+// A name that cannot take a document: what the test puts there, and the
+// error that opening it gives at once, whoever else holds it.
+struct Refused {
+  const char* what;
+  std::function<std::string()> prepare;  // the name to open
+  int errorNumber;
+  const char* reason;
+};
+
+TEST_F(PrintFileTest, ANameThatIsNoRegularFileIsRefusedAtOnce) {
+  int reader = -1;
+  int listener = -1;
+  const Refused refused[] = {
+      {"a FIFO that no one reads, where a waiting open would never return",
+       [this] {
+         const std::string fifo = path("ungelesen.pdf");
+         EXPECT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+         return fifo;
+       },
+       EINVAL, "Ist keine reguläre Datei"},
+      {"a FIFO that another holds open and never reads",
+       [this, &reader] {
+         const std::string fifo = path("gehalten.pdf");
+         EXPECT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+         reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+         EXPECT_GE(reader, 0);
+         return fifo;
+       },
+       EINVAL, "Ist keine reguläre Datei"},
+      {"a device that takes nothing", [] { return std::string("/dev/full"); }, EINVAL, "Ist keine reguläre Datei"},
+      {"a socket",
+       [this, &listener] {
+         const std::string socketPath = path("dienst.pdf");
+         listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+         sockaddr_un address{};
+         address.sun_family = AF_UNIX;
+         std::strncpy(address.sun_path, socketPath.c_str(), sizeof address.sun_path - 1);
+         EXPECT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+         return socketPath;
+       },
+       EINVAL, "Ist keine reguläre Datei"},
+      {"a folder",
+       [this] {
+         fs::create_directory(path("Ordner"));
+         return path("Ordner");
+       },
+       EISDIR, "Ist ein Verzeichnis"},
+      {"a name in a folder that is missing", [this] { return path("weg/Datenblatt.pdf"); }, ENOENT,
+       "Das Verzeichnis existiert nicht"},
+  };
+  for (const Refused& r : refused) {
+    SCOPED_TRACE(r.what);
+    const std::string name = r.prepare();
+    try {
+      PrintFile file(name);
+      ADD_FAILURE() << "opened";
+    } catch (const PlatformError& error) {
+      EXPECT_EQ(error.operation(), PlatformError::Operation::Printing);
+      EXPECT_EQ(error.target(), name);
+      EXPECT_EQ(error.errorNumber(), r.errorNumber);
+      EXPECT_EQ(error.reason(), r.reason);
+    }
+  }
+  char byte = 0;
+  EXPECT_LE(::read(reader, &byte, 1), 0) << "the FIFO got a byte";
+  ::close(reader);
+  ::close(listener);
+}
+
+TEST_F(PrintFileTest, AMissingFileIsCreatedAndAnOldOneKeepsItsContentUntilWritten) {
+  const std::string fresh = path("neu.pdf");
+  const std::string old = path("alt.pdf");
+  std::ofstream(old) << "%PDF alt";
+  PrintFile created(fresh);
+  PrintFile kept(old);
+  EXPECT_TRUE(fs::is_regular_file(fresh));
+  EXPECT_EQ(contentOf(old), "%PDF alt");
+}
+
+}  // namespace
+}  // namespace lotto
