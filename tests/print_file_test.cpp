@@ -2,12 +2,14 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -109,14 +111,41 @@ TEST_F(PrintFileTest, ANameThatIsNoRegularFileIsRefusedAtOnce) {
   ::close(listener);
 }
 
-TEST_F(PrintFileTest, AMissingFileIsCreatedAndAnOldOneKeepsItsContentUntilWritten) {
+TEST_F(PrintFileTest, AMissingFileIsCreatedAndAnOldOneKeepsItsContentUntilWrittenOver) {
   const std::string fresh = path("neu.pdf");
   const std::string old = path("alt.pdf");
-  std::ofstream(old) << "%PDF alt";
+  std::ofstream(old) << "%PDF alt, länger als der neue";
   PrintFile created(fresh);
-  PrintFile kept(old);
-  EXPECT_TRUE(fs::is_regular_file(fresh));
-  EXPECT_EQ(contentOf(old), "%PDF alt");
+  PrintFile replaced(old);
+  EXPECT_EQ(contentOf(fresh), "");
+  EXPECT_EQ(contentOf(old), "%PDF alt, länger als der neue");
+  created.write("%PDF eins");
+  replaced.write("%PDF zwei");
+  EXPECT_EQ(contentOf(fresh), "%PDF eins");
+  EXPECT_EQ(contentOf(old), "%PDF zwei");
+}
+
+TEST_F(PrintFileTest, AWriteThatFailsThrowsTheSystemsReason) {
+  PrintFile file(path("Datenblatt.pdf"));
+  // A file size limit makes the write fail, for root too.
+  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit oldLimit{};
+  ::getrlimit(RLIMIT_FSIZE, &oldLimit);
+  rlimit limit = oldLimit;
+  limit.rlim_cur = 1000;
+  ::setrlimit(RLIMIT_FSIZE, &limit);
+  int error = 0;
+  std::string reason;
+  try {
+    file.write(std::string(4096, 'x'));
+  } catch (const PlatformError& failed) {
+    error = failed.errorNumber();
+    reason = failed.reason();
+  }
+  ::setrlimit(RLIMIT_FSIZE, &oldLimit);
+  std::signal(SIGXFSZ, oldHandler);
+  EXPECT_EQ(error, EFBIG);
+  EXPECT_EQ(reason, "Die Datei ist zu groß");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace lotto {
 
@@ -17,7 +18,13 @@ class PrintFile {
   PrintFile(const PrintFile&) = delete;
   PrintFile& operator=(const PrintFile&) = delete;
 
+  const std::string& path() const { return path_; }
+  // Replaces what the file holds by the document, sure that it reached the
+  // disk, and closes the file. Throws PlatformError when any step fails.
+  void write(std::string_view document);
+
  private:
+  [[noreturn]] void fail(int errorNumber);
   [[noreturn]] void fail(int errorNumber, std::string reason);
 
   std::string path_;

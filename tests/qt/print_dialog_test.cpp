@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,6 +18,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTimer>
+#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -247,6 +249,28 @@ TEST_F(PrintingWithoutAPort, ANameThatCannotTakeThePdfFileGivesTheStopMessage) {
   EXPECT_LE(::read(reader, &byte, 1), 0) << "the FIFO got a byte";
   ::close(reader);
   EXPECT_EQ(program_->L_SPIELER, 0);
+}
+
+TEST_F(PrintingWithoutAPort, APdfFileThatCannotBeWrittenGivesTheStopMessage) {
+  const std::string file = path("Datenblatt.pdf");
+  // A file size limit below the document's size makes the writes fail, as a
+  // full disk would, for root too.
+  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit oldLimit{};
+  ::getrlimit(RLIMIT_FSIZE, &oldLimit);
+  rlimit limit = oldLimit;
+  limit.rlim_cur = 4096;
+  ::setrlimit(RLIMIT_FSIZE, &limit);
+  print([&](QPrintDialog& dialog) {
+    chooseFile(dialog, file);
+    press(dialog, QDialogButtonBox::Ok);
+  });
+  ::setrlimit(RLIMIT_FSIZE, &oldLimit);
+  std::signal(SIGXFSZ, oldHandler);
+  ASSERT_EQ(shown_.size(), 3u);
+  EXPECT_EQ(shown_[2].toStdString(), "\u00a0\n   Fehler Nr. " + std::to_string(EFBIG) + " beim Drucken auf\n   " +
+                                         file + ": Die Datei ist zu groß");
+  EXPECT_EQ(icons_[2], QMessageBox::Critical);
 }
 
 }  // namespace
