@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -109,6 +110,45 @@ TEST_F(PrintFileTest, ANameThatIsNoRegularFileIsRefusedAtOnce) {
   EXPECT_LE(::read(reader, &byte, 1), 0) << "the FIFO got a byte";
   ::close(reader);
   ::close(listener);
+}
+
+// Another process holds a lease on the file and does not let go when asked:
+// a waiting open would wait until the system breaks the lease, 45 seconds by
+// default.
+TEST_F(PrintFileTest, AFileThatAnotherProcessHoldsIsRefusedAtOnce) {
+  const std::string name = path("Datenblatt.pdf");
+  std::ofstream{name};
+  int answer[2];
+  ASSERT_EQ(::pipe(answer), 0);
+  const pid_t holder = ::fork();
+  ASSERT_GE(holder, 0);
+  if (holder == 0) {
+    std::signal(SIGIO, SIG_IGN);  // the request to let go
+    const int fd = ::open(name.c_str(), O_RDONLY);
+    const char leased = ::fcntl(fd, F_SETLEASE, F_RDLCK) == 0 ? 'y' : 'n';
+    (void)!::write(answer[1], &leased, 1);
+    ::pause();  // until the test ends it
+    ::_exit(0);
+  }
+  char leased = 'n';
+  ASSERT_EQ(::read(answer[0], &leased, 1), 1);
+  int error = 0;
+  std::string reason;
+  if (leased == 'y') {
+    try {
+      PrintFile file(name);
+    } catch (const PlatformError& failed) {
+      error = failed.errorNumber();
+      reason = failed.reason();
+    }
+  }
+  ::kill(holder, SIGKILL);
+  ::waitpid(holder, nullptr, 0);
+  ::close(answer[0]);
+  ::close(answer[1]);
+  if (leased != 'y') GTEST_SKIP() << "the file system of " << name << " takes no leases";
+  EXPECT_EQ(error, EAGAIN);
+  EXPECT_EQ(reason, "Die Ressource ist zur Zeit nicht verfügbar");
 }
 
 TEST_F(PrintFileTest, AMissingFileIsCreatedAndAnOldOneKeepsItsContentUntilWrittenOver) {
