@@ -157,6 +157,8 @@ TEST_F(PrintFileTest, AMissingFileIsCreatedAndAnOldOneKeepsItsContentUntilWritte
   std::ofstream(old) << "%PDF alt, länger als der neue";
   PrintFile created(fresh);
   PrintFile replaced(old);
+  EXPECT_TRUE(created.wasEmpty());
+  EXPECT_FALSE(replaced.wasEmpty());  // the dialog asks before it replaces it
   EXPECT_EQ(contentOf(fresh), "");
   EXPECT_EQ(contentOf(old), "%PDF alt, länger als der neue");
   created.write("%PDF eins");

@@ -24,6 +24,7 @@ PrintFile::PrintFile(std::string path) : path_(std::move(path)) {
   struct stat status {};
   if (::fstat(fd_, &status) != 0) fail(errno);
   if (!S_ISREG(status.st_mode)) fail(EINVAL, notARegularFileReason());
+  wasEmpty_ = status.st_size == 0;
 }
 
 void PrintFile::write(std::string_view document) {

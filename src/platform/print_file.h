@@ -19,6 +19,9 @@ class PrintFile {
   PrintFile& operator=(const PrintFile&) = delete;
 
   const std::string& path() const { return path_; }
+  // True when the file held nothing when it was opened, so that replacing it
+  // loses nothing.
+  bool wasEmpty() const { return wasEmpty_; }
   // Replaces what the file holds by the document, sure that it reached the
   // disk, and closes the file. Throws PlatformError when any step fails.
   void write(std::string_view document);
@@ -29,6 +32,7 @@ class PrintFile {
 
   std::string path_;
   int fd_ = -1;
+  bool wasEmpty_ = true;
 };
 
 }  // namespace lotto

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFontMetricsF>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintDialog>
@@ -22,9 +23,9 @@ namespace lotto {
 namespace {
 
 // Qt's own check of a chosen file opens it by its name and waits, for ever
-// on a FIFO that no one reads. For a file the dialog just closes, and
-// PrintFile checks the file after it; a printer keeps Qt's check of its
-// options.
+// on a FIFO that no one reads. For a file the dialog just closes: PrintFile
+// checks the file after it, and the question before a file is replaced
+// comes then. A printer keeps Qt's check of its options.
 void checkTheFileAfterTheDialog(QPrintDialog& dialog) {
   auto* buttons = dialog.findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly);
   const auto* fileName = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
@@ -71,11 +72,18 @@ void printOnPrinter(QPrinter& printer, const std::vector<std::string>& lines) {
   checkJobTaken(name);
 }
 
+// The question with which Qt's own check of the file asked before it
+// replaced one, in Qt's words and their translation.
+bool replacingAllowed(QWidget* parent, const QPrintDialog& dialog, const QString& fileName) {
+  return QMessageBox::question(parent, dialog.windowTitle(),
+                               QPrintDialog::tr("%1 already exists.\nDo you want to overwrite it?").arg(fileName),
+                               QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+}
+
 // The PDF file is made in memory and written through the descriptor that
 // PrintFile checked: Qt would open the file by its name once more and drop
 // the errors of its writes.
-void printIntoFile(const QPrinter& printer, const std::vector<std::string>& lines) {
-  PrintFile file(QFile::encodeName(printer.outputFileName()).toStdString());
+void printIntoFile(PrintFile& file, const QPrinter& printer, const std::vector<std::string>& lines) {
   QBuffer document;
   document.open(QIODevice::WriteOnly);
   QPdfWriter writer(&document);
@@ -101,11 +109,19 @@ void printThroughDialog(QWidget* parent, const std::vector<std::string>& lines) 
   // The sheet fills less than a page: no page range to choose.
   dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
   checkTheFileAfterTheDialog(dialog);
-  if (dialog.exec() != QDialog::Accepted) return;
-  if (printer.outputFormat() == QPrinter::PdfFormat)
-    printIntoFile(printer, lines);
-  else
-    printOnPrinter(printer, lines);
+  // A file that is not to be replaced brings the dialog back.
+  for (;;) {
+    if (dialog.exec() != QDialog::Accepted) return;
+    if (printer.outputFormat() != QPrinter::PdfFormat) {
+      printOnPrinter(printer, lines);
+      return;
+    }
+    PrintFile file(QFile::encodeName(printer.outputFileName()).toStdString());
+    if (file.wasEmpty() || replacingAllowed(parent, dialog, printer.outputFileName())) {
+      printIntoFile(file, printer, lines);
+      return;
+    }
+  }
 }
 
 }  // namespace lotto
