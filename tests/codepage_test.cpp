@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <string>
+#include <utility>
 
 namespace lotto {
 namespace {
@@ -41,8 +43,19 @@ TEST(CodePage, PrinterTextIsCp437) {
   EXPECT_EQ(cp1252ToCp437("¬"), "\xAA");
   EXPECT_EQ(cp1252ToCp437("ß"), "\xE1");
   EXPECT_EQ(cp1252ToCp437("ÄÖÜäö"), "\x8E\x99\x9A\x84\x94");
-  EXPECT_EQ(cp1252ToCp437("€"), "?");  // no euro sign on the printer
   EXPECT_EQ(cp1252ToCp437("  6 er : 1"), "  6 er : 1");
+}
+
+// The tests never set a locale, so they run in the C locale, as under
+// LANG=C, where glibc's own transliteration prints most of these as "?".
+TEST(CodePage, PrinterTextWithoutACp437FormGetsTheClosestLetters) {
+  ASSERT_STREQ(std::setlocale(LC_CTYPE, nullptr), "C");
+  const std::pair<const char*, const char*> closest[] = {{"€", "EUR"}, {"Š", "S"},    {"À", "A"},  {"Ž", "Z"},
+                                                         {"œ", "oe"},  {"™", "(TM)"}, {"„", ",,"}, {"Þ", "TH"},
+                                                         {"Ÿ", "Y"},   {"ø", "o"},    {"–", "-"},  {"…", "..."}};
+  for (const auto& [from, to] : closest) EXPECT_EQ(cp1252ToCp437(from), to) << from;
+  EXPECT_EQ(cp1252ToCp437("12,50 € für Škoda"), "12,50 EUR f\x81r Skoda");
+  EXPECT_EQ(cp1252ToCp437("‡"), "?");  // a character without a closest letter
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "game/fitted_text.h"
 #include "game/lotto.h"
 #include "game/status_line.h"
 
@@ -8,6 +9,8 @@ namespace {
 
 // Texts of player p are placed this many pixels further right per player.
 constexpr int kColumnOffset = 155;
+// The right outline of each player's tip box, which a name stops before.
+constexpr int kTipBoxRight[kMaxPlayers] = {156, 312, 464, 616};
 // The last pixel inside the message field (314, 6)-(618, 26) and its outline.
 constexpr int kMessageFieldInsideRight = 616;
 
@@ -53,7 +56,7 @@ void Lotto::P_BILDSCHIRM() {
   for (L_SPIELER = 1; L_SPIELER <= L_ANZAHL && L_SPIELER <= kMaxPlayers; ++L_SPIELER) {
     L_POS2 = kColumnOffset * (L_SPIELER - 1);
     io.SET_COLOR(C_ROT);
-    io.DRAW_TEXT(L_POS2 + 15, 30, X_NAME(L_SPIELER));
+    io.DRAW_TEXT(L_POS2 + 15, 30, fittedText(X_NAME(L_SPIELER), L_POS2 + 15, kTipBoxRight[L_SPIELER - 1]));
     io.SET_COLOR(0);
     for (int label = 0; label < 7; ++label) io.DRAW_TEXT(L_POS2 + 20, 175 + 16 * label, kClassLabels[label]);
     io.SET_COLOR(C_H_ROT);

@@ -1,6 +1,7 @@
 #include "platform/codepage.h"
 
 #include <iconv.h>
+#include <locale.h>
 
 #include <array>
 #include <cerrno>
@@ -36,16 +37,39 @@ class Converter {
   iconv_t cd_;
 };
 
+// glibc transliterates by the tables of the thread's LC_CTYPE, and the C
+// locale that the program often runs in knows few of them (an S with caron
+// prints as "?"). C.UTF-8, which Debian's libc-bin always installs, knows the
+// closest letters; where it is missing the current locale serves.
+class TransliterationLocale {
+ public:
+  TransliterationLocale() : own_(newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr)) {
+    if (own_ != nullptr) previous_ = uselocale(own_);
+  }
+  ~TransliterationLocale() {
+    if (own_ == nullptr) return;
+    uselocale(previous_);
+    freelocale(own_);
+  }
+  TransliterationLocale(const TransliterationLocale&) = delete;
+  TransliterationLocale& operator=(const TransliterationLocale&) = delete;
+
+ private:
+  locale_t own_;
+  locale_t previous_ = nullptr;
+};
+
 // Per-byte tables built once: conversions then cost a lookup per character.
 struct Tables {
   std::array<char32_t, 256> codePoint{};
   std::array<std::string, 256> utf8{};
-  std::array<char, 256> cp437{};
+  std::array<std::string, 256> cp437{};
 
   Tables() {
+    const TransliterationLocale closestLetters;
     Converter toUtf32("UTF-32LE", "CP1252");
     Converter toUtf8("UTF-8", "CP1252");
-    Converter toCp437("CP437", "CP1252");
+    Converter toCp437("CP437//TRANSLIT", "CP1252");
     for (int c = 0; c < 256; ++c) {
       const std::string byte(1, static_cast<char>(c));
       if (auto u = toUtf32.convert(byte); u && u->size() == 4) {
@@ -53,8 +77,7 @@ struct Tables {
         codePoint[c] = b[0] | (b[1] << 8) | (b[2] << 16) | (char32_t{b[3]} << 24);
       }
       utf8[c] = toUtf8.convert(byte).value_or("?");
-      const auto oem = toCp437.convert(byte);
-      cp437[c] = oem && oem->size() == 1 ? (*oem)[0] : '?';
+      cp437[c] = toCp437.convert(byte).value_or("?");
     }
   }
 };

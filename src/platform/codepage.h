@@ -18,7 +18,9 @@ std::optional<unsigned char> codePointToCp1252(char32_t code);
 std::string cp1252ToUtf8(std::string_view text);
 // Characters without a code page 1252 form become "?".
 std::string utf8ToCp1252(std::string_view text);
-// Characters without a code page 437 form become "?".
+// Characters without a code page 437 form become their closest letters
+// ("EUR" for the euro sign, "S" for an S with caron), or "?" where there are
+// none.
 std::string cp1252ToCp437(std::string_view text);
 
 }  // namespace lotto

@@ -94,6 +94,10 @@ std::string germanReason(int errorNumber) {
   return "Unbekannter Fehler";
 }
 
+std::string stalledPrinterReason() { return "Der Drucker hat das Zeitlimit überschritten"; }
+std::string missingFolderReason() { return "Das Verzeichnis existiert nicht"; }
+std::string notARegularFileReason() { return "Ist keine reguläre Datei"; }
+
 std::string failureMessage(const std::exception& error) {
   if (const auto* failed = dynamic_cast<const PlatformError*>(&error)) {
     const char* action = "beim Lesen von";

@@ -15,7 +15,8 @@ class PlatformError : public std::runtime_error {
   // The reason is the German text of the system error number.
   PlatformError(Operation operation, std::string target, int errorNumber);
   // A failure numbered by another system than errno, such as a print job
-  // that the print service refused; the reason in German, code page 1252.
+  // that the print service refused, or one whose place tells its reason
+  // better than the number's text; the reason in German, code page 1252.
   PlatformError(Operation operation, std::string target, int errorNumber, std::string reason);
 
   Operation operation() const { return operation_; }
@@ -33,6 +34,12 @@ class PlatformError : public std::runtime_error {
 
 // The German text of a system error number.
 std::string germanReason(int errorNumber);
+
+// Reasons in the words of the place where a failure happened, where the
+// system's text of its number would mislead.
+std::string stalledPrinterReason();   // ETIMEDOUT: the printer took nothing in time
+std::string missingFolderReason();    // ENOENT while creating a file
+std::string notARegularFileReason();  // a document onto a device, a FIFO or a socket
 
 // The message box text, in code page 1252, for an action that failed: a
 // PlatformError names its operation, number, target and reason; a lack of

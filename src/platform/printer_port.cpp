@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <csignal>
 #include <thread>
+#include <utility>
 
 #include "platform/codepage.h"
 #include "platform/platform_error.h"
@@ -76,7 +77,7 @@ void PrinterPort::writeAll(std::string_view bytes) {
     if (written < 0 && errno == EINTR) continue;
     if (written < 0 && errno != EAGAIN) fail(errno);
     const auto remaining = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
-    if (remaining.count() <= 0) fail(ETIMEDOUT);
+    if (remaining.count() <= 0) fail(ETIMEDOUT, stalledPrinterReason());
     // The parallel port driver has no poll of its own and always reports
     // ready; without this rest a busy printer would spin the processor.
     if (polledReady) waits_.rest(std::min(remaining, std::chrono::milliseconds(20)));
@@ -89,9 +90,11 @@ void PrinterPort::close() {
   fd_ = -1;
 }
 
-void PrinterPort::fail(int errorNumber) {
+void PrinterPort::fail(int errorNumber) { fail(errorNumber, germanReason(errorNumber)); }
+
+void PrinterPort::fail(int errorNumber, std::string reason) {
   close();
-  throw PlatformError(PlatformError::Operation::Printing, path_, errorNumber);
+  throw PlatformError(PlatformError::Operation::Printing, path_, errorNumber, std::move(reason));
 }
 
 }  // namespace lotto

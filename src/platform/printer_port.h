@@ -45,6 +45,7 @@ class PrinterPort {
  private:
   void writeAll(std::string_view bytes);
   [[noreturn]] void fail(int errorNumber);
+  [[noreturn]] void fail(int errorNumber, std::string reason);
 
   std::vector<std::string> ports_;
   std::chrono::milliseconds timeLimit_;

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <string>
 
+#include "game/fitted_text.h"
 #include "game/lotto.h"
 #include "reports/odds_lines.h"
 
@@ -8,6 +9,8 @@ namespace lotto {
 namespace {
 
 constexpr int kEntriesPerPage = 20;
+// The right outline of the views' panel, which the name line stops before.
+constexpr int kPanelRight = 440;
 
 // The name area of a player on the game screen; both bounds exclusive.
 struct NameArea {
@@ -21,6 +24,11 @@ int playerAt(int x, int y, int players) {
   for (int p = 1; p <= players && p <= kMaxPlayers; ++p)
     if (x > kNameAreas[p - 1].left && x < kNameAreas[p - 1].right) return p;
   return 0;
+}
+
+// The first line of both views, the player's name after its title.
+void drawNameLine(Lotto& game, int p) {
+  game.io.DRAW_TEXT(170, 40, fittedText("Information für " + game.X_NAME(p), 170, kPanelRight));
 }
 
 // A class of the win history: its counter, its entries and its page.
@@ -50,7 +58,7 @@ void showWinHistory(Lotto& game) {
   for (game.L_A = 1; game.L_A <= shown; ++game.L_A) {
     ++game.L_D;
     game.io.SET_COLOR(game.C_BLAU);
-    game.io.DRAW_TEXT(170, 40, "Information für " + game.X_NAME(p));
+    drawNameLine(game, p);
     game.io.DRAW_TEXT(170, 60, view.title);
     game.L_JAHRE = view.history(p, game.L_A) / kDrawsPerYear;
     game.io.SET_COLOR(game.C_ROT);
@@ -69,7 +77,7 @@ void showOdds(Lotto& game) {
   const int p = game.L_INFO;
   game.io.FILL_BOX(150, 30, 440, 390);
   game.io.SET_COLOR(game.C_BLAU);
-  game.io.DRAW_TEXT(170, 40, "Information für " + game.X_NAME(p));
+  drawNameLine(game, p);
   game.io.DRAW_TEXT(170, 60, "bei " + std::to_string(game.L_MENGE_SY_ZAHLEN) + " Zahlen.");
   game.io.DRAW_TEXT(170, 80, "Die Chancen stehen für einen");
   game.io.SET_COLOR(game.C_ROT);

@@ -321,7 +321,7 @@ TEST_F(Faults, APrinterThatTakesNothingGivesTheStopMessageAndLeavesTheGameAsItWa
   ASSERT_EQ(next_, answers_.size());
   EXPECT_EQ(shown_.back(), QString::fromStdString("\u00a0\n   Fehler Nr. " + std::to_string(ETIMEDOUT) +
                                                   " beim Drucken auf\n   " + fifo +
-                                                  ": Die Verbindung hat das Zeitlimit \xC3\xBC"
+                                                  ": Der Drucker hat das Zeitlimit \xC3\xBC"
                                                   "berschritten"));
   EXPECT_EQ(icons_.back(), QMessageBox::Critical);
   EXPECT_EQ(program_->L_ZIEHUNG, before.L_ZIEHUNG);

@@ -2,8 +2,12 @@
 // offscreen, with the Qt print dialog answered as a user would, a CUPS
 // scheduler of the test's own, and the documents read back with poppler.
 #include <errno.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QComboBox>
@@ -14,9 +18,13 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTimer>
+#include <csignal>
+#include <deque>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <sstream>
 
 #include "cups_scheduler.h"
 #include "game/lotto.h"
@@ -35,6 +43,13 @@ QString output(const QString& program, const QStringList& arguments) {
   EXPECT_TRUE(tool.waitForFinished(30000)) << program.toStdString();
   EXPECT_EQ(tool.exitCode(), 0) << program.toStdString() << ": " << tool.readAllStandardError().toStdString();
   return QString::fromUtf8(tool.readAllStandardOutput());
+}
+
+std::string contentOf(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream content;
+  content << in.rdbuf();
+  return content.str();
 }
 
 // The rows of text on the pages, blanks run together, empty rows left out:
@@ -84,14 +99,16 @@ class PrintingWithoutAPort : public testing::Test {
       if (auto* box = qobject_cast<QMessageBox*>(modal)) {
         shown_.push_back(box->text());
         icons_.push_back(box->icon());
-        box->buttons()[0]->click();
-      } else if (auto* dialog = qobject_cast<QPrintDialog*>(modal); dialog && inDialog_) {
+        QAbstractButton* answer = box->button(replacing_);
+        (answer != nullptr ? answer : box->buttons()[0])->click();
+      } else if (auto* dialog = qobject_cast<QPrintDialog*>(modal); dialog && !inDialog_.empty()) {
         // The sheet as the logic built it, just before it went to the dialog.
-        for (const std::string& line : dataSheetLines(dataSheetOf(*program_, 1)))
-          if (const QString row = QString::fromStdString(cp1252ToUtf8(line)).simplified(); !row.isEmpty())
-            sheet_.push_back(row);
-        std::function<void(QPrintDialog&)> act = std::move(inDialog_);
-        inDialog_ = nullptr;
+        if (sheet_.isEmpty())
+          for (const std::string& line : dataSheetLines(dataSheetOf(*program_, 1)))
+            if (const QString row = QString::fromStdString(cp1252ToUtf8(line)).simplified(); !row.isEmpty())
+              sheet_.push_back(row);
+        std::function<void(QPrintDialog&)> act = std::move(inDialog_.front());
+        inDialog_.pop_front();
         act(*dialog);
       }
     });
@@ -116,11 +133,13 @@ class PrintingWithoutAPort : public testing::Test {
     printers->setCurrentIndex(printers->count() - 1);
     dialog.findChild<QLineEdit*>(QStringLiteral("filename"))->setText(QString::fromStdString(file));
   }
-  // Prints the sheet of player 1, with the dialog answered by `act`.
-  void print(std::function<void(QPrintDialog&)> act) {
-    inDialog_ = std::move(act);
+  // Prints the sheet of player 1, with the dialog answered by `act`, and by
+  // the further acts each time it comes back.
+  void print(std::function<void(QPrintDialog&)> act, std::function<void(QPrintDialog&)> again = {}) {
+    inDialog_.push_back(std::move(act));
+    if (again) inDialog_.push_back(std::move(again));
     program_->P_DRUCKEN();
-    EXPECT_FALSE(inDialog_) << "no print dialog came";
+    EXPECT_TRUE(inDialog_.empty()) << "a print dialog did not come";
   }
   void expectA4InAMonospacedFont(const fs::path& pdf) {
     EXPECT_TRUE(output(QStringLiteral(LOTTO_PDFINFO), {QString::fromStdString(pdf.string())}).contains("(A4)"));
@@ -139,10 +158,12 @@ class PrintingWithoutAPort : public testing::Test {
   QStringList sheet_;
   QStringList shown_;
   std::vector<QMessageBox::Icon> icons_;
+  // The answer to a question of Yes or No; other boxes get their first button.
+  QMessageBox::StandardButton replacing_ = QMessageBox::Yes;
 
  private:
   std::unique_ptr<QTimer> poll_;
-  std::function<void(QPrintDialog&)> inDialog_;
+  std::deque<std::function<void(QPrintDialog&)>> inDialog_;
   int argc_ = 1;
   char name_[16] = "lotto_print";
   char* argv_[2] = {name_, nullptr};
@@ -201,23 +222,98 @@ TEST_F(PrintingWithoutAPort, APrintServiceGoneAfterTheDialogGivesTheStopMessage)
     press(dialog, QDialogButtonBox::Ok);
   });
   ASSERT_EQ(shown_.size(), 3u);
-  EXPECT_EQ(shown_[2], QString::fromUtf8(
-                           "\u00a0\n   Fehler Nr. 1280 beim Drucken auf\n   raw: Der Druckauftrag ist fehlgeschlagen"));
+  EXPECT_EQ(
+      shown_[2],
+      QString::fromUtf8("\u00a0\n   Fehler Nr. 1282 beim Drucken auf\n   raw: Der Druckdienst ist nicht erreichbar"));
   EXPECT_EQ(icons_[2], QMessageBox::Critical);
 }
 
-TEST_F(PrintingWithoutAPort, AFileThatCannotBeCreatedGivesTheStopMessage) {
-  // The folder goes away after the dialog checked the name.
-  const std::string file = path("weg/Datenblatt.pdf");
+// Names typed in the dialog that cannot take a PDF file: each gives the stop
+// message as soon as the dialog closes, and nothing is written.
+TEST_F(PrintingWithoutAPort, ANameThatCannotTakeThePdfFileGivesTheStopMessage) {
+  const std::string unread = path("ungelesen.pdf");
+  ASSERT_EQ(::mkfifo(unread.c_str(), 0600), 0);
+  const std::string held = path("gehalten.pdf");
+  ASSERT_EQ(::mkfifo(held.c_str(), 0600), 0);
+  const int reader = ::open(held.c_str(), O_RDONLY | O_NONBLOCK);  // holds it open, never reads
+  ASSERT_GE(reader, 0);
+  struct Refused {
+    std::string file;
+    int errorNumber;
+    const char* reason;
+  };
+  const Refused refused[] = {
+      {unread, EINVAL, "Ist keine reguläre Datei"},  // opening it by its name waits for a reader
+      {held, EINVAL, "Ist keine reguläre Datei"},    // the document would go into the pipe
+      {"/dev/full", EINVAL, "Ist keine reguläre Datei"},
+      {path("Müll/Datenblatt.pdf"), ENOENT, "Das Verzeichnis existiert nicht"},
+  };
+  for (const Refused& r : refused) {
+    SCOPED_TRACE(r.file);
+    shown_.clear();
+    icons_.clear();
+    print([&](QPrintDialog& dialog) {
+      chooseFile(dialog, r.file);
+      press(dialog, QDialogButtonBox::Ok);
+    });
+    ASSERT_EQ(shown_.size(), 3u);
+    EXPECT_EQ(shown_[2].toStdString(), "\u00a0\n   Fehler Nr. " + std::to_string(r.errorNumber) +
+                                           " beim Drucken auf\n   " + r.file + ": " + r.reason);
+    EXPECT_EQ(icons_[2], QMessageBox::Critical);
+  }
+  char byte = 0;
+  EXPECT_LE(::read(reader, &byte, 1), 0) << "the FIFO got a byte";
+  ::close(reader);
+  EXPECT_EQ(program_->L_SPIELER, 0);
+}
+
+TEST_F(PrintingWithoutAPort, APdfFileThatCannotBeWrittenGivesTheStopMessage) {
+  const std::string file = path("Datenblatt.pdf");
+  // A file size limit below the document's size makes the writes fail, as a
+  // full disk would, for root too.
+  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit oldLimit{};
+  ::getrlimit(RLIMIT_FSIZE, &oldLimit);
+  rlimit limit = oldLimit;
+  limit.rlim_cur = 4096;
+  ::setrlimit(RLIMIT_FSIZE, &limit);
   print([&](QPrintDialog& dialog) {
     chooseFile(dialog, file);
-    dialog.accept();
+    press(dialog, QDialogButtonBox::Ok);
   });
+  ::setrlimit(RLIMIT_FSIZE, &oldLimit);
+  std::signal(SIGXFSZ, oldHandler);
   ASSERT_EQ(shown_.size(), 3u);
-  EXPECT_EQ(shown_[2],
-            QString::fromStdString("\u00a0\n   Fehler Nr. " + std::to_string(ENOENT) + " beim Drucken auf\n   " + file +
-                                   ": Datei oder Verzeichnis nicht gefunden"));
+  EXPECT_EQ(shown_[2].toStdString(), "\u00a0\n   Fehler Nr. " + std::to_string(EFBIG) + " beim Drucken auf\n   " +
+                                         file + ": Die Datei ist zu groß");
   EXPECT_EQ(icons_[2], QMessageBox::Critical);
+}
+
+// Qt asked before it replaced a file that holds something; the question
+// stays, asked once the file is open.
+TEST_F(PrintingWithoutAPort, AFileThatHoldsSomethingIsReplacedOnlyWhenTheUserAgrees) {
+  const std::string file = path("Datenblatt.pdf");
+  std::ofstream(file) << "alt";
+  replacing_ = QMessageBox::No;
+  print(
+      [&](QPrintDialog& dialog) {
+        chooseFile(dialog, file);
+        press(dialog, QDialogButtonBox::Ok);
+      },
+      [](QPrintDialog& dialog) { press(dialog, QDialogButtonBox::Cancel); });  // the dialog came back
+  ASSERT_EQ(shown_.size(), 3u);
+  EXPECT_EQ(shown_[2].toStdString(), "Die Datei " + file + " existiert bereits.\nSoll sie überschrieben werden?");
+  EXPECT_EQ(icons_[2], QMessageBox::Question);
+  EXPECT_EQ(contentOf(file), "alt");
+
+  replacing_ = QMessageBox::Yes;
+  shown_.clear();
+  print([&](QPrintDialog& dialog) {
+    chooseFile(dialog, file);
+    press(dialog, QDialogButtonBox::Ok);
+  });
+  EXPECT_EQ(shown_.size(), 3u);
+  EXPECT_EQ(textRows(file), sheet_);
 }
 
 }  // namespace

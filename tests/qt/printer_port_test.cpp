@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/codepage.h"
 #include "platform/platform_error.h"
 
 namespace lotto {
@@ -56,10 +57,11 @@ TEST_F(PrinterPortTest, LinesArriveInCodePage437WithCrLfAndNoFormFeed) {
     printer.writeLine("f\xFCr");  // "für" in code page 1252
     printer.writeLine("");
     printer.writeLine("\xC4nderung 100%");
+    printer.writeLine("12,50 \x80 \x8Akoda");  // "12,50 € Škoda": the printer has neither
     printer.close();
   }
   EXPECT_EQ(contentOf(port), std::string("\x66\x81\x72\r\n\r\n\x8E"
-                                         "nderung 100%\r\n"));
+                                         "nderung 100%\r\n12,50 EUR Skoda\r\n"));
 }
 
 TEST_F(PrinterPortTest, OpensAtTheFirstLineAndClosesWhenPrintingEnds) {
@@ -120,6 +122,9 @@ TEST_F(PrinterPortTest, APrinterThatTakesNothingTimesOutAndTheNextPrintingStarts
   const PlatformError error = printError(printer, longerThanThePipe);
   EXPECT_EQ(error.errorNumber(), ETIMEDOUT);
   EXPECT_EQ(error.target(), fifo);
+  EXPECT_EQ(cp1252ToUtf8(error.reason()),
+            "Der Drucker hat das Zeitlimit \xC3\xBC"
+            "berschritten");  // the printer's, not a connection's
   EXPECT_FALSE(printer.isOpen());
   // Once the printer reads again, a new printing works.
   char buffer[65536];
