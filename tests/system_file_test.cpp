@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "platform/lines.h"
 #include "platform/platform_error.h"
@@ -267,6 +268,21 @@ TEST_F(SystemLoading, AFileThatCannotBeReadKeepsTheSystem) {
   EXPECT_EQ(io.alerts(),
             (std::vector<Alert>{{3, " |   Fehler Nr. 5 beim Lesen von|   mem: " + germanReason(EIO), 1, "OK"}}));
   EXPECT_EQ(systemState(), before);
+}
+
+TEST_F(SystemLoading, APipeOrADeviceInPlaceOfTheFileIsRefusedAndKeepsTheSystem) {
+  ASSERT_EQ(::mkfifo(path("ROHR.TSY").c_str(), 0644), 0);
+  const std::pair<std::string, std::string> cases[] = {{path("ROHR.TSY"), "ROHR.TSY"}, {"/dev/zero", "zero"}};
+  const auto before = systemState();
+  for (const auto& [chosen, shown] : cases) {
+    SCOPED_TRACE(chosen);
+    loadSystem(chosen, {1});
+    EXPECT_EQ(
+        io.alerts(),
+        (std::vector<Alert>{{3, " |   Fehler Nr. 22 beim Lesen von|   " + shown + ": Keine reguläre Datei", 1, "OK"}}));
+    EXPECT_EQ(systemState(), before);
+    io.clearRecords();
+  }
 }
 
 TEST_F(SystemLoading, LoadingClearsTipNumbersAndTheGame) {

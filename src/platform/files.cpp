@@ -6,9 +6,9 @@
 
 #include <cerrno>
 #include <filesystem>
-#include <functional>
 #include <random>
 
+#include "platform/descriptor.h"
 #include "platform/lines.h"
 #include "platform/platform_error.h"
 
@@ -24,37 +24,6 @@ std::string fileName(const std::string& path) { return fs::path(path).filename()
 
 [[noreturn]] void fail(PlatformError::Operation operation, const std::string& path, int error) {
   throw PlatformError(operation, fileName(path), error);
-}
-
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  ~FileDescriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  int get() const { return fd_; }
-  // Closes now, so that a failing close can be reported.
-  int close() {
-    const int result = ::close(fd_);
-    fd_ = -1;
-    return result;
-  }
-
- private:
-  int fd_;
-};
-
-void writeAll(int fd, const std::string& content, const std::function<void(int)>& abandon) {
-  for (size_t written = 0; written < content.size();) {
-    const ssize_t put = ::write(fd, content.data() + written, content.size() - written);
-    if (put < 0) {
-      if (errno == EINTR) continue;
-      abandon(errno);
-    }
-    written += static_cast<size_t>(put);
-  }
 }
 
 // The file a save at `path` writes: a symbolic link, also one that names no
@@ -97,10 +66,9 @@ FileDescriptor createTemporary(const fs::path& folder, const std::string& path, 
 // waiting for a pipe that nobody reads.
 void writeInPlace(const fs::path& target, const std::string& path, const std::string& content) {
   FileDescriptor file(::open(target.c_str(), O_WRONLY | O_TRUNC | O_NONBLOCK | O_CLOEXEC));
-  auto abandon = [&](int error) { fail(PlatformError::Operation::Writing, path, error); };
-  if (file.get() < 0) abandon(errno);
-  writeAll(file.get(), content, abandon);
-  if (file.close() != 0) abandon(errno);
+  if (file.get() < 0) fail(PlatformError::Operation::Writing, path, errno);
+  if (const int error = writeAll(file.get(), content); error != 0) fail(PlatformError::Operation::Writing, path, error);
+  if (file.close() != 0) fail(PlatformError::Operation::Writing, path, errno);
 }
 
 }  // namespace
@@ -110,9 +78,19 @@ bool fileExists(const std::string& path) {
   return !path.empty() && ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-std::vector<std::string> readLines(const std::string& path, std::size_t capacity) {
-  FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (file.get() < 0) fail(PlatformError::Operation::Reading, path, errno);
+std::optional<std::vector<std::string>> readLines(const std::string& path, std::size_t capacity) {
+  // Opened without waiting for a pipe's writer or for a process that holds a
+  // lease on the file. What the name stands for is asked of the opened file
+  // only: checked before, it may be a pipe by the time it is opened.
+  FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (file.get() < 0) {
+    if (errno == ENOENT) return std::nullopt;
+    fail(PlatformError::Operation::Reading, path, errno);
+  }
+  struct stat info {};
+  if (::fstat(file.get(), &info) != 0) fail(PlatformError::Operation::Reading, path, errno);
+  if (S_ISDIR(info.st_mode)) fail(PlatformError::Operation::Reading, path, EISDIR);
+  if (!S_ISREG(info.st_mode)) throw notARegularFile(PlatformError::Operation::Reading, fileName(path));
   LineSplitter splitter(capacity);
   char buffer[65536];
   for (bool wanted = capacity > 0; wanted;) {
@@ -145,7 +123,7 @@ void writeFileSafely(const std::string& path, const std::string& content) {
     fail(PlatformError::Operation::Writing, path, error);
   };
   if (exists && ::fchmod(file.get(), existing.st_mode & 07777) != 0) abandon(errno);
-  writeAll(file.get(), content, abandon);
+  if (const int error = writeAll(file.get(), content); error != 0) abandon(error);
   if (::fsync(file.get()) != 0 || file.close() != 0) abandon(errno);
   if (::rename(temporary.c_str(), target.c_str()) != 0) abandon(errno);
 }

@@ -1,6 +1,7 @@
 // The program's text files on disk.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,9 +10,12 @@ namespace lotto {
 bool fileExists(const std::string& path);
 
 // The first `capacity` lines of the file, cut as LineSplitter cuts them; the
-// file is read no further than those lines reach. Throws PlatformError
-// (Reading) when the file cannot be read.
-std::vector<std::string> readLines(const std::string& path, std::size_t capacity);
+// file is read no further than those lines reach. Nothing when no file has
+// that name. Throws PlatformError (Reading) for anything else: a folder, a
+// pipe or a device in its place, a name the system cannot follow, or a file
+// that cannot be read. A pipe or a file that another process holds is not
+// waited for.
+std::optional<std::vector<std::string>> readLines(const std::string& path, std::size_t capacity);
 
 // Writes a new file beside `path` and renames it over the old one, so a
 // failed save leaves the old file as it was. A symbolic link is followed:

@@ -94,6 +94,10 @@ std::string germanReason(int errorNumber) {
   return "Unbekannter Fehler";
 }
 
+PlatformError notARegularFile(PlatformError::Operation operation, std::string target) {
+  return PlatformError(operation, std::move(target), EINVAL, "Keine reguläre Datei");
+}
+
 std::string failureMessage(const std::exception& error) {
   if (const auto* failed = dynamic_cast<const PlatformError*>(&error)) {
     const char* action = "beim Lesen von";

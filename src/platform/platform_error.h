@@ -34,6 +34,10 @@ class PlatformError : public std::runtime_error {
 // The German text of a system error number.
 std::string germanReason(int errorNumber);
 
+// A pipe, device or socket where a file was chosen. No error number of the
+// system says so: it is numbered EINVAL and told in words of its own.
+PlatformError notARegularFile(PlatformError::Operation operation, std::string target);
+
 // The message box text, in code page 1252, for an action that failed: a
 // PlatformError names its operation, number, target and reason; a lack of
 // memory and any other failure say so in words of their own.

@@ -112,7 +112,7 @@ void Primitives::WRITE_LINES(const std::string& path, const std::vector<std::str
   writeFileSafely(path, joinLines(lines));
 }
 
-std::vector<std::string> Primitives::READ_LINES(const std::string& path, std::size_t capacity) {
+std::optional<std::vector<std::string>> Primitives::READ_LINES(const std::string& path, std::size_t capacity) {
   return readLines(path, capacity);
 }
 

@@ -1,0 +1,25 @@
+// An open file of the system, and the whole writes the file code needs on it.
+#pragma once
+
+#include <string_view>
+
+namespace lotto {
+
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd) : fd_(fd) {}
+  ~FileDescriptor();
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  int get() const { return fd_; }
+  // Closes now, so that a failing close can be reported.
+  int close();
+
+ private:
+  int fd_;
+};
+
+// Writes all bytes at the descriptor's position: 0, or the error number.
+int writeAll(int fd, std::string_view bytes);
+
+}  // namespace lotto
