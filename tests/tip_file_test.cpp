@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <csignal>
 #include <functional>
 #include <tuple>
 
+#include "child_process.h"
 #include "platform/lines.h"
 #include "systems/system_format.h"
 #include "systems/tip_format.h"
@@ -430,6 +432,21 @@ TEST_F(TipFileFailures, WhatStandsInPlaceOfATipFileIsRefusedWithItsReason) {
     expectFailure(c.message);
     EXPECT_EQ(tipState(), before);
   }
+}
+
+TEST_F(TipFileFailures, ASaveBeyondTheFileSizeLimitIsToldAndTheProgramGoesOn) {
+  writeBytes(path("SPIEL.DAT"), "alt\r\n");
+  const ChildEnd end = inChild([&] {
+    std::signal(SIGXFSZ, SIG_DFL);  // as a program starts
+    const ScriptedPrimitives started;
+    limitFileSize(16);
+    save(path("SPIEL.DAT"), 1);
+    return io.alerts().empty() ? std::string("no message") : io.alerts().back().text;
+  });
+  EXPECT_TRUE(end.exited()) << "ended by signal " << WTERMSIG(end.status);
+  EXPECT_EQ(end.output, " |   Fehler Nr. 27 beim Schreiben von|   SPIEL.DAT: Die Datei ist zu groß");
+  EXPECT_EQ(bytesOf(path("SPIEL.DAT")), "alt\r\n");
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder()), fs::directory_iterator()), 1);
 }
 
 class UnprivilegedTipFileFailures : public TipFileFailures {

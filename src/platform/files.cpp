@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <filesystem>
 #include <random>
 
@@ -126,6 +127,12 @@ void writeFileSafely(const std::string& path, const std::string& content) {
   if (const int error = writeAll(file.get(), content); error != 0) abandon(error);
   if (::fsync(file.get()) != 0 || file.close() != 0) abandon(errno);
   if (::rename(temporary.c_str(), target.c_str()) != 0) abandon(errno);
+}
+
+void ignoreFileSizeSignal() {
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  ::sigaction(SIGXFSZ, &ignore, nullptr);
 }
 
 }  // namespace lotto

@@ -23,4 +23,8 @@ std::optional<std::vector<std::string>> readLines(const std::string& path, std::
 // PlatformError (Writing), naming the file as `path` does.
 void writeFileSafely(const std::string& path, const std::string& content);
 
+// Lets a write beyond the file size limit fail with EFBIG, which a save
+// reports, instead of ending the program with SIGXFSZ.
+void ignoreFileSizeSignal();
+
 }  // namespace lotto

@@ -20,7 +20,7 @@ bool typeable(int code) {
 
 }  // namespace
 
-Primitives::Primitives(std::uint64_t seed) : canvas_(Font::standard()), random_(seed) {}
+Primitives::Primitives(std::uint64_t seed) : canvas_(Font::standard()), random_(seed) { ignoreFileSizeSignal(); }
 
 void Primitives::DRAW_TEXT(int x, int y, std::string_view text) {
   if (text.empty()) return;

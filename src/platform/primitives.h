@@ -39,6 +39,8 @@ inline constexpr int kKeySpace = 32;
 
 class Primitives {
  public:
+  // Made at the program's start: from then on a write beyond the file size
+  // limit fails like any other write instead of ending the program.
   explicit Primitives(std::uint64_t seed);
   virtual ~Primitives() = default;
   Primitives(const Primitives&) = delete;
