@@ -93,6 +93,9 @@ TEST_F(Files, AFileThatAnotherProcessHoldsIsNotWaitedFor) {
   };
   const Case cases[] = {
       {"a load waited for the holder of a write lease", F_WRLCK, [](const std::string& file) { readLines(file, 4); }},
+      // The second name makes the save write the file itself.
+      {"a save in place waited for the holder of a read lease", F_RDLCK,
+       [](const std::string& file) { writeFileSafely(file, "neu\r\n"); }},
   };
   writeBytes(path("SPIEL.DAT"), "alt\r\n");
   fs::create_hard_link(path("SPIEL.DAT"), path("ZWEIT.DAT"));

@@ -315,13 +315,12 @@ TEST_P(UnprivilegedRefusals, NameTheErrorAndChangeNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, UnprivilegedRefusals,
-                         testing::Values(Refusal{"a save into a folder without write permission taken", kWriting,
+                         testing::Values(Refusal{"a new file in a folder without write permission taken", kWriting,
                                                  [](const fs::path& f) {
-                                                   const std::string old = oldFile(f, "SPIEL.DAT");
                                                    fs::permissions(f, fs::perms::owner_read | fs::perms::owner_exec);
-                                                   return old;
+                                                   return (f / "NEU.DAT").string();
                                                  },
-                                                 EACCES, "SPIEL.DAT"},
+                                                 EACCES, "NEU.DAT"},
                                          Refusal{"a save onto a file without write permission replaced it", kWriting,
                                                  [](const fs::path& f) {
                                                    const std::string old = oldFile(f, "SPIEL.DAT");

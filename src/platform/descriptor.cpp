@@ -28,4 +28,20 @@ int writeAll(int fd, std::string_view bytes) {
   return 0;
 }
 
+int readUpTo(int fd, std::size_t count, std::string& bytes) {
+  bytes.assign(count, '\0');
+  std::size_t got = 0;
+  while (got < count) {
+    const ssize_t read = ::read(fd, bytes.data() + got, count - got);
+    if (read < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    if (read == 0) break;
+    got += static_cast<std::size_t>(read);
+  }
+  bytes.resize(got);
+  return 0;
+}
+
 }  // namespace lotto

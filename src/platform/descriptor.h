@@ -1,6 +1,9 @@
-// An open file of the system, and the whole writes the file code needs on it.
+// An open file of the system, and the whole reads and writes the file code
+// needs on it.
 #pragma once
 
+#include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace lotto {
@@ -21,5 +24,9 @@ class FileDescriptor {
 
 // Writes all bytes at the descriptor's position: 0, or the error number.
 int writeAll(int fd, std::string_view bytes);
+
+// Reads from the descriptor's position until `count` bytes or the end:
+// 0, or the error number.
+int readUpTo(int fd, std::size_t count, std::string& bytes);
 
 }  // namespace lotto

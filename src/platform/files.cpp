@@ -7,11 +7,13 @@
 #include <cerrno>
 #include <csignal>
 #include <filesystem>
-#include <random>
 
 #include "platform/descriptor.h"
+#include "platform/file_attributes.h"
+#include "platform/in_place.h"
 #include "platform/lines.h"
 #include "platform/platform_error.h"
+#include "platform/temporary_file.h"
 
 namespace lotto {
 namespace {
@@ -42,31 +44,11 @@ fs::path linkTarget(const std::string& path) {
   }
 }
 
-// Creates a new file of a free name ".lotto" and six letters or digits in
-// `folder`: short, so that any name the folder takes for the file itself
-// leaves room for it. It is created with the mode 0666 like any new file,
-// which the umask and the folder's default permissions then narrow. Errors
-// name the file as `path` does.
-FileDescriptor createTemporary(const fs::path& folder, const std::string& path, std::string& temporary) {
-  static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-  std::random_device device;
-  std::uniform_int_distribution<std::size_t> letter(0, sizeof kLetters - 2);
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    std::string name = ".lotto";
-    for (int i = 0; i < 6; ++i) name += kLetters[letter(device)];
-    temporary = (folder / name).string();
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0) return FileDescriptor(fd);
-    if (errno != EEXIST) fail(PlatformError::Operation::Writing, path, errno);
-  }
-  fail(PlatformError::Operation::Writing, path, EEXIST);
-}
-
 // A device, pipe or folder is no file to replace: renaming over /dev/full
 // would swap the device node for a plain file. Write into it instead, without
 // waiting for a pipe that nobody reads.
-void writeInPlace(const fs::path& target, const std::string& path, const std::string& content) {
-  FileDescriptor file(::open(target.c_str(), O_WRONLY | O_TRUNC | O_NONBLOCK | O_CLOEXEC));
+void writeIntoSpecialFile(const fs::path& target, const std::string& path, const std::string& content) {
+  FileDescriptor file(::open(target.c_str(), O_WRONLY | O_TRUNC | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   if (file.get() < 0) fail(PlatformError::Operation::Writing, path, errno);
   if (const int error = writeAll(file.get(), content); error != 0) fail(PlatformError::Operation::Writing, path, error);
   if (file.close() != 0) fail(PlatformError::Operation::Writing, path, errno);
@@ -110,23 +92,30 @@ void writeFileSafely(const std::string& path, const std::string& content) {
   const fs::path target = linkTarget(path);
   struct stat existing {};
   const bool exists = ::stat(target.c_str(), &existing) == 0;
-  if (exists && !S_ISREG(existing.st_mode)) return writeInPlace(target, path, content);
+  if (exists && !S_ISREG(existing.st_mode)) return writeIntoSpecialFile(target, path, content);
   // Renaming needs only the folder's permission: a file the user may not
   // write is refused as an ordinary open would refuse it.
   if (exists && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
     fail(PlatformError::Operation::Writing, path, errno);
   fs::path folder = target.parent_path();
   if (folder.empty()) folder = ".";
-  std::string temporary;
-  FileDescriptor file = createTemporary(folder, path, temporary);
-  auto abandon = [&](int error) {
-    ::unlink(temporary.c_str());
-    fail(PlatformError::Operation::Writing, path, error);
-  };
-  if (exists && ::fchmod(file.get(), existing.st_mode & 07777) != 0) abandon(errno);
-  if (const int error = writeAll(file.get(), content); error != 0) abandon(error);
-  if (::fsync(file.get()) != 0 || file.close() != 0) abandon(errno);
-  if (::rename(temporary.c_str(), target.c_str()) != 0) abandon(errno);
+  TemporaryFile temporary(folder);
+  if (!temporary.created() && !exists) fail(PlatformError::Operation::Writing, path, temporary.error());
+  if (temporary.created()) {
+    const bool keepsAll = !exists || takeOverAttributes(temporary.fd(), target, existing);
+    // The new bytes complete first: a full disk or the size limit stops the
+    // save before the old file is touched.
+    if (const int error = writeAll(temporary.fd(), content); error != 0)
+      fail(PlatformError::Operation::Writing, path, error);
+    if (::fsync(temporary.fd()) != 0 || temporary.close() != 0) fail(PlatformError::Operation::Writing, path, errno);
+    if (keepsAll) {
+      if (temporary.renameOver(target)) return;
+      // A folder may refuse the rename, as a sticky one does, and still let
+      // the file be written.
+      if (!exists) fail(PlatformError::Operation::Writing, path, errno);
+    }
+  }
+  rewriteInPlace(target, fileName(path), content);
 }
 
 void ignoreFileSizeSignal() {
