@@ -1,9 +1,12 @@
 #include "platform/temporary_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <ctime>
 #include <random>
 #include <string_view>
 
@@ -13,6 +16,14 @@ namespace {
 constexpr std::string_view kPrefix = ".lotto";
 constexpr std::string_view kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 constexpr std::size_t kRandomLetters = 6;
+// A save writes a few kilobytes: one whose file has not changed for a minute
+// is no longer running.
+constexpr time_t kStaleSeconds = 60;
+
+bool temporaryName(std::string_view name) {
+  return name.size() == kPrefix.size() + kRandomLetters && name.starts_with(kPrefix) &&
+         name.find_first_not_of(kLetters, kPrefix.size()) == std::string_view::npos;
+}
 
 // The descriptor of a new file of a free name in `folder`, its path in
 // `path`; -1 with `error` set where there is none. The name is short, so that
@@ -45,6 +56,22 @@ bool TemporaryFile::renameOver(const std::filesystem::path& target) {
   if (::rename(path_.c_str(), target.c_str()) != 0) return false;
   path_.clear();
   return true;
+}
+
+void removeStaleTemporaries(const std::filesystem::path& folder) {
+  DIR* entries = ::opendir(folder.c_str());
+  if (entries == nullptr) return;
+  const uid_t user = ::geteuid();
+  const time_t before = std::time(nullptr) - kStaleSeconds;
+  while (const dirent* entry = ::readdir(entries)) {
+    if (!temporaryName(entry->d_name)) continue;
+    struct stat info {};
+    // Not followed: a link of that name is no temporary file.
+    if (::fstatat(::dirfd(entries), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    if (S_ISREG(info.st_mode) && info.st_uid == user && info.st_mtime < before)
+      ::unlinkat(::dirfd(entries), entry->d_name, 0);
+  }
+  ::closedir(entries);
 }
 
 }  // namespace lotto

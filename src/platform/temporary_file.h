@@ -35,4 +35,8 @@ class TemporaryFile {
   FileDescriptor file_;
 };
 
+// Removes the temporary files of this user in `folder` that are older than a
+// minute: saves that were killed before their rename left them behind.
+void removeStaleTemporaries(const std::filesystem::path& folder);
+
 }  // namespace lotto
