@@ -15,6 +15,7 @@
 #include <new>
 #include <sstream>
 
+#include "file_folder.h"
 #include "platform/platform_error.h"
 #include "platform/scripted/scripted_primitives.h"
 #include "unprivileged.h"
@@ -23,15 +24,6 @@ namespace lotto {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string contentOf(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream content;
-  content << in.rdbuf();
-  return content.str();
-}
-
-void writeBytes(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
 unsigned modeOf(const std::string& path) {
   struct stat info {};
@@ -60,30 +52,6 @@ std::uint64_t bytesReadSoFar() {
   ADD_FAILURE() << "no rchar in /proc/self/io";
   return 0;
 }
-
-// A fresh folder of its own per test, removed afterwards.
-class Files : public testing::Test {
- protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "lotto_files_XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
-  }
-  void TearDown() override {
-    if (folder_.empty()) return;
-    fs::permissions(folder_, fs::perms::owner_all);
-    fs::remove_all(folder_);
-  }
-  std::string path(const std::string& name) const { return (folder_ / name).string(); }
-  std::vector<std::string> entries() const {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::recursive_directory_iterator(folder_)) names.push_back(entry.path().string());
-    std::sort(names.begin(), names.end());
-    return names;
-  }
-
-  fs::path folder_;
-};
 
 TEST_F(Files, LinesRoundTripThroughARealFileWithCrLf) {
   ScriptedPrimitives io;
@@ -182,7 +150,7 @@ TEST_F(Files, ReadingGoesNoFurtherThanTheLinesItKeeps) {
   writeBytes(path("GROSS.DAT"), "A\r\nB\r\n");
   fs::resize_file(path("GROSS.DAT"), std::uintmax_t{64} << 20);
   const std::uint64_t before = bytesReadSoFar();
-  const std::vector<std::string> lines = readLines(path("GROSS.DAT"), 4);
+  const std::vector<std::string> lines = readLines(path("GROSS.DAT"), 4).value();
   const std::uint64_t read = bytesReadSoFar() - before;
   const std::string zeros(261, '\0');
   EXPECT_EQ(lines, (std::vector<std::string>{"A", "B", zeros, zeros}));
@@ -257,6 +225,16 @@ TEST_P(Refusals, NameTheErrorAndChangeNothing) {
 constexpr auto kReading = PlatformError::Operation::Reading;
 constexpr auto kWriting = PlatformError::Operation::Writing;
 
+// A chain of `links` symbolic links K0.TSY -> K1.TSY -> ... to a system file.
+std::string linkChain(const fs::path& folder, int links) {
+  writeBytes((folder / "ZIEL.TSY").string(), "6\r\n");
+  for (int link = 0; link < links; ++link) {
+    const std::string next = link + 1 == links ? "ZIEL.TSY" : "K" + std::to_string(link + 1) + ".TSY";
+    fs::create_symlink(next, folder / ("K" + std::to_string(link) + ".TSY"));
+  }
+  return (folder / "K0.TSY").string();
+}
+
 std::string oldFile(const fs::path& folder, const std::string& name) {
   writeBytes((folder / name).string(), "alt\r\n");
   return (folder / name).string();
@@ -295,8 +273,6 @@ INSTANTIATE_TEST_SUITE_P(
                               return (f / "A.DAT").string();
                             },
                             ELOOP, "A.DAT"},
-                    Refusal{"a missing file read", kReading,
-                            [](const fs::path& f) { return (f / "FEHLT.TSY").string(); }, ENOENT, "FEHLT.TSY"},
                     Refusal{"a folder read as a file", kReading,
                             [](const fs::path& f) {
                               fs::create_directory(f / "ORDNER.TSY");
@@ -305,7 +281,24 @@ INSTANTIATE_TEST_SUITE_P(
                             EISDIR, "ORDNER.TSY"},
                     // Reading at its start fails: no memory is mapped at address 0.
                     Refusal{"a file that fails while it is read taken as read", kReading,
-                            [](const fs::path&) { return std::string("/proc/self/mem"); }, EIO, "mem"}));
+                            [](const fs::path&) { return std::string("/proc/self/mem"); }, EIO, "mem"},
+                    Refusal{"a pipe read, or waited for until someone writes", kReading,
+                            [](const fs::path& f) {
+                              ::mkfifo((f / "ROHR.TSY").c_str(), 0644);
+                              return (f / "ROHR.TSY").string();
+                            },
+                            EINVAL, "ROHR.TSY"},
+                    Refusal{"a device read as a file of endless zeros", kReading,
+                            [](const fs::path&) { return std::string("/dev/zero"); }, EINVAL, "zero"},
+                    Refusal{"links that point at each other taken for a missing file", kReading,
+                            [](const fs::path& f) {
+                              fs::create_symlink("B.TSY", f / "A.TSY");
+                              fs::create_symlink("A.TSY", f / "B.TSY");
+                              return (f / "A.TSY").string();
+                            },
+                            ELOOP, "A.TSY"},
+                    Refusal{"more links in a row than the system follows taken for a missing file", kReading,
+                            [](const fs::path& f) { return linkChain(f, 41); }, ELOOP, "K0.TSY"}));
 
 // What the permissions refuse a user, who is no root.
 class UnprivilegedRefusals : public Refusals {
@@ -322,13 +315,12 @@ TEST_P(UnprivilegedRefusals, NameTheErrorAndChangeNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, UnprivilegedRefusals,
-                         testing::Values(Refusal{"a save into a folder without write permission taken", kWriting,
+                         testing::Values(Refusal{"a new file in a folder without write permission taken", kWriting,
                                                  [](const fs::path& f) {
-                                                   const std::string old = oldFile(f, "SPIEL.DAT");
                                                    fs::permissions(f, fs::perms::owner_read | fs::perms::owner_exec);
-                                                   return old;
+                                                   return (f / "NEU.DAT").string();
                                                  },
-                                                 EACCES, "SPIEL.DAT"},
+                                                 EACCES, "NEU.DAT"},
                                          Refusal{"a save onto a file without write permission replaced it", kWriting,
                                                  [](const fs::path& f) {
                                                    const std::string old = oldFile(f, "SPIEL.DAT");
@@ -337,6 +329,22 @@ INSTANTIATE_TEST_SUITE_P(Table, UnprivilegedRefusals,
                                                    return old;
                                                  },
                                                  EACCES, "SPIEL.DAT"},
+                                         Refusal{"a file in a folder the user cannot enter taken for a missing one",
+                                                 kReading,
+                                                 [](const fs::path& f) {
+                                                   fs::create_directory(f / "zu");
+                                                   const std::string old = oldFile(f / "zu", "SPIEL.DAT");
+                                                   fs::permissions(f / "zu", fs::perms::owner_read);
+                                                   return old;
+                                                 },
+                                                 EACCES, "SPIEL.DAT"},
+                                         Refusal{"a folder without permissions taken for a missing file", kReading,
+                                                 [](const fs::path& f) {
+                                                   fs::create_directory(f / "ZU.DAT");
+                                                   fs::permissions(f / "ZU.DAT", fs::perms::none);
+                                                   return (f / "ZU.DAT").string();
+                                                 },
+                                                 EACCES, "ZU.DAT"},
                                          Refusal{"a file without read permission read", kReading,
                                                  [](const fs::path& f) {
                                                    const std::string old = oldFile(f, "GEHEIM.DAT");
@@ -386,6 +394,11 @@ TEST(FailureMessage, OtherFailuresOfAnActionAreToldInGermanToo) {
             " |   Fehler bei der Ausführung|   Nicht genügend Arbeitsspeicher verfügbar");
   EXPECT_EQ(failureMessage(std::length_error("basic_string::_M_create")),
             " |   Fehler bei der Ausführung|   Unerwarteter interner Fehler");
+}
+
+TEST(FailureMessage, APipeOrDeviceInPlaceOfAFileIsToldInWordsOfItsOwn) {
+  EXPECT_EQ(failureMessage(notARegularFile(kReading, "ROHR.DAT")),
+            " |   Fehler Nr. 22 beim Lesen von|   ROHR.DAT: Ist keine reguläre Datei");
 }
 
 TEST(GermanReason, NoErrorNumberGivesTheSystemsEnglishText) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "platform/lines.h"
 #include "platform/platform_error.h"
@@ -190,23 +191,36 @@ class UnprivilegedSystemSaves : public SystemFiles {
   }
 };
 
-TEST_F(UnprivilegedSystemSaves, AFolderWithoutWritePermissionKeepsTheOldFileAndTheTypedSystem) {
-  writeBytes(path("alt.TSY"), "alt\r\n");
+TEST_F(UnprivilegedSystemSaves, AFolderWithoutWritePermissionTakesNoNewFileAndKeepsTheTypedSystem) {
   fs::permissions(folder(), fs::perms::owner_read | fs::perms::owner_exec);
   lotto.L_ANZAHL = 1;
   typeSystem(7, {{"7", "6", "5", "4", "3", "2"}});
-  io.chooseFile(path("alt.TSY"));
+  io.chooseFile(path("neu.TSY"));
   io.answer(1);
   lotto.P_AUSWAHL(MenuEntry::kEnterSystem);
   fs::permissions(folder(), fs::perms::owner_all);
   ASSERT_FALSE(io.alerts().empty());
   EXPECT_EQ(io.alerts().back(),
-            (Alert{3, " |   Fehler Nr. 13 beim Schreiben von|   alt.TSY: Keine Berechtigung", 1, "OK"}));
-  EXPECT_EQ(bytesOf(path("alt.TSY")), "alt\r\n");
+            (Alert{3, " |   Fehler Nr. 13 beim Schreiben von|   neu.TSY: Keine Berechtigung", 1, "OK"}));
+  EXPECT_FALSE(fs::exists(path("neu.TSY")));
   EXPECT_EQ(lotto.C_SYS_EINGABE, 1);
   EXPECT_EQ(lotto.L_MENGE_SY_ZAHLEN, 7);
   EXPECT_EQ(rowsInMemory(), (std::vector<RowPlaces>{{7, 6, 5, 4, 3, 2}}));
   EXPECT_NE(io.screenText(370, 8, 35), kSaved);
+}
+
+TEST_F(UnprivilegedSystemSaves, AFolderWithoutWritePermissionStillSavesOverAFileTheUserMayWrite) {
+  writeBytes(path("alt.TSY"), "alt\r\n");
+  fs::permissions(folder(), fs::perms::owner_read | fs::perms::owner_exec);
+  lotto.L_ANZAHL = 1;
+  typeSystem(7, {{"7", "6", "5", "4", "3", "2"}});
+  io.chooseFile(path("alt.TSY"));
+  lotto.P_AUSWAHL(MenuEntry::kEnterSystem);
+  fs::permissions(folder(), fs::perms::owner_all);
+  EXPECT_TRUE(io.scriptDone());
+  for (const Alert& alert : io.alerts()) EXPECT_NE(alert.icon, 3) << alert.text;
+  EXPECT_EQ(bytesOf(path("alt.TSY")), joinLines(systemFileLines({7, {{7, 6, 5, 4, 3, 2}}})));
+  EXPECT_EQ(io.screenText(370, 8, 35), kSaved);
 }
 
 // A playable system loaded from a file, to see what a failed load keeps.
@@ -267,6 +281,21 @@ TEST_F(SystemLoading, AFileThatCannotBeReadKeepsTheSystem) {
   EXPECT_EQ(io.alerts(),
             (std::vector<Alert>{{3, " |   Fehler Nr. 5 beim Lesen von|   mem: " + germanReason(EIO), 1, "OK"}}));
   EXPECT_EQ(systemState(), before);
+}
+
+TEST_F(SystemLoading, APipeOrADeviceInPlaceOfTheFileIsRefusedAndKeepsTheSystem) {
+  ASSERT_EQ(::mkfifo(path("ROHR.TSY").c_str(), 0644), 0);
+  const std::pair<std::string, std::string> cases[] = {{path("ROHR.TSY"), "ROHR.TSY"}, {"/dev/zero", "zero"}};
+  const auto before = systemState();
+  for (const auto& [chosen, shown] : cases) {
+    SCOPED_TRACE(chosen);
+    loadSystem(chosen, {1});
+    EXPECT_EQ(io.alerts(),
+              (std::vector<Alert>{
+                  {3, " |   Fehler Nr. 22 beim Lesen von|   " + shown + ": Ist keine reguläre Datei", 1, "OK"}}));
+    EXPECT_EQ(systemState(), before);
+    io.clearRecords();
+  }
 }
 
 TEST_F(SystemLoading, LoadingClearsTipNumbersAndTheGame) {

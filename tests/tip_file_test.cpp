@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <csignal>
+#include <functional>
 #include <tuple>
 
+#include "child_process.h"
 #include "platform/lines.h"
 #include "systems/system_format.h"
 #include "systems/tip_format.h"
@@ -383,6 +387,68 @@ TEST_F(TipFileFailures, AFileThatCannotBeReadChangesNothing) {
   EXPECT_EQ(tipState(), before);
 }
 
+TEST_F(TipFileFailures, WhatStandsInPlaceOfATipFileIsRefusedWithItsReason) {
+  struct Case {
+    const char* fault;
+    std::function<std::string(const fs::path& folder)> prepare;  // the name chosen
+    std::string message;
+  };
+  const Case cases[] = {
+      {"a pipe taken for a missing file, or waited for",
+       [](const fs::path& f) {
+         ::mkfifo((f / "ROHR.DAT").c_str(), 0644);
+         return (f / "ROHR.DAT").string();
+       },
+       " |   Fehler Nr. 22 beim Lesen von|   ROHR.DAT: Ist keine reguläre Datei"},
+      {"a folder taken for a missing file",
+       [](const fs::path& f) {
+         fs::create_directory(f / "ORDNER.DAT");
+         return (f / "ORDNER.DAT").string();
+       },
+       " |   Fehler Nr. 21 beim Lesen von|   ORDNER.DAT: Ist ein Verzeichnis"},
+      {"a device taken for a missing file", [](const fs::path&) { return std::string("/dev/zero"); },
+       " |   Fehler Nr. 22 beim Lesen von|   zero: Ist keine reguläre Datei"},
+      {"links that point at each other taken for a missing file",
+       [](const fs::path& f) {
+         fs::create_symlink("B.DAT", f / "A.DAT");
+         fs::create_symlink("A.DAT", f / "B.DAT");
+         return (f / "A.DAT").string();
+       },
+       " |   Fehler Nr. 40 beim Lesen von|   A.DAT: Zu viele Ebenen von symbolischen Verknüpfungen"},
+      {"more links in a row than the system follows taken for a missing file",
+       [](const fs::path& f) {
+         writeBytes((f / "ZIEL.DAT").string(), joinLines({tipLine("X", 6), tipLine("Y", 6)}));
+         for (int link = 0; link <= 40; ++link)
+           fs::create_symlink(link == 40 ? "ZIEL.DAT" : "K" + std::to_string(link + 1) + ".DAT",
+                              f / ("K" + std::to_string(link) + ".DAT"));
+         return (f / "K0.DAT").string();
+       },
+       " |   Fehler Nr. 40 beim Lesen von|   K0.DAT: Zu viele Ebenen von symbolischen Verknüpfungen"},
+  };
+  const auto before = tipState();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fault);
+    load(c.prepare(folder()), 1);
+    expectFailure(c.message);
+    EXPECT_EQ(tipState(), before);
+  }
+}
+
+TEST_F(TipFileFailures, ASaveBeyondTheFileSizeLimitIsToldAndTheProgramGoesOn) {
+  writeBytes(path("SPIEL.DAT"), "alt\r\n");
+  const ChildEnd end = inChild([&] {
+    std::signal(SIGXFSZ, SIG_DFL);  // as a program starts
+    const ScriptedPrimitives started;
+    limitFileSize(16);
+    save(path("SPIEL.DAT"), 1);
+    return io.alerts().empty() ? std::string("no message") : io.alerts().back().text;
+  });
+  EXPECT_TRUE(end.exited()) << "ended by signal " << WTERMSIG(end.status);
+  EXPECT_EQ(end.output, " |   Fehler Nr. 27 beim Schreiben von|   SPIEL.DAT: Die Datei ist zu groß");
+  EXPECT_EQ(bytesOf(path("SPIEL.DAT")), "alt\r\n");
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder()), fs::directory_iterator()), 1);
+}
+
 class UnprivilegedTipFileFailures : public TipFileFailures {
  protected:
   void SetUp() override {
@@ -402,6 +468,17 @@ TEST_F(UnprivilegedTipFileFailures, ASaveOntoAFileTheUserMayNotWriteKeepsItAndNa
   EXPECT_EQ(bytesOf(chosen), "alt\r\n");
   EXPECT_EQ(tipState(), before);
   EXPECT_NE(io.screenText(370, 8, 35), kSaved);
+}
+
+TEST_F(UnprivilegedTipFileFailures, AFileInAFolderTheUserCannotEnterIsRefused) {
+  fs::create_directory(path("zu"));
+  writeBytes(path("zu/SPIEL.DAT"), joinLines({tipLine("X", 6), tipLine("Y", 6)}));
+  fs::permissions(path("zu"), fs::perms::owner_read);
+  const auto before = tipState();
+  load(path("zu/SPIEL.DAT"), 1);
+  fs::permissions(path("zu"), fs::perms::owner_all);
+  expectFailure(" |   Fehler Nr. 13 beim Lesen von|   SPIEL.DAT: Keine Berechtigung");
+  EXPECT_EQ(tipState(), before);
 }
 
 }  // namespace

@@ -98,6 +98,10 @@ std::string stalledPrinterReason() { return "Der Drucker hat das Zeitlimit über
 std::string missingFolderReason() { return "Das Verzeichnis existiert nicht"; }
 std::string notARegularFileReason() { return "Ist keine reguläre Datei"; }
 
+PlatformError notARegularFile(PlatformError::Operation operation, std::string target) {
+  return PlatformError(operation, std::move(target), EINVAL, notARegularFileReason());
+}
+
 std::string failureMessage(const std::exception& error) {
   if (const auto* failed = dynamic_cast<const PlatformError*>(&error)) {
     const char* action = "beim Lesen von";

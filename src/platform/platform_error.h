@@ -40,6 +40,9 @@ std::string germanReason(int errorNumber);
 std::string stalledPrinterReason();   // ETIMEDOUT: the printer took nothing in time
 std::string missingFolderReason();    // ENOENT while creating a file
 std::string notARegularFileReason();  // a document onto a device, a FIFO or a socket
+// A pipe, device or socket where a file was chosen. No error number of the
+// system says so: it is numbered EINVAL with the reason above.
+PlatformError notARegularFile(PlatformError::Operation operation, std::string target);
 
 // The message box text, in code page 1252, for an action that failed: a
 // PlatformError names its operation, number, target and reason; a lack of

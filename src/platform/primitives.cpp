@@ -20,7 +20,7 @@ bool typeable(int code) {
 
 }  // namespace
 
-Primitives::Primitives(std::uint64_t seed) : canvas_(Font::standard()), random_(seed) {}
+Primitives::Primitives(std::uint64_t seed) : canvas_(Font::standard()), random_(seed) { ignoreFileSizeSignal(); }
 
 void Primitives::DRAW_TEXT(int x, int y, std::string_view text) {
   if (text.empty()) return;
@@ -112,7 +112,7 @@ void Primitives::WRITE_LINES(const std::string& path, const std::vector<std::str
   writeFileSafely(path, joinLines(lines));
 }
 
-std::vector<std::string> Primitives::READ_LINES(const std::string& path, std::size_t capacity) {
+std::optional<std::vector<std::string>> Primitives::READ_LINES(const std::string& path, std::size_t capacity) {
   return readLines(path, capacity);
 }
 

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +39,8 @@ inline constexpr int kKeySpace = 32;
 
 class Primitives {
  public:
+  // Made at the program's start: from then on a write beyond the file size
+  // limit fails like any other write instead of ending the program.
   explicit Primitives(std::uint64_t seed);
   virtual ~Primitives() = default;
   Primitives(const Primitives&) = delete;
@@ -98,8 +101,9 @@ class Primitives {
   // program's own file; an absolute path without "/" at its end.
   virtual std::string dataFolder();
   void WRITE_LINES(const std::string& path, const std::vector<std::string>& lines);
-  // Lines 1.. of the file, at most `capacity` of them.
-  std::vector<std::string> READ_LINES(const std::string& path, std::size_t capacity);
+  // Lines 1.. of the file, at most `capacity` of them; nothing when no file
+  // has that name. Whatever else stands there is refused.
+  std::optional<std::vector<std::string>> READ_LINES(const std::string& path, std::size_t capacity);
 
   // --- Printer (throws PlatformError) -------------------------------------
   virtual void PRINTER_LINE(std::string_view text) = 0;

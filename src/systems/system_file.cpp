@@ -42,10 +42,10 @@ void Lotto::P_S_YS_STRING() {
 
 void Lotto::P_SYSTEM_LADEN() {
   X_DATS = io.SELECT_FILE(kMask, "", FileUse::Load);
-  if (io.FILE_EXISTS(X_DATS)) {
-    // Read and check before anything changes: a file that cannot be read or
-    // holds no playable system leaves the current one in force.
-    const std::vector<std::string> lines = io.READ_LINES(X_DATS, kSystemFileCapacity);
+  // Read and check before anything changes: a file that cannot be read or
+  // holds no playable system leaves the current one in force.
+  if (const auto read = io.READ_LINES(X_DATS, kSystemFileCapacity)) {
+    const std::vector<std::string>& lines = *read;
     if (!systemPlayable(parseSystemFile(lines))) {
       io.ALERT_BOX(2, " |   Fehler beim laden !!!|   Die Systemdatei ist fehlerhaft !!!", 1, " OK");
       return;

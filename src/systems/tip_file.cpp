@@ -60,9 +60,9 @@ void Lotto::P_ST_RING() {
 
 void Lotto::P_TIPZAHLEN_LADEN() {
   X_DAT = io.SELECT_FILE(kMask, "", FileUse::Load);
-  if (io.FILE_EXISTS(X_DAT)) {
-    // Read before anything changes: a file that cannot be read loses nothing.
-    const std::vector<std::string> lines = io.READ_LINES(X_DAT, kMaxPlayers);
+  // Read before anything changes: a file that cannot be read loses nothing.
+  if (const auto read = io.READ_LINES(X_DAT, kMaxPlayers)) {
+    const std::vector<std::string>& lines = *read;
     P_V_AR_LOESCHEN();
     L_MENGE = static_cast<std::int32_t>(lines.size());
     for (int line = 1; line <= L_MENGE; ++line) X_DA_TEI(line) = lines[static_cast<std::size_t>(line - 1)];

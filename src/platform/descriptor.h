@@ -1,0 +1,32 @@
+// An open file of the system, and the whole reads and writes the file code
+// needs on it.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace lotto {
+
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd) : fd_(fd) {}
+  ~FileDescriptor();
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  int get() const { return fd_; }
+  // Closes now, so that a failing close can be reported.
+  int close();
+
+ private:
+  int fd_;
+};
+
+// Writes all bytes at the descriptor's position: 0, or the error number.
+int writeAll(int fd, std::string_view bytes);
+
+// Reads from the descriptor's position until `count` bytes or the end:
+// 0, or the error number.
+int readUpTo(int fd, std::size_t count, std::string& bytes);
+
+}  // namespace lotto

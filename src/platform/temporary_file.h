@@ -1,0 +1,42 @@
+// The temporary file of a save: ".lotto" and six letters or digits, in the
+// folder of the file saved, so that a rename can put it in that file's place.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "platform/descriptor.h"
+
+namespace lotto {
+
+class TemporaryFile {
+ public:
+  // Creates a new file of a free name in `folder`, with the mode 0666 like
+  // any new file, which the umask and the folder's default ACL then narrow.
+  // See created() and error().
+  explicit TemporaryFile(const std::filesystem::path& folder);
+  // Removes the file unless it was renamed.
+  ~TemporaryFile();
+  TemporaryFile(const TemporaryFile&) = delete;
+  TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+  bool created() const { return file_.get() >= 0; }
+  // Why the folder allows no file, where it was not created.
+  int error() const { return error_; }
+  int fd() const { return file_.get(); }
+  int close() { return file_.close(); }
+  // Renames the closed file over `target`: true, or false with errno set.
+  bool renameOver(const std::filesystem::path& target);
+
+ private:
+  // Before file_, which their creation fills.
+  std::string path_;
+  int error_ = 0;
+  FileDescriptor file_;
+};
+
+// Removes the temporary files of this user in `folder` that are older than a
+// minute: saves that were killed before their rename left them behind.
+void removeStaleTemporaries(const std::filesystem::path& folder);
+
+}  // namespace lotto

@@ -1,0 +1,89 @@
+// What a save killed before its rename leaves behind is removed by a later
+// save in that folder, and nothing else is.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+#include <ctime>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "child_process.h"
+#include "file_folder.h"
+#include "platform/files.h"
+
+namespace lotto {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Sets the time a file last changed to `seconds` ago.
+void age(const std::string& path, time_t seconds) {
+  const timespec then{std::time(nullptr) - seconds, 0};
+  const timespec times[2] = {then, then};
+  ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW), 0) << path;
+}
+
+// The names in the folder that a save takes for its temporary files.
+std::vector<std::string> temporaries(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder))
+    if (entry.path().filename().string().starts_with(".lotto")) names.push_back(entry.path().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST_F(Files, ASaveRemovesTheTemporaryFileThatAKilledSaveLeftBehind) {
+  writeBytes(path("SPIEL.DAT"), "alt\r\n");
+  // Killed by the size limit while it writes, as before the signal was ignored.
+  const ChildEnd killed = inChild([&] {
+    std::signal(SIGXFSZ, SIG_DFL);
+    limitFileSize(16);
+    writeFileSafely(path("SPIEL.DAT"), std::string(4096, 'x'));
+    return std::string("not killed");
+  });
+  ASSERT_TRUE(killed.killedBy(SIGXFSZ)) << killed.output;
+  const std::vector<std::string> left = temporaries(folder_);
+  ASSERT_EQ(left.size(), 1u);
+  age(left[0], 61);
+
+  // What looks alike but is none of a save's that ended long ago.
+  fs::create_directory(path("andere"));
+  const std::vector<std::pair<std::string, time_t>> others = {
+      {path(".lottoJetzt1"), 0},            // a save that runs at this moment
+      {path(".lottoAlt"), 3600},            // too short a name
+      {path(".lottoAlt-12"), 3600},         // a character no save takes
+      {path(".lottoAlt1234"), 3600},        // too long a name
+      {path("andere/.lottoAlt123"), 3600},  // another folder
+  };
+  for (const auto& [name, seconds] : others) {
+    writeBytes(name, "x");
+    age(name, seconds);
+  }
+  fs::create_directory(path(".lottoOrdner"));
+  age(path(".lottoOrdner"), 3600);
+  fs::create_symlink("SPIEL.DAT", path(".lottoLink12"));
+  age(path(".lottoLink12"), 3600);
+  std::vector<std::string> kept = {path(".lottoJetzt1"),  path(".lottoAlt"),    path(".lottoAlt-12"),
+                                   path(".lottoAlt1234"), path(".lottoOrdner"), path(".lottoLink12")};
+  // Another user's, where root may see it.
+  if (::geteuid() == 0) {
+    writeBytes(path(".lottoFremd1"), "x");
+    ASSERT_EQ(::chown(path(".lottoFremd1").c_str(), kNobody, kNobody), 0);
+    age(path(".lottoFremd1"), 3600);
+    kept.push_back(path(".lottoFremd1"));
+  }
+  std::sort(kept.begin(), kept.end());
+
+  writeFileSafely(path("SPIEL.DAT"), "neu\r\n");
+  EXPECT_EQ(temporaries(folder_), kept);
+  EXPECT_TRUE(fs::exists(path("andere/.lottoAlt123")));
+  EXPECT_EQ(contentOf(path("SPIEL.DAT")), "neu\r\n");
+}
+
+}  // namespace
+}  // namespace lotto
