@@ -24,6 +24,10 @@ constexpr auto kTick = 55ms;
 // leave the run its speed. The canvas reaches the screen at display rate.
 constexpr auto kEventInterval = 10ms;
 constexpr auto kFrameInterval = 16ms;
+// A screen reader asks its next question within this time of its answer.
+// It is answered at once for so long; then the run goes on for a round.
+constexpr auto kQuestionGap = 5ms;
+constexpr auto kLongestAnswering = 100ms;
 
 std::uint64_t freshSeed() {
   std::random_device device;
@@ -76,8 +80,20 @@ void QtPrimitives::handleEvents() {
   const auto now = std::chrono::steady_clock::now();
   nextEvents_ = now + kEventInterval;
   if (now >= nextFrame_) showCanvas();
-  QApplication::processEvents();
+  answerQuestions();
   window_->checkOpen();
+}
+
+void QtPrimitives::answerQuestions() {
+  // Each question would otherwise wait for the next round of events: a
+  // screen reader reading the canvas asks hundreds.
+  const auto until = std::chrono::steady_clock::now() + kLongestAnswering;
+  std::uint64_t answered = calls_.count();
+  QApplication::processEvents();
+  while (calls_.count() != answered && std::chrono::steady_clock::now() < until) {
+    answered = calls_.count();
+    window_->sleepFor(kQuestionGap);
+  }
 }
 
 void QtPrimitives::closeWindow() { window_->close(); }

@@ -12,6 +12,7 @@
 #include "platform/primitives.h"
 #include "platform/printer_port.h"
 #include "platform/qt/backend.h"
+#include "platform/qt/queued_calls.h"
 #include "platform/qt/tone_player.h"
 
 namespace lotto {
@@ -50,9 +51,13 @@ class QtPrimitives : public Primitives {
  private:
   // Shows the canvas now, before the program sleeps or asks.
   void showCanvas();
+  // Handles the pending events, and then, while a screen reader keeps
+  // asking, answers each of its questions at once.
+  void answerQuestions();
   CanvasView& view();
 
   std::unique_ptr<QApplication> application_;
+  QueuedCalls calls_;
   std::unique_ptr<GameWindow> window_;
   TonePlayer tones_;
   PrinterPort printer_;
