@@ -2,10 +2,13 @@
 # The game screen read as a screen reader reads it, through AT-SPI, on a
 # session bus of the test's own: a full system of 13 numbers for four
 # players chosen from the menu and their tip numbers loaded from a file,
-# then one year of a typed draw, the odds view and back, and an endless
-# run stopped by the user. After each step the canvas holds the texts
-# standing on it, each at its place on the screen, and none that was painted
-# over; a listening client hears texts added, taken away and renamed.
+# then one year of a typed draw, the odds view and back, and two endless
+# runs stopped by the user, one "Schnell" on every core and one "Alles".
+# After each step the canvas holds the texts standing on it, each at its
+# place on the screen, and none that was painted over; a listening client
+# hears texts added, taken away and renamed. During the runs a screen
+# reader's questions are answered at once, and it hears of the changes a
+# few times a second, the last of them at the end.
 # Usage: screen_reader_under_xvfb.sh PROGRAM CLOSE_WINDOW
 set -eu
 
@@ -102,15 +105,34 @@ click_canvas 300 200
 settle
 canvas_texts "!170 40 Information für Anna" "15 30 Anna" "245 176       0" "175 324 Kosten:"
 
-# "Los geht's" > "Spiel fortsetzen": "Zufall", "Unendlich", "Schnell"; the
-# draw count changes until the right button stops the run with "Ja".
-menu $LOS 2
-answer Tab space
-answer Tab Tab Tab space
-answer Return
+# "Los geht's" > "Spiel fortsetzen": "Zufall", "Unendlich", and the display
+# that the keys given choose; the draw count changes until the right button stops the run with
+# "Ja". A screen reader's questions are answered within 0.5 s on a loaded
+# machine, and it hears the draw counter renamed at most 5 times a second,
+# at the end as it stands.
+endless_run() {
+  /usr/bin/python3 -X utf8 "$here/reader_during_run.py" "$pid" 4 0.5 5 "Bitte im Menü auswählen !" \
+    >"$work/reader" 2>&1 &
+  reader=$!
+  await grep -q listening "$work/reader" || fail "the reader did not start"
+  menu $LOS 2
+  answer Tab space
+  answer Tab Tab Tab space
+  answer "$@"
+  await grep -q measured "$work/reader" || fail "the run was not measured: $(cat "$work/reader")"
+}
+stop_run() {
+  click_canvas 300 200 3
+  answer Tab space
+  wait "$reader" || fail "the screen reader fell behind the run: $(cat "$work/reader")"
+  echo "$1: $(grep questions "$work/reader")"
+}
+
+endless_run Return
 wait "$listener" || fail "the canvas did not announce its changes: $(cat "$work/heard")"
-click_canvas 300 200 3
-answer Tab space
+stop_run "Schnell on every core"
+endless_run shift+Tab space
+stop_run "Alles"
 
 close_and_expect_exit_0
 echo "PASS"

@@ -54,6 +54,11 @@ QtPrimitives::~QtPrimitives() = default;
 CanvasView& QtPrimitives::view() { return window_->view(); }
 
 void QtPrimitives::showCanvas() {
+  showFrame();
+  view().accessibleTexts().tellNow(canvas());
+}
+
+void QtPrimitives::showFrame() {
   view().present(canvas());
   nextFrame_ = std::chrono::steady_clock::now() + kFrameInterval;
 }
@@ -79,7 +84,7 @@ int QtPrimitives::waitMenuChoice() {
 void QtPrimitives::handleEvents() {
   const auto now = std::chrono::steady_clock::now();
   nextEvents_ = now + kEventInterval;
-  if (now >= nextFrame_) showCanvas();
+  if (now >= nextFrame_) showFrame();
   answerQuestions();
   window_->checkOpen();
 }
@@ -164,7 +169,7 @@ void QtPrimitives::waitInput() {
 }
 
 void QtPrimitives::PAUSE(int ticks) {
-  showCanvas();
+  showFrame();
   window_->sleepFor(ticks * kTick);
 }
 
@@ -172,7 +177,7 @@ void QtPrimitives::SOUND(int frequencyHz, int durationTicks) {
   if (frequencyHz == 0) return;
   const auto duration = (durationTicks + 1) * kTick;
   if (frequencyHz >= 20 && duration.count() > 0) tones_.start(frequencyHz, duration);
-  showCanvas();
+  showFrame();
   window_->sleepFor(duration);
 }
 

@@ -49,8 +49,12 @@ class QtPrimitives : public Primitives {
   void beep() override { QApplication::beep(); }
 
  private:
-  // Shows the canvas now, before the program sleeps or asks.
+  // Shows the canvas now, before the program waits for the user; assistive
+  // technology hears of every change at once.
   void showCanvas();
+  // Shows the canvas during a run or a sleep; assistive technology hears of
+  // its changes within a moment.
+  void showFrame();
   // Handles the pending events, and then, while a screen reader keeps
   // asking, answers each of its questions at once.
   void answerQuestions();
