@@ -60,7 +60,7 @@ void AccessibleTexts::follow(const Canvas& canvas) {
   if (std::chrono::steady_clock::now() >= nextTelling_) {
     refresh();
     tell();
-  } else if (canvas.texts().generation() != generation_) {
+  } else if (canvas.texts().generation() != generation_ || attention_) {
     schedule();
   }
 }
@@ -70,6 +70,12 @@ void AccessibleTexts::tellNow(const Canvas& canvas) {
   if (!QAccessible::isActive()) return;
   refresh();
   tell();
+}
+
+void AccessibleTexts::drawAttentionTo(int x, int y) { attention_ = {x, y}; }
+
+void AccessibleTexts::focusAgain() {
+  if (focused_ != nullptr && QAccessible::isActive()) announce(focused_, QAccessible::Focus);
 }
 
 int AccessibleTexts::count() {
@@ -98,7 +104,10 @@ void AccessibleTexts::schedule() {
 void AccessibleTexts::refresh() {
   if (canvas_ == nullptr || canvas_->texts().generation() == generation_) return;
   generation_ = canvas_->texts().generation();
-  auto leave = [&](TextInterface* child) { gone_.push_back(child); };
+  auto leave = [&](TextInterface* child) {
+    gone_.push_back(child);
+    if (focused_ == child) focused_ = nullptr;
+  };
   // Both lists are in reading order: one walk matches them by place.
   std::vector<TextInterface*> children;
   auto old = children_.begin();
@@ -139,6 +148,16 @@ void AccessibleTexts::tell() {
     }
     child->markTold();
     told = true;
+  }
+  if (attention_) {
+    const auto [x, y] = *std::exchange(attention_, std::nullopt);
+    const auto found =
+        std::find_if(children_.begin(), children_.end(), [&](const TextInterface* c) { return c->standsAt(x, y); });
+    if (found != children_.end()) {
+      focused_ = *found;
+      announce(focused_, QAccessible::Focus);
+      told = true;
+    }
   }
   if (told) nextTelling_ = std::chrono::steady_clock::now() + kTellingInterval;
 }

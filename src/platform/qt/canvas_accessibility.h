@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <chrono>
 #include <cstdint>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace lotto {
@@ -33,10 +35,17 @@ class AccessibleTexts {
   // The canvas is shown before the program waits for the user: its changes
   // are told now.
   void tellNow(const Canvas& canvas);
+  // The text that stands at (x, y) when the changes are next told gets the
+  // focus: what the user is to read or type now.
+  void drawAttentionTo(int x, int y);
+  // The view got the focus back: so does the text that had it.
+  void focusAgain();
 
   int count();
   QAccessibleInterface* child(int index);
   int indexOf(const QAccessibleInterface* child);
+  // The text with the focus, or none.
+  const TextInterface* focused() const { return focused_; }
 
  private:
   // Brings the children up to the canvas: the same text object while a
@@ -44,7 +53,7 @@ class AccessibleTexts {
   void refresh();
   // Starts the timer for the next telling, unless it runs.
   void schedule();
-  // Tells what changed since the last telling.
+  // Tells what changed since the last telling, and where the focus went.
   void tell();
 
   CanvasView& view_;
@@ -53,6 +62,8 @@ class AccessibleTexts {
   std::vector<TextInterface*> children_;
   // Taken away since the last telling; kept until then, so that they can be told.
   std::vector<TextInterface*> gone_;
+  TextInterface* focused_ = nullptr;
+  std::optional<std::pair<int, int>> attention_;
   std::chrono::steady_clock::time_point nextTelling_{};
   QTimer timer_;
 };

@@ -32,6 +32,8 @@ QAccessible::State TextInterface::state() const {
   QAccessible::State state;
   state.readOnly = true;
   state.invisible = !view_ || !view_->isVisible();
+  state.focused = view_ && view_->accessibleTexts().focused() == this;
+  state.focusable = state.focused;
   return state;
 }
 

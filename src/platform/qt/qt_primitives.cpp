@@ -63,6 +63,8 @@ void QtPrimitives::showFrame() {
   nextFrame_ = std::chrono::steady_clock::now() + kFrameInterval;
 }
 
+void QtPrimitives::drawAttentionTo(int x, int y) { view().accessibleTexts().drawAttentionTo(x, y); }
+
 void QtPrimitives::openWindow(std::string_view title) {
   window_->setWindowTitle(QString::fromStdString(cp1252ToUtf8(title)));
   // Without a window manager nobody maximises: the window covers the screen itself.

@@ -47,6 +47,7 @@ class QtPrimitives : public Primitives {
   void PAUSE(int ticks) override;
   void SOUND(int frequencyHz, int durationTicks) override;
   void beep() override { QApplication::beep(); }
+  void drawAttentionTo(int x, int y) override;
 
  private:
   // Shows the canvas now, before the program waits for the user; assistive
