@@ -50,6 +50,7 @@ void Lotto::drawMessage(int x, std::string_view text) {
   std::string shown(text.substr(0, cells));
   shown.resize(cells, ' ');
   io.DRAW_TEXT(x, 8, shown);
+  io.drawAttentionTo(x, 8);
 }
 
 void Lotto::P_BILDSCHIRM() {

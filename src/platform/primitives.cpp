@@ -63,6 +63,7 @@ std::string Primitives::readLine(std::string text, std::size_t maxLength, std::s
     shown = text.size() + (caret ? 1 : 0);
   };
   show(true);
+  drawAttentionTo(x, y);
   for (;;) {
     const int key = nextKey();
     if (key == kKeyReturn) break;

@@ -78,6 +78,9 @@ class Primitives {
   void NEW_LINE();
   // A number through the picture "###,###" at the text cursor.
   void PRINT_USING(std::string_view picture, std::int64_t value);
+  // The text drawn at (x, y) is what the user is to heed now, a message or
+  // the field of a typed input: assistive technology is pointed at it.
+  virtual void drawAttentionTo(int /*x*/, int /*y*/) {}
 
   // --- Typed input at the text cursor -----------------------------------
   // Writes "? ", then reads a line of at most 255 characters.

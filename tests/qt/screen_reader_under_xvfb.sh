@@ -2,10 +2,14 @@
 # The game screen read as a screen reader reads it, through AT-SPI, on a
 # session bus of the test's own: a full system of 13 numbers for four
 # players chosen from the menu and their tip numbers loaded from a file,
-# then one year of a typed draw, the odds view and back, and an endless
-# run stopped by the user. After each step the canvas holds the texts
-# standing on it, each at its place on the screen, and none that was painted
-# over; a listening client hears texts added, taken away and renamed.
+# then one year of a typed draw, the odds view and back, and two endless
+# runs stopped by the user, one "Schnell" on every core and one "Alles".
+# After each step the canvas holds the texts standing on it, each at its
+# place on the screen, and none that was painted over; a listening client
+# hears texts added, taken away and renamed, and the focus goes to each
+# field of a typed input and to the message at the end of a run. During the
+# runs a screen reader's questions are answered at once, and it hears of the
+# changes a few times a second, the last of them at the end.
 # Usage: screen_reader_under_xvfb.sh PROGRAM CLOSE_WINDOW
 set -eu
 
@@ -58,9 +62,26 @@ file_dialog "$work/tips.DAT"
 canvas_texts "15 30 Anna" "170 30 Bernd" "325 30 Carla" "480 30 Dieter" "13 45 1" "108 60 13" "168 45 20" \
   "30 401 Voll - System:  13 Zahlen   /   4 Spieler      "
 
+# The focus as a screen reader follows it, from here to the end.
+/usr/bin/python3 -X utf8 "$here/canvas_focus.py" "$pid" "$top" 2 >"$work/focus" 2>&1 &
+await grep -q listening "$work/focus" || fail "the focus is not followed"
+
+# Waits until the focus has gone to each canvas text given as "x y text",
+# or, given as "x y", to the text standing there, since the first
+# `focus_seen` lines of the focus log.
+focus_seen=0
+focused() {
+  for given in "$@"; do
+    await sh -c 'tail -n +"$1" "$2" | grep -q "^$3"' - $((focus_seen + 1)) "$work/focus" "$given" ||
+      fail "the focus did not go to [$given]: $(cat "$work/focus")"
+  done
+}
+
 # "Los geht's" > "Neues Spiel": "Eingabe", the draw 1..6, Zusatzzahl 7,
-# Superzahl 1; "1 Jahr"; "Schnell" (the default).
+# Superzahl 1; "1 Jahr"; "Schnell" (the default). The focus goes to each
+# field as it waits behind its "? ".
 new_game_typed 1 2 3 4 5 6 7 1
+focused "189 160" "189 176" "189 192" "189 208" "189 224" "189 240" "217 256" "245 288"
 answer Tab space
 answer Return
 settle
@@ -94,15 +115,38 @@ click_canvas 300 200
 settle
 canvas_texts "!170 40 Information für Anna" "15 30 Anna" "245 176       0" "175 324 Kosten:"
 
-# "Los geht's" > "Spiel fortsetzen": "Zufall", "Unendlich", "Schnell"; the
-# draw count changes until the right button stops the run with "Ja".
-menu $LOS 2
-answer Tab space
-answer Tab Tab Tab space
-answer Return
+# "Los geht's" > "Spiel fortsetzen": "Zufall", "Unendlich", and the display
+# that the keys given choose; the draw count changes until the right button stops the run with
+# "Ja". A screen reader's questions are answered within 0.5 s on a loaded
+# machine, and it hears the draw counter renamed at most 5 times a second,
+# at the end as it stands.
+endless_run() {
+  /usr/bin/python3 -X utf8 "$here/reader_during_run.py" "$pid" 4 0.5 5 "Bitte im Menü auswählen !" \
+    >"$work/reader" 2>&1 &
+  reader=$!
+  await grep -q listening "$work/reader" || fail "the reader did not start"
+  focus_seen=$(wc -l <"$work/focus")
+  menu $LOS 2
+  answer Tab space
+  answer Tab Tab Tab space
+  answer "$@"
+  focused "370 8   Info links / Abbruch rechts !"
+  await grep -q measured "$work/reader" || fail "the run was not measured: $(cat "$work/reader")"
+}
+stop_run() {
+  click_canvas 300 200 3
+  answer Tab space
+  wait "$reader" || fail "the screen reader fell behind the run: $(cat "$work/reader")"
+  echo "$1: $(grep questions "$work/reader")"
+  await sh -c '[ "$(tail -n 1 "$1")" = "370 8  Bitte im Menü auswählen !         " ]' - "$work/focus" ||
+    fail "the focus did not end on the run's last message: $(cat "$work/focus")"
+}
+
+endless_run Return
 wait "$listener" || fail "the canvas did not announce its changes: $(cat "$work/heard")"
-click_canvas 300 200 3
-answer Tab space
+stop_run "Schnell on every core"
+endless_run shift+Tab space
+stop_run "Alles"
 
 close_and_expect_exit_0
 echo "PASS"

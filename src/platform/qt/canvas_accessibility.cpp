@@ -1,68 +1,20 @@
 #include "platform/qt/canvas_accessibility.h"
 
 #include <QAccessibleWidget>
-#include <QPointer>
-#include <QWindow>
 #include <algorithm>
-#include <string>
-#include <tuple>
 
 #include "platform/canvas.h"
-#include "platform/codepage.h"
+#include "platform/qt/canvas_text_interface.h"
 #include "platform/qt/canvas_view.h"
 
 namespace lotto {
-
-// One text standing on the canvas; Qt's cache of interfaces owns it.
-class TextInterface : public QAccessibleInterface {
- public:
-  TextInterface(CanvasView& view, const CanvasText& text) : view_(&view), x_(text.x), y_(text.y) { take(text); }
-
-  bool standsBefore(const CanvasText& text) const { return std::tie(y_, x_) < std::tie(text.y, text.x); }
-  bool standsAt(const CanvasText& text) const { return x_ == text.x && y_ == text.y; }
-  // Takes the text at the same place over; true if it reads differently now.
-  bool take(const CanvasText& text) {
-    if (text.text == cells_) return false;
-    cells_ = text.text;
-    name_ = QString::fromStdString(cp1252ToUtf8(cells_));
-    return true;
-  }
-
-  bool isValid() const override { return !view_.isNull(); }
-  QObject* object() const override { return nullptr; }
-  QWindow* window() const override { return view_ ? view_->window()->windowHandle() : nullptr; }
-  QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(view_.data()); }
-  QAccessibleInterface* child(int) const override { return nullptr; }
-  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-  int childCount() const override { return 0; }
-  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-  QString text(QAccessible::Text kind) const override { return kind == QAccessible::Name ? name_ : QString(); }
-  void setText(QAccessible::Text, const QString&) override {}
-  QAccessible::Role role() const override { return QAccessible::StaticText; }
-  QAccessible::State state() const override {
-    QAccessible::State state;
-    state.readOnly = true;
-    state.invisible = !view_ || !view_->isVisible();
-    return state;
-  }
-  // The cells on the screen, through the view's scaling; cut at the canvas edge.
-  QRect rect() const override {
-    if (!view_) return {};
-    const QRect cells = QRect(x_, y_, static_cast<int>(cells_.size()) * kCellWidth, kCellHeight)
-                            .intersected(QRect(0, 0, kCanvasWidth, kCanvasHeight));
-    const int s = view_->scale();
-    return {view_->mapToGlobal(view_->origin() + cells.topLeft() * s), cells.size() * s};
-  }
-
- private:
-  QPointer<CanvasView> view_;
-  int x_;
-  int y_;
-  std::string cells_;  // code page 1252, as on the canvas
-  QString name_;
-};
-
 namespace {
+
+using namespace std::chrono_literals;
+
+// Four tellings a second: a screen reader keeps up with them, however many
+// changes each holds.
+constexpr auto kTellingInterval = 250ms;
 
 class CanvasInterface : public QAccessibleWidget {
  public:
@@ -90,15 +42,40 @@ void announce(QAccessibleInterface* child, QAccessible::Event change) {
 
 AccessibleTexts::AccessibleTexts(CanvasView& view) : view_(view) {
   QAccessible::installFactory(canvasInterface);  // once; a second time changes nothing
+  timer_.setSingleShot(true);
+  timer_.callOnTimeout([this] {
+    refresh();
+    tell();
+  });
 }
 
 AccessibleTexts::~AccessibleTexts() {
   for (TextInterface* child : children_) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(child));
+  for (TextInterface* child : gone_) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(child));
 }
 
 void AccessibleTexts::follow(const Canvas& canvas) {
   canvas_ = &canvas;
-  if (QAccessible::isActive()) refresh();
+  if (!QAccessible::isActive()) return;
+  if (std::chrono::steady_clock::now() >= nextTelling_) {
+    refresh();
+    tell();
+  } else if (canvas.texts().generation() != generation_ || attention_) {
+    schedule();
+  }
+}
+
+void AccessibleTexts::tellNow(const Canvas& canvas) {
+  canvas_ = &canvas;
+  if (!QAccessible::isActive()) return;
+  refresh();
+  tell();
+}
+
+void AccessibleTexts::drawAttentionTo(int x, int y) { attention_ = {x, y}; }
+
+void AccessibleTexts::focusAgain() {
+  if (focused_ != nullptr && QAccessible::isActive()) announce(focused_, QAccessible::Focus);
 }
 
 int AccessibleTexts::count() {
@@ -118,31 +95,71 @@ int AccessibleTexts::indexOf(const QAccessibleInterface* child) {
   return found == children_.end() ? -1 : static_cast<int>(found - children_.begin());
 }
 
+void AccessibleTexts::schedule() {
+  if (timer_.isActive()) return;
+  const auto wait = std::chrono::ceil<std::chrono::milliseconds>(nextTelling_ - std::chrono::steady_clock::now());
+  timer_.start(std::max(wait, 0ms));
+}
+
 void AccessibleTexts::refresh() {
   if (canvas_ == nullptr || canvas_->texts().generation() == generation_) return;
   generation_ = canvas_->texts().generation();
+  auto leave = [&](TextInterface* child) {
+    gone_.push_back(child);
+    if (focused_ == child) focused_ = nullptr;
+  };
   // Both lists are in reading order: one walk matches them by place.
-  std::vector<TextInterface*> children, gone, renamed, created;
+  std::vector<TextInterface*> children;
   auto old = children_.begin();
   for (const CanvasText& text : canvas_->texts().texts()) {
-    while (old != children_.end() && (*old)->standsBefore(text)) gone.push_back(*old++);
-    if (old != children_.end() && (*old)->standsAt(text)) {
-      if ((*old)->take(text)) renamed.push_back(*old);
+    while (old != children_.end() && (*old)->standsBefore(text)) leave(*old++);
+    if (old != children_.end() && (*old)->standsAt(text.x, text.y)) {
+      (*old)->take(text);
       children.push_back(*old++);
     } else {
       auto* made = new TextInterface(view_, text);
       QAccessible::registerAccessibleInterface(made);
       children.push_back(made);
-      created.push_back(made);
     }
   }
-  gone.insert(gone.end(), old, children_.end());
-  // The gone ones are announced while they are still children.
-  for (TextInterface* child : gone) announce(child, QAccessible::ObjectDestroyed);
+  std::for_each(old, children_.end(), leave);
   children_ = std::move(children);
-  for (TextInterface* child : gone) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(child));
-  for (TextInterface* child : created) announce(child, QAccessible::ObjectCreated);
-  for (TextInterface* child : renamed) announce(child, QAccessible::NameChanged);
+  schedule();  // what a question found changed is told in time too
+}
+
+void AccessibleTexts::tell() {
+  timer_.stop();
+  bool told = false;
+  for (TextInterface* child : gone_) {
+    if (child->told()) {
+      announce(child, QAccessible::ObjectDestroyed);
+      told = true;
+    }
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(child));
+  }
+  gone_.clear();
+  for (TextInterface* child : children_) {
+    if (!child->told()) {
+      announce(child, QAccessible::ObjectCreated);
+    } else if (child->renamed()) {
+      announce(child, QAccessible::NameChanged);
+    } else {
+      continue;
+    }
+    child->markTold();
+    told = true;
+  }
+  if (attention_) {
+    const auto [x, y] = *std::exchange(attention_, std::nullopt);
+    const auto found =
+        std::find_if(children_.begin(), children_.end(), [&](const TextInterface* c) { return c->standsAt(x, y); });
+    if (found != children_.end()) {
+      focused_ = *found;
+      announce(focused_, QAccessible::Focus);
+      told = true;
+    }
+  }
+  if (told) nextTelling_ = std::chrono::steady_clock::now() + kTellingInterval;
 }
 
 }  // namespace lotto

@@ -145,6 +145,14 @@ void CanvasView::mousePressEvent(QMouseEvent* event) { buttonsChanged(event); }
 void CanvasView::mouseReleaseEvent(QMouseEvent* event) { buttonsChanged(event); }
 void CanvasView::mouseMoveEvent(QMouseEvent* event) { position_ = toLogical(event->position().toPoint()); }
 
+void CanvasView::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  // Qt tells assistive technology of the view's focus after this event; the
+  // text that had the focus takes it back after that.
+  QMetaObject::invokeMethod(
+      this, [this] { accessibleTexts_.focusAgain(); }, Qt::QueuedConnection);
+}
+
 void CanvasView::keyPressEvent(QKeyEvent* event) {
   const int key = event->key();
   if (isModifierKey(key)) return;

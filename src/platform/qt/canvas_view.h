@@ -22,7 +22,8 @@ class CanvasView : public QWidget {
   // `onInput` is called for every key press and every button change.
   CanvasView(std::function<void()> onInput, QWidget* parent = nullptr);
 
-  // Takes the canvas over if it changed and repaints what differs.
+  // Takes the canvas over if it changed and repaints what differs; its
+  // accessible texts follow.
   void present(const Canvas& canvas);
   // The texts on the canvas, as the view's accessible children.
   AccessibleTexts& accessibleTexts() { return accessibleTexts_; }
@@ -51,6 +52,7 @@ class CanvasView : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
 
  private:
   void buttonsChanged(QMouseEvent* event);

@@ -24,6 +24,10 @@ constexpr auto kTick = 55ms;
 // leave the run its speed. The canvas reaches the screen at display rate.
 constexpr auto kEventInterval = 10ms;
 constexpr auto kFrameInterval = 16ms;
+// A screen reader asks its next question within this time of its answer.
+// It is answered at once for so long; then the run goes on for a round.
+constexpr auto kQuestionGap = 5ms;
+constexpr auto kLongestAnswering = 100ms;
 
 std::uint64_t freshSeed() {
   std::random_device device;
@@ -50,9 +54,16 @@ QtPrimitives::~QtPrimitives() = default;
 CanvasView& QtPrimitives::view() { return window_->view(); }
 
 void QtPrimitives::showCanvas() {
+  showFrame();
+  view().accessibleTexts().tellNow(canvas());
+}
+
+void QtPrimitives::showFrame() {
   view().present(canvas());
   nextFrame_ = std::chrono::steady_clock::now() + kFrameInterval;
 }
+
+void QtPrimitives::drawAttentionTo(int x, int y) { view().accessibleTexts().drawAttentionTo(x, y); }
 
 void QtPrimitives::openWindow(std::string_view title) {
   window_->setWindowTitle(QString::fromStdString(cp1252ToUtf8(title)));
@@ -75,9 +86,21 @@ int QtPrimitives::waitMenuChoice() {
 void QtPrimitives::handleEvents() {
   const auto now = std::chrono::steady_clock::now();
   nextEvents_ = now + kEventInterval;
-  if (now >= nextFrame_) showCanvas();
-  QApplication::processEvents();
+  if (now >= nextFrame_) showFrame();
+  answerQuestions();
   window_->checkOpen();
+}
+
+void QtPrimitives::answerQuestions() {
+  // Each question would otherwise wait for the next round of events: a
+  // screen reader reading the canvas asks hundreds.
+  const auto until = std::chrono::steady_clock::now() + kLongestAnswering;
+  std::uint64_t answered = calls_.count();
+  QApplication::processEvents();
+  while (calls_.count() != answered && std::chrono::steady_clock::now() < until) {
+    answered = calls_.count();
+    window_->sleepFor(kQuestionGap);
+  }
 }
 
 void QtPrimitives::closeWindow() { window_->close(); }
@@ -148,7 +171,7 @@ void QtPrimitives::waitInput() {
 }
 
 void QtPrimitives::PAUSE(int ticks) {
-  showCanvas();
+  showFrame();
   window_->sleepFor(ticks * kTick);
 }
 
@@ -156,7 +179,7 @@ void QtPrimitives::SOUND(int frequencyHz, int durationTicks) {
   if (frequencyHz == 0) return;
   const auto duration = (durationTicks + 1) * kTick;
   if (frequencyHz >= 20 && duration.count() > 0) tones_.start(frequencyHz, duration);
-  showCanvas();
+  showFrame();
   window_->sleepFor(duration);
 }
 

@@ -12,6 +12,7 @@
 #include "platform/primitives.h"
 #include "platform/printer_port.h"
 #include "platform/qt/backend.h"
+#include "platform/qt/queued_calls.h"
 #include "platform/qt/tone_player.h"
 
 namespace lotto {
@@ -46,13 +47,22 @@ class QtPrimitives : public Primitives {
   void PAUSE(int ticks) override;
   void SOUND(int frequencyHz, int durationTicks) override;
   void beep() override { QApplication::beep(); }
+  void drawAttentionTo(int x, int y) override;
 
  private:
-  // Shows the canvas now, before the program sleeps or asks.
+  // Shows the canvas now, before the program waits for the user; assistive
+  // technology hears of every change at once.
   void showCanvas();
+  // Shows the canvas during a run or a sleep; assistive technology hears of
+  // its changes within a moment.
+  void showFrame();
+  // Handles the pending events, and then, while a screen reader keeps
+  // asking, answers each of its questions at once.
+  void answerQuestions();
   CanvasView& view();
 
   std::unique_ptr<QApplication> application_;
+  QueuedCalls calls_;
   std::unique_ptr<GameWindow> window_;
   TonePlayer tones_;
   PrinterPort printer_;
