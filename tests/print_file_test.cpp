@@ -15,8 +15,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <sstream>
 
+#include "file_folder.h"
 #include "platform/platform_error.h"
 
 namespace lotto {
@@ -24,24 +24,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class PrintFileTest : public testing::Test {
- protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "lotto_print_file_XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-  std::string path(const char* name) const { return (folder_ / name).string(); }
-  static std::string contentOf(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream content;
-    content << in.rdbuf();
-    return content.str();
-  }
-
-  fs::path folder_;
-};
+using PrintFileTest = Files;
 
 // A name that cannot take a document: what the test puts there, and the
 // error that opening it gives at once, whoever else holds it.

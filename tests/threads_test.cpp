@@ -45,39 +45,42 @@ void prepare(Lotto& game, bool partial) {
   game.L_SCHNELL = 2;
 }
 
+// A seeded game on so many threads, ready to play.
+struct SeededGame {
+  SeededGame(int threads, bool partial) {
+    io.recordTexts(false);
+    game.runThreads = threads;
+    prepare(game, partial);
+  }
+  // Plays on until the draw `period`.
+  void playTo(Count period) {
+    game.L_ANZAHL_SPIELWOCHEN = period;
+    game.P_SPIELEN();
+  }
+
+  ScriptedPrimitives io{11};
+  Lotto game{io};
+};
+
 class Threads : public ::testing::TestWithParam<bool> {};
 
 TEST_P(Threads, OneTwoAndAllThreadsPlayTheSameGame) {
   // Two runs, the second going on in the middle of a chunk.
   constexpr std::int32_t kPeriods[] = {100000, 300001};
-  ScriptedPrimitives aloneIo(11);
-  aloneIo.recordTexts(false);
-  Lotto alone(aloneIo);
-  alone.runThreads = 1;
-  prepare(alone, GetParam());
-  for (const std::int32_t period : kPeriods) {
-    alone.L_ANZAHL_SPIELWOCHEN = period;
-    alone.P_SPIELEN();
-  }
-  ASSERT_EQ(alone.L_ZIEHUNG, kPeriods[1]);
+  SeededGame alone(1, GetParam());
+  for (const std::int32_t period : kPeriods) alone.playTo(period);
+  ASSERT_EQ(alone.game.L_ZIEHUNG, kPeriods[1]);
   Count big = 0;  // the merge books them in order: histories and signals
-  for (int p = 1; p <= 4; ++p) big += alone.L_FUENF(p) + alone.L_FUENFZ(p) + alone.L_SECHS(p);
+  for (int p = 1; p <= 4; ++p) big += alone.game.L_FUENF(p) + alone.game.L_FUENFZ(p) + alone.game.L_SECHS(p);
   ASSERT_GT(big, 20);
   for (const int threads : {2, ThreadPool::hardwareThreads()}) {
     SCOPED_TRACE(threads);
-    ScriptedPrimitives io(11);
-    io.recordTexts(false);
-    Lotto game(io);
-    game.runThreads = threads;
-    prepare(game, GetParam());
-    for (const std::int32_t period : kPeriods) {
-      game.L_ANZAHL_SPIELWOCHEN = period;
-      game.P_SPIELEN();
-    }
-    expectSamePlay(game, alone);
-    EXPECT_EQ(game.L_ZUSATZZAHL, alone.L_ZUSATZZAHL);
-    EXPECT_EQ(game.L_Z_R, alone.L_Z_R);
-    EXPECT_EQ(playedSignals(io), playedSignals(aloneIo));
+    SeededGame run(threads, GetParam());
+    for (const std::int32_t period : kPeriods) run.playTo(period);
+    expectSamePlay(run.game, alone.game);
+    EXPECT_EQ(run.game.L_ZUSATZZAHL, alone.game.L_ZUSATZZAHL);
+    EXPECT_EQ(run.game.L_Z_R, alone.game.L_Z_R);
+    EXPECT_EQ(playedSignals(run.io), playedSignals(alone.io));
   }
 }
 
@@ -86,28 +89,19 @@ TEST_P(Threads, OneTwoAndAllThreadsPlayTheSameGame) {
 // games go on with the same draws.
 TEST_P(Threads, AStopDuringASignalEndsTheRunAfterTheSameDrawOnAnyThreads) {
   const int ticksBeforeTheClick = GetParam() ? 1000 : 11000;
-  struct Run {
-    ScriptedPrimitives io{11};
-    Lotto game{io};
-  };
-  auto stopAndGoOn = [&](Run& run, int threads, const std::function<void()>& stopped) {
-    run.io.recordTexts(false);
-    run.game.runThreads = threads;
-    prepare(run.game, GetParam());
+  auto stopAndGoOn = [&](SeededGame& run, const std::function<void()>& stopped) {
     run.io.waitTicks(ticksBeforeTheClick);
     run.io.press(2, 300, 200);
     run.io.answer(2);  // "Ja"
-    run.game.L_ANZAHL_SPIELWOCHEN = kEndlessPeriod;
-    run.game.P_SPIELEN();
+    run.playTo(kEndlessPeriod);
     EXPECT_TRUE(run.io.scriptDone());
     stopped();
-    run.game.L_ANZAHL_SPIELWOCHEN = run.game.L_ZIEHUNG + 100000;  // "Spiel fortsetzen"
-    run.game.P_SPIELEN();
+    run.playTo(run.game.L_ZIEHUNG + 100000);  // "Spiel fortsetzen"
   };
-  Run alone;
+  SeededGame alone(1, GetParam());
   GameState stopped;
   std::vector<int> signals;
-  stopAndGoOn(alone, 1, [&] {
+  stopAndGoOn(alone, [&] {
     stopped = alone.game;
     signals = playedSignals(alone.io);
   });
@@ -115,8 +109,8 @@ TEST_P(Threads, AStopDuringASignalEndsTheRunAfterTheSameDrawOnAnyThreads) {
   ASSERT_NE(stopped.L_ZIEHUNG % kChunkDraws, 0);
   for (const int threads : {2, ThreadPool::hardwareThreads()}) {
     SCOPED_TRACE(threads);
-    Run run;
-    stopAndGoOn(run, threads, [&] {
+    SeededGame run(threads, GetParam());
+    stopAndGoOn(run, [&] {
       expectSamePlay(run.game, stopped);
       EXPECT_EQ(playedSignals(run.io), signals);
     });
@@ -133,36 +127,24 @@ TEST_P(Threads, AFailedBookingEndsTheRunAfterTheLastWholeDraw) {
   const Alert outOfMemory{3, " |   Fehler bei der Ausführung|   Nicht genügend Arbeitsspeicher verfügbar", 1, "OK"};
   for (const int threads : {1, ThreadPool::hardwareThreads()}) {
     SCOPED_TRACE(threads);
-    ScriptedPrimitives io(11);
-    io.recordTexts(false);
-    Lotto game(io);
-    game.runThreads = threads;
-    prepare(game, GetParam());
-    io.answer(2);  // "Zufall"
-    io.answer(4);  // "Unendlich"
-    io.answer(2);  // "Schnell"
-    io.answer(1);  // "OK" to the failure
-    io.failToneAfter(tonesBeforeTheFailure);
-    game.P_AUSWAHL(MenuEntry::kNewGame);
-    EXPECT_TRUE(io.scriptDone());
-    EXPECT_EQ(io.alerts().back(), outOfMemory);
-    ASSERT_GT(game.L_ZIEHUNG, kChunkDraws);
-    EXPECT_EQ(game.C_SPIEL_BEGONNEN, 1);
-    EXPECT_EQ(game.L_JAHRE, game.L_ZIEHUNG / kDrawsPerYear);
+    SeededGame run(threads, GetParam());
+    run.io.answer(2);  // "Zufall"
+    run.io.answer(4);  // "Unendlich"
+    run.io.answer(2);  // "Schnell"
+    run.io.answer(1);  // "OK" to the failure
+    run.io.failToneAfter(tonesBeforeTheFailure);
+    run.game.P_AUSWAHL(MenuEntry::kNewGame);
+    EXPECT_TRUE(run.io.scriptDone());
+    EXPECT_EQ(run.io.alerts().back(), outOfMemory);
+    ASSERT_GT(run.game.L_ZIEHUNG, kChunkDraws);
+    EXPECT_EQ(run.game.C_SPIEL_BEGONNEN, 1);
+    EXPECT_EQ(run.game.L_JAHRE, run.game.L_ZIEHUNG / kDrawsPerYear);
 
-    ScriptedPrimitives cleanIo(11);
-    cleanIo.recordTexts(false);
-    Lotto clean(cleanIo);
-    clean.runThreads = 1;
-    prepare(clean, GetParam());
-    clean.L_ANZAHL_SPIELWOCHEN = game.L_ZIEHUNG;
-    clean.P_SPIELEN();
-    expectSamePlay(game, clean);
-    for (Lotto* going : {&game, &clean}) {
-      going->L_ANZAHL_SPIELWOCHEN = going->L_ZIEHUNG + 100000;  // "Spiel fortsetzen"
-      going->P_SPIELEN();
-    }
-    expectSamePlay(game, clean);
+    SeededGame clean(1, GetParam());
+    clean.playTo(run.game.L_ZIEHUNG);
+    expectSamePlay(run.game, clean.game);
+    for (SeededGame* going : {&run, &clean}) going->playTo(going->game.L_ZIEHUNG + 100000);  // "Spiel fortsetzen"
+    expectSamePlay(run.game, clean.game);
   }
 }
 
@@ -173,26 +155,16 @@ int playUnderProcessLimit(rlim_t processes, bool partial, const std::vector<Aler
   // One per case, as the cases may run side by side.
   const uid_t userOfItsOwn = 54320 + 2 * static_cast<uid_t>(processes) + (partial ? 1 : 0);
   constexpr std::int32_t kPeriod = 300001;
-  ScriptedPrimitives aloneIo(11);
-  aloneIo.recordTexts(false);
-  Lotto alone(aloneIo);
-  alone.runThreads = 1;
-  prepare(alone, partial);
-  alone.L_ANZAHL_SPIELWOCHEN = kPeriod;
-  alone.P_SPIELEN();
+  SeededGame alone(1, partial);
+  alone.playTo(kPeriod);
 
   const rlimit limit{processes, processes};
   if (::setrlimit(RLIMIT_NPROC, &limit) != 0 || ::setuid(userOfItsOwn) != 0) return 2;
-  ScriptedPrimitives io(11);
-  io.recordTexts(false);
-  Lotto game(io);
-  game.runThreads = 8;
-  prepare(game, partial);
-  for (std::size_t box = 0; box < boxes.size(); ++box) io.answer(1);
-  game.L_ANZAHL_SPIELWOCHEN = kPeriod;
-  game.P_SPIELEN();
-  expectSamePlay(game, alone);
-  EXPECT_EQ(io.alerts(), boxes);
+  SeededGame run(8, partial);
+  for (std::size_t box = 0; box < boxes.size(); ++box) run.io.answer(1);
+  run.playTo(kPeriod);
+  expectSamePlay(run.game, alone.game);
+  EXPECT_EQ(run.io.alerts(), boxes);
   return ::testing::Test::HasFailure() ? 1 : 0;
 }
 

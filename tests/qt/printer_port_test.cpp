@@ -8,8 +8,8 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
+#include "../file_folder.h"
 #include "platform/codepage.h"
 #include "platform/platform_error.h"
 
@@ -20,21 +20,8 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 // A folder of its own per test, where files and FIFOs stand in for the port.
-class PrinterPortTest : public testing::Test {
+class PrinterPortTest : public Files {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "lotto_printer_XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-  std::string path(const char* name) const { return (folder_ / name).string(); }
-  static std::string contentOf(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream content;
-    content << in.rdbuf();
-    return content.str();
-  }
   // The error that writing `text` throws; fails the test when it does not throw.
   static PlatformError printError(PrinterPort& port, const std::string& text) {
     try {
@@ -45,8 +32,6 @@ class PrinterPortTest : public testing::Test {
     ADD_FAILURE() << "the line was printed";
     return PlatformError(PlatformError::Operation::Reading, "", 0);
   }
-
-  fs::path folder_;
 };
 
 TEST_F(PrinterPortTest, LinesArriveInCodePage437WithCrLfAndNoFormFeed) {
