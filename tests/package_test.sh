@@ -1,9 +1,10 @@
 #!/bin/sh
 # The Debian package as a user gets it: its dependencies found from the
 # libraries the program links, its contents unpacked into a scratch root, its
-# desktop entry and metainfo valid there, and the program, started as
-# installed from another folder on a virtual screen, opening with its title
-# picture.
+# desktop entry and metainfo valid there, the program answering its command
+# line as installed, and, started as installed from another folder on a
+# virtual screen, opening with its title picture in a window of its desktop
+# entry's class.
 # Usage: package_test.sh PACKAGE CLOSE_WINDOW
 set -eu
 package=$(realpath "$1") close_window=$(realpath "$2")
@@ -18,4 +19,5 @@ done
 dpkg -x "$package" "$root"
 desktop-file-validate "$root"/usr/share/applications/*.desktop
 appstreamcli validate-tree --no-net "$root"
-sh "$(dirname "$0")/qt/run_under_xvfb.sh" "$root/usr/games/lotto" "$close_window"
+sh "$(dirname "$0")/command_line_test.sh" "$root/usr/games/lotto" "$(dpkg-deb -f "$package" Version)"
+sh "$(dirname "$0")/qt/run_under_xvfb.sh" "$root/usr/games/lotto" "$close_window" "$root"/usr/share/applications/*.desktop

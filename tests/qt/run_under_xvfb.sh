@@ -2,14 +2,16 @@
 # Runs the program, built or installed, on a virtual screen as a user would:
 # started from a folder of its own, it finds its title picture in its data
 # folder, shows it maximised, takes a click, shows the first hint, takes
-# Return, and ends with exit code 0 when its window is closed.
-# Usage: run_under_xvfb.sh PROGRAM CLOSE_WINDOW
+# Return, and ends with exit code 0 when its window is closed. Its window's
+# class is the StartupWMClass of its desktop entry, so that the desktop shows
+# the window under the entry's name and icon.
+# Usage: run_under_xvfb.sh PROGRAM CLOSE_WINDOW DESKTOP_ENTRY
 set -eu
 
 if [ "${1:-}" != --inside ]; then
   exec sh "$(dirname "$0")/with_xvfb.sh" sh "$0" --inside "$@"
 fi
-program=$(realpath "$2") close_window=$(realpath "$3")
+program=$(realpath "$2") close_window=$(realpath "$3") entry=$(realpath "$4")
 . "$(dirname "$0")/xvfb_helpers.sh"
 
 cd "$work"
@@ -25,6 +27,11 @@ colour_at() {
 await main_window_found || fail "no main window"
 geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')
 [ "$geometry" = 1280x1024 ] || fail "the window is $geometry, not maximised"
+# WM_CLASS holds the instance name, then the class.
+class=$(xprop -id "$window" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = "[^"]*", "\([^"]*\)"$/\1/p')
+wanted=$(sed -n 's/^StartupWMClass=//p' "$entry")
+[ -n "$wanted" ] || fail "$entry has no StartupWMClass"
+[ "$class" = "$wanted" ] || fail "the window's class is '$class', not the entry's StartupWMClass '$wanted'"
 
 # The title picture, twice enlarged: its dark blue left border, and black below the canvas.
 sleep 1

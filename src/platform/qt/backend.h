@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,13 @@ struct QtBackendOptions {
   std::vector<std::string> printerPorts{"/dev/lp0", "/dev/usb/lp0"};
   std::chrono::milliseconds printerTimeLimit{std::chrono::seconds(60)};
 };
+
+// Answers the command line on the terminal before any window can open:
+// --help and --version on stdout, a wrong option or argument with the usage
+// on stderr. Returns the exit code when the program ends there (0, or 2 for
+// a wrong command line); Qt's own options (-platform, -style, ...) are left
+// for QApplication.
+std::optional<int> answerCommandLine(int argc, char** argv);
 
 // Starts Qt (the QApplication lives as long as the returned backend).
 std::unique_ptr<Primitives> startQtBackend(int& argc, char** argv, const QtBackendOptions& options = {});

@@ -43,6 +43,11 @@ QtPrimitives::QtPrimitives(int& argc, char** argv, std::uint64_t seed, const QtB
                {[this](int fd, std::chrono::milliseconds limit) { return window_->waitWritable(fd, limit); },
                 [this](std::chrono::milliseconds duration) { window_->sleepFor(duration); }}) {
   QApplication::setQuitOnLastWindowClosed(false);  // the program decides when it ends
+  // The window maps to its desktop entry: by its class "lotto" on X11
+  // (StartupWMClass), by the entry's name on Wayland.
+  QApplication::setApplicationName(QStringLiteral("lotto"));
+  QApplication::setApplicationVersion(QStringLiteral(LOTTO_VERSION));
+  QGuiApplication::setDesktopFileName(QStringLiteral(LOTTO_DESKTOP_ENTRY));
   auto* german = new QTranslator(application_.get());
   if (german->load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     QApplication::installTranslator(german);

@@ -1,0 +1,84 @@
+#!/bin/sh
+# The program's command line as a terminal user meets it, with no display at
+# all: --help and --version answer on stdout with exit code 0; a wrong option
+# or argument gives its error and the usage on stderr and exit code 2, before
+# Qt would look for a display; Qt's own options reach Qt, so -platform
+# offscreen starts the program without a display.
+# Usage: command_line_test.sh PROGRAM VERSION
+set -eu
+program=$(realpath "$1") version=$2
+work=$(mktemp -d)
+pid=
+trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+cd "$work"
+
+fail() {
+  echo "FAIL: $*" >&2
+  for stream in out err; do
+    [ -f "$work/$stream" ] && sed "s/^/  $stream: /" "$work/$stream" >&2
+  done
+  exit 1
+}
+
+# Runs the program with the arguments given and no display; sets `status`.
+run() {
+  status=0
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" "$@" >"$work/out" 2>"$work/err" || status=$?
+}
+
+# The command line given answers on stdout with exit code 0 and says nothing on stderr.
+answers() {
+  run "$@"
+  [ "$status" -eq 0 ] || fail "$* exits with $status"
+  [ ! -s "$work/err" ] || fail "$* writes to stderr"
+}
+
+# The command line given is refused with exit code 2, the error naming $1
+# and the usage on stderr, and nothing on stdout.
+refused() {
+  named=$1
+  shift
+  run "$@"
+  [ "$status" -eq 2 ] || fail "$* exits with $status, not 2"
+  [ ! -s "$work/out" ] || fail "$* writes to stdout"
+  head -n 1 "$work/err" | grep -q "^lotto: .*'$named'" || fail "$* names no '$named' in its first line"
+  grep -q -- '-h, --help' "$work/err" || fail "$* shows no usage"
+}
+
+for option in --help -h; do
+  answers "$option"
+  head -n 1 "$work/out" | grep -q "^Aufruf: $program \[Optionen\]$" || fail "$option shows no usage line"
+  grep -q -- '^  -h, --help  ' "$work/out" || fail "$option lists no --help"
+  grep -q -- '^  -v, --version  ' "$work/out" || fail "$option lists no --version"
+done
+
+for option in --version -v; do
+  answers "$option"
+  [ "$(head -n 1 "$work/out")" = "lotto $version" ] || fail "$option does not start with 'lotto $version'"
+  grep -q 'GPLv3+: GNU GPL Version 3 oder neuer' "$work/out" || fail "$option names no licence"
+done
+
+# Qt's options and their values are no error of the program's own.
+answers -platform offscreen -style Fusion --version
+[ "$(head -n 1 "$work/out")" = "lotto $version" ] || fail "Qt's options change the answer to --version"
+
+refused bogus --bogus
+refused x -x
+refused extra extra
+refused -platform -platform
+refused bogus --help --bogus
+
+# Without a display the program starts only on the platform the command line
+# names: it loads Qt's offscreen platform and goes on running, waiting for a click.
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" -platform offscreen -style Fusion \
+  >"$work/out" 2>"$work/err" &
+pid=$!
+tries=0
+until grep -qs 'libqoffscreen\.so' "/proc/$pid/maps"; do
+  kill -0 "$pid" 2>/dev/null || fail "-platform offscreen: the program ended"
+  tries=$((tries + 1))
+  [ "$tries" -lt 200 ] || fail "-platform offscreen: no offscreen platform after 20 s"
+  sleep 0.1
+done
+kill -0 "$pid" 2>/dev/null || fail "-platform offscreen: the program ended"
+echo "PASS"
