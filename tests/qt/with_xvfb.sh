@@ -3,7 +3,9 @@
 # number is drawn at random from a wide range, not the lowest free one: a
 # server that has just ended removes its socket after another may have taken
 # its number, which would leave that one unreachable. A number taken already
-# makes the server fail, and another is drawn. The server ends with the command.
+# makes the server fail, and another is drawn. The server ends with the command;
+# it does not start over when its last client leaves, which would refuse the
+# next one for a moment and forget the keyboard layout set before it.
 # Usage: with_xvfb.sh COMMAND [ARGUMENT...]
 set -eu
 
@@ -13,7 +15,7 @@ trap 'kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true; rm
 
 # Starts the server on display $1; true once it takes connections.
 start_server() {
-  Xvfb ":$1" -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$screen/display" 2>"$screen/log" &
+  Xvfb ":$1" -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$screen/display" 2>"$screen/log" &
   server=$!
   tries=0
   until grep -qs '^[0-9][0-9]*$' "$screen/display"; do
