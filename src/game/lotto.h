@@ -5,20 +5,18 @@
 #pragma once
 
 #include <exception>
-#include <memory>
+#include <optional>
 
 #include "game/game_state.h"
 #include "game/menu_entry.h"
+#include "platform/draw_stream.h"
 #include "platform/primitives.h"
 
 namespace lotto {
 
-struct DrawStream;
-
 class Lotto : public GameState {
  public:
   explicit Lotto(Primitives& io);
-  ~Lotto();
   Lotto(const Lotto&) = delete;
   Lotto& operator=(const Lotto&) = delete;
 
@@ -111,7 +109,7 @@ class Lotto : public GameState {
  private:
   // Where the random draws come from, from the first on.
   DrawStream& drawStream();
-  std::unique_ptr<DrawStream> drawStream_;
+  std::optional<DrawStream> drawStream_;
 };
 
 }  // namespace lotto

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "game/lotto.h"
+#include "platform/draw_stream.h"
 #include "platform/random.h"
 #include "simulation/prize_table.h"
 
@@ -68,25 +69,6 @@ inline constexpr int kFewestWinningHits = 3;
 // Winnings are added to the doubles as integers of a batch while the sum
 // stays exact, which it does below 2^53.
 inline constexpr double kExactWinnings = 9007199254740992.0;
-
-// The random draws of a game come in chunks of kChunkDraws draws; chunk k
-// is drawn from the game's first random state jumped k times, so any chunk
-// can be drawn without the ones before it, on any thread.
-inline constexpr Count kChunkDraws = Count{1} << 16;
-
-struct DrawStream {
-  explicit DrawStream(const Random& first) : current(first), next(first) { next.jump(); }
-  // Moves on to the next chunk once this one is used up.
-  void refill() {
-    if (left > 0) return;
-    current = next;
-    next.jump();
-    left = kChunkDraws;
-  }
-  Random current;            // where the next draw comes from
-  Count left = kChunkDraws;  // draws left in its chunk
-  Random next;               // the start of the next chunk
-};
 
 // Some draws in a row of one chunk.
 struct DrawPiece {

@@ -8,10 +8,8 @@ namespace lotto {
 
 Lotto::Lotto(Primitives& io) : io(io) {}
 
-Lotto::~Lotto() = default;
-
 DrawStream& Lotto::drawStream() {
-  if (!drawStream_) drawStream_ = std::make_unique<DrawStream>(io.random());
+  if (!drawStream_) drawStream_.emplace(io.random());
   return *drawStream_;
 }
 
