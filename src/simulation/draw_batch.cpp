@@ -3,43 +3,12 @@
 #include <utility>
 
 #include "simulation/hit_masks.h"
+#include "simulation/lanes.h"
 
 namespace lotto {
 namespace {
 
-// The lanes: a byte per player, a nibble per partial row.
-constexpr int kByteBits = 8;
-constexpr int kNibbleBits = 4;
-constexpr std::uint64_t kByteMask = 0xFF;
-constexpr std::uint64_t kNibbleMask = 0xF;
-constexpr std::uint64_t kBytes = 0x0101010101010101ULL;    // the lowest bit of every byte
-constexpr std::uint64_t kNibbles = 0x1111111111111111ULL;  // the lowest bit of every nibble
-static_assert(kMaxPlayers * kByteBits <= 64, "a byte lane per player in a word");
-static_assert(kRowsPerWord * kNibbleBits < 64, "a nibble lane per row in a word, the top one empty");
-static_assert(2 * kMostHits + 1 < kLaneKeys, "a lane key 2 T + Z for every count of hits");
-static_assert(kMostHits < (1 << kNibbleBits), "a row's hits in its nibble");
-constexpr int kNoNumber = kNumberSlots;            // a slot whose lanes are all empty
 constexpr Count kMostBatchDraws = Count{1} << 30;  // within the range of a batch's counters
-
-// Lanes of a byte per player holding hits 0..6: those with at least `hits`.
-constexpr std::uint64_t bytesAtLeast(std::uint64_t lanes, int hits) {
-  // Adding 8 - hits carries into bit 3 of each byte exactly when it holds hits or more.
-  return (lanes + (8 - hits) * kBytes) & (8 * kBytes);
-}
-
-constexpr int laneKey(int hits, bool bonus) { return 2 * hits + (bonus ? 1 : 0); }
-
-// The slots of the six numbers in L_LOTTO_ZAHL, each number once.
-std::array<int, 6> typedSlots(const GameState& state) {
-  std::array<int, 6> slots{};
-  std::uint64_t seen = 0;
-  for (int k = 1; k <= 6; ++k) {
-    const int slot = state.L_LOTTO_ZAHL(k) & (kNumberSlots - 1);
-    slots[static_cast<std::size_t>(k - 1)] = (seen >> slot) & 1 ? kNoNumber : slot;
-    seen |= std::uint64_t{1} << slot;
-  }
-  return slots;
-}
 
 // The tallies of the same draws played `times` times; the lane-key counters
 // hold them, `times` being at most a batch.
@@ -107,6 +76,7 @@ DrawBatch::DrawBatch(Lotto& game, DrawStream* stream, const BigWinWatch* watch)
 }
 
 void DrawBatch::play(Count count, bool random) {
+  assert(count >= 0 && (!random || stream_ != nullptr));
   Random unused(0);
   while (count > 0) {
     DrawPiece piece{unused, exactDraws(count), game_.L_ZIEHUNG};
@@ -118,13 +88,13 @@ void DrawBatch::play(Count count, bool random) {
       // A typed draw is the same every week: unless it wins big, one
       // played stands for all of them.
       result_.rare.clear();
-      dispatch<false>(unused, 1, piece.firstDraw, result_);
+      playDraws(false, unused, 1, piece.firstDraw, result_);
       if (result_.rare.empty()) {
         result_.counts = repeated(result_.counts, piece.count);
         result_.lastDraw += piece.count - 1;
       } else if (piece.count > 1) {
         result_.rare.clear();
-        dispatch<false>(unused, piece.count, piece.firstDraw, result_);
+        playDraws(false, unused, piece.count, piece.firstDraw, result_);
       }
     }
     const Count booked = merge(result_, piece, random);
@@ -140,11 +110,13 @@ void DrawBatch::play(Count count, bool random) {
 }
 
 void DrawBatch::playPiece(const DrawPiece& piece, DrawResult& result) const {
+  // A piece lies in one chunk of the stream.
+  assert(piece.count >= 0 && piece.count <= kChunkDraws);
   Random random = piece.start;
   result.rare.clear();
   result.failure = nullptr;
   try {
-    dispatch<true>(random, piece.count, piece.firstDraw, result);
+    playDraws(true, random, piece.count, piece.firstDraw, result);
   } catch (...) {
     result.failure = std::current_exception();
   }
@@ -181,6 +153,15 @@ void withPlayers(int players, Play&& play) {
     default:
       return play.template operator()<0>();
   }
+}
+
+void DrawBatch::playDraws(bool random, Random& stream, Count count, Count firstDraw, DrawResult& result) const {
+  // The lane-key counters of a batch hold this many draws.
+  assert(count >= 0 && count <= kMostBatchDraws);
+  if (random)
+    dispatch<true>(stream, count, firstDraw, result);
+  else
+    dispatch<false>(stream, count, firstDraw, result);
 }
 
 template <bool RandomDraws>
@@ -336,242 +317,6 @@ template <int Players, int Words, bool RandomDraws>
   result.last = last;
   result.lastDraw = draw - 1;
   stream = random;
-}
-
-namespace {
-
-Count& classCounter(GameState& state, WinClass winClass, int player) {
-  switch (winClass) {
-    case WinClass::kThree:
-      return state.L_DREI(player);
-    case WinClass::kThreeBonus:
-      return state.L_DREIZ(player);
-    case WinClass::kFour:
-      return state.L_VIER(player);
-    case WinClass::kFive:
-      return state.L_FUENF(player);
-    case WinClass::kFiveBonus:
-      return state.L_FUENFZ(player);
-    case WinClass::kSix:
-      return state.L_SECHS(player);
-    case WinClass::kSixSuper:
-      break;
-  }
-  return state.L_SECHSS(player);
-}
-
-}  // namespace
-
-namespace {
-
-// The entries a booking wrote into a history after the counter `before`.
-void clearEntries(Table2<std::int64_t>& history, const Array1<Count, kMaxPlayers>& before,
-                  const Array1<Count, kMaxPlayers>& after) {
-  for (int p = 1; p <= kMaxPlayers; ++p)
-    for (Count k = before(p) + 1; k <= std::min<Count>(after(p), history.columns()); ++k)
-      if (history.contains(p, static_cast<int>(k))) history(p, static_cast<int>(k)) = 0;
-}
-
-// What booking a big win changes but its work variables, to take back a
-// booking that failed half way.
-struct BigWinBooking {
-  explicit BigWinBooking(const GameState& state)
-      : fives(state.L_FUENF),
-        fivesBonus(state.L_FUENFZ),
-        sixes(state.L_SECHS),
-        sixesSuper(state.L_SECHSS),
-        winnings(state.D_GEWINN),
-        numbers(state.L_LOTTO_ZAHL),
-        superzahl(state.L_SUPERZAHL) {}
-  void restore(GameState& state) const {
-    clearEntries(state.L_FUENFER, fives, state.L_FUENF);
-    clearEntries(state.L_FUENFERZ, fivesBonus, state.L_FUENFZ);
-    clearEntries(state.L_SECHSER, sixes, state.L_SECHS);
-    clearEntries(state.L_SECHSERS, sixesSuper, state.L_SECHSS);
-    state.L_FUENF = fives;
-    state.L_FUENFZ = fivesBonus;
-    state.L_SECHS = sixes;
-    state.L_SECHSS = sixesSuper;
-    state.D_GEWINN = winnings;
-    state.L_LOTTO_ZAHL = numbers;
-    state.L_SUPERZAHL = superzahl;
-  }
-
-  Array1<Count, kMaxPlayers> fives;
-  Array1<Count, kMaxPlayers> fivesBonus;
-  Array1<Count, kMaxPlayers> sixes;
-  Array1<Count, kMaxPlayers> sixesSuper;
-  decltype(GameState::D_GEWINN) winnings;
-  decltype(GameState::L_LOTTO_ZAHL) numbers;
-  decltype(GameState::L_SUPERZAHL) superzahl;
-};
-
-}  // namespace
-
-Count DrawBatch::merge(DrawResult& result, const DrawPiece& piece, bool random) {
-  if (result.failure) {
-    result.end = piece.start;
-    return 0;
-  }
-  for (const RareDraw& rare : result.rare) {
-    const Count booked = rare.draw - piece.firstDraw;  // before it
-    const BigWinBooking before(game_);
-    try {
-      game_.L_ZIEHUNG = rare.draw;
-      if (watch_) watch_->before();
-      bookRare(rare);
-    } catch (...) {
-      before.restore(game_);
-      result.failure = std::current_exception();
-      return endAfter(result, piece, random, booked);
-    }
-    try {
-      if (watch_ && watch_->after()) return endAfter(result, piece, random, booked + 1);
-    } catch (...) {
-      result.failure = std::current_exception();
-      return endAfter(result, piece, random, booked + 1);
-    }
-  }
-  addCounts(result.counts);
-  writeLast(result.last, result.lastDraw);
-  return piece.count;
-}
-
-// The piece ends after `booked` draws, whose big wins are booked: the common
-// classes of those draws, played once more into `result`, whose big wins
-// are known to fit in it.
-Count DrawBatch::endAfter(DrawResult& result, const DrawPiece& piece, bool random, Count booked) {
-  Random replay = piece.start;
-  result.rare.clear();
-  if (random)
-    dispatch<true>(replay, booked, piece.firstDraw, result);
-  else
-    dispatch<false>(replay, booked, piece.firstDraw, result);
-  addCounts(result.counts);
-  // Numbers of the last draw if it was not a big win, which left its own.
-  writeLast(result.last, piece.firstDraw + booked - 1);
-  result.end = replay;
-  return booked;
-}
-
-void DrawBatch::bookRare(const RareDraw& rare) {
-  Lotto& game = game_;
-  if (rare.last.drawn) writeDraw(game, rare.last.draw);
-  if (full_) {
-    game.L_TREFFER.renew();
-    for (int p = 1; p <= players_; ++p)
-      game.L_TREFFER(p) = static_cast<std::int32_t>((rare.hits >> (kByteBits * (p - 1))) & kByteMask);
-    game.L_DURCHGANG = 0;
-    game.L_SPIELER = 0;
-    game.P_AUSWERTUNG();
-    return;
-  }
-  bookRareRows();
-  // The work variables as the last row of the draw leaves them.
-  LastDraw rows = rare.last;
-  rows.drawn = false;
-  writeLast(rows, rare.draw);
-}
-
-void DrawBatch::addCounts(const DrawCounts& counts) {
-  Lotto& game = game_;
-  for (int number = 1; number <= 49; ++number)
-    game.L_GEZ_LOTTO_ZAHLEN(number) += counts.frequencies[static_cast<std::size_t>(number)];
-  bool searched = false;
-  for (int p = 1; p <= players_; ++p) {
-    const auto i = static_cast<std::size_t>(p - 1);
-    std::int64_t winnings = 0;
-    if (full_) {
-      for (const int key : commonKeys_) {
-        const Count draws = counts.keys[i][static_cast<std::size_t>(key)];
-        classCounter(game, static_cast<WinClass>(fullClass_[static_cast<std::size_t>(key)]), p) += draws;
-        winnings += draws * fullWin_[static_cast<std::size_t>(key)];
-      }
-    } else {
-      const Count plain = counts.threes[i] - counts.threesBonus[i];
-      game.L_DREI(p) += plain;
-      game.L_DREIZ(p) += counts.threesBonus[i];
-      game.L_VIER(p) += counts.fours[i];
-      winnings = plain * classAmount(WinClass::kThree) + counts.threesBonus[i] * classAmount(WinClass::kThreeBonus) +
-                 counts.fours[i] * classAmount(WinClass::kFour);
-      searched |= counts.threes[i] != 0;
-    }
-    if (winnings != 0) game.D_GEWINN(p) += static_cast<double>(winnings);
-  }
-  if (searched) {  // as P_ZUSATZ_ZAHL leaves them
-    game.L_Z_T_Z = 0;
-    game.L_Z = 0;
-  }
-}
-
-// The draw number, the numbers and the work variables as booking the last
-// draw leaves them.
-void DrawBatch::writeLast(const LastDraw& last, Count draw) {
-  Lotto& game = game_;
-  game.L_ZIEHUNG = draw;
-  if (last.drawn) writeDraw(game, last.draw);
-  if (!last.evaluated) return;
-  if (full_) {
-    game.L_TREFFER.renew();
-    for (int p = 1; p <= players_; ++p) {
-      const auto key = static_cast<std::size_t>((last.keys >> (kByteBits * (p - 1))) & (kLaneKeys - 1));
-      game.L_TREFFER(p) = static_cast<std::int32_t>((key >> 1) & 7);
-      const auto winKey = static_cast<std::size_t>((last.winKeys >> (kByteBits * (p - 1))) & (kLaneKeys - 1));
-      if (last.won && fullClass_[winKey] >= 0) game.L_GEWINN_HOEHE = fullWin_[winKey];
-    }
-    game.L_DURCHGANG = 0;
-    game.L_ZUSATZZAHL = 0;
-    game.L_RAUS = 0;
-    game.L_SPIELER = 0;
-    game.L_MENGE = 0;
-    return;
-  }
-  if (rows_ > 0 && players_ > 0) {
-    // What P_GEWINN_BERECHNUNG leaves for the last row of the last player.
-    const int lane = kNibbleBits * ((rows_ - 1) % kRowsPerWord);
-    const int hits = static_cast<int>((last.rowHits >> lane) & kNibbleMask);
-    const bool bonus = ((last.rowBonus >> lane) & kNibbleMask) != 0;
-    assert(hits <= kMostHits);
-    const BestClass best = bestClass(hits, bonus, players_ == game.L_SUPERZAHL);
-    game.L_GEWINN_HOEHE = best.wins ? classAmount(best.winClass) : 0;
-    game.L_ZUSATZZAHL = (hits == 3 || hits == 5) && bonus ? 1 : 0;
-    game.L_TREFFER.renew();
-  }
-  game.L_Z_R = rows_;
-  game.L_DURCHGANG = 0;
-  game.L_SPIELER = 0;
-}
-
-// The rows of five and six hits of the draw in L_LOTTO_ZAHL, rows first, as
-// P_GEWINN_BERECHNUNG books them.
-void DrawBatch::bookRareRows() {
-  Lotto& game = game_;
-  const auto slots = typedSlots(game);
-  const int stride = players_ * words_;
-  rareRows_.clear();
-  for (int p = 0; p < players_; ++p)
-    for (int w = 0; w < words_; ++w) {
-      std::uint64_t hits = 0;
-      for (const int slot : slots) hits += rowLanes_[static_cast<std::size_t>(slot * stride + p * words_ + w)];
-      // Five hits and more: 101 and 110.
-      std::uint64_t rare = (hits >> 2) & ((hits >> 1) | hits) & kNibbles;
-      for (; rare != 0; rare &= rare - 1) {
-        const int lane = std::countr_zero(rare) / kNibbleBits;
-        rareRows_.push_back((w * kRowsPerWord + lane) * kMaxPlayers + p);
-      }
-    }
-  std::sort(rareRows_.begin(), rareRows_.end());
-  for (const std::int32_t entry : rareRows_) {
-    const int row = entry / kMaxPlayers, p = entry % kMaxPlayers;
-    std::uint64_t hits = 0;
-    for (const int slot : slots)
-      hits += rowLanes_[static_cast<std::size_t>(slot * stride + p * words_ + row / kRowsPerWord)];
-    game.L_Z_R = row + 1;
-    game.L_SPIELER = p + 1;
-    game.L_TREFFER(p + 1) = static_cast<std::int32_t>((hits >> (kNibbleBits * (row % kRowsPerWord))) & kNibbleMask);
-    game.P_GEWINN_BERECHNUNG();
-    game.L_TREFFER(p + 1) = 0;
-  }
 }
 
 }  // namespace lotto

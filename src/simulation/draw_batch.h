@@ -161,6 +161,7 @@ class DrawBatch {
   void playPartialFor(Random& random, Count count, Count firstDraw, DrawResult& result) const;
   template <bool RandomDraws>
   void dispatch(Random& random, Count count, Count firstDraw, DrawResult& result) const;
+  void playDraws(bool random, Random& stream, Count count, Count firstDraw, DrawResult& result) const;
 
   void bookRare(const RareDraw& rare);
   Count endAfter(DrawResult& result, const DrawPiece& piece, bool random, Count booked);

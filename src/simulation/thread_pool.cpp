@@ -1,6 +1,7 @@
 #include "simulation/thread_pool.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cerrno>
 #include <condition_variable>
 #include <deque>
@@ -71,6 +72,7 @@ int ThreadPool::hardwareThreads() { return std::max(1u, std::thread::hardware_co
 void ThreadPool::run(int slot, std::function<void()> task) {
   {
     const std::lock_guard lock(shared_->mutex);
+    assert(slot >= 0 && slot < slots() && !shared_->busy[static_cast<std::size_t>(slot)]);
     shared_->busy[static_cast<std::size_t>(slot)] = true;
     shared_->queue.emplace_back(slot, std::move(task));
   }
@@ -78,6 +80,7 @@ void ThreadPool::run(int slot, std::function<void()> task) {
 }
 
 void ThreadPool::wait(int slot) {
+  assert(slot >= 0 && slot < slots());
   std::unique_lock lock(shared_->mutex);
   shared_->taskEnded.wait(lock, [&] { return !shared_->busy[static_cast<std::size_t>(slot)]; });
 }

@@ -1,0 +1,245 @@
+// The results of a batch's draws into the game, in draw order: the big wins
+// booked one by one by the procedures, the common classes added at once.
+#include <algorithm>
+#include <utility>
+
+#include "game/lotto.h"
+#include "simulation/draw_batch.h"
+#include "simulation/lanes.h"
+
+namespace lotto {
+
+namespace {
+
+Count& classCounter(GameState& state, WinClass winClass, int player) {
+  switch (winClass) {
+    case WinClass::kThree:
+      return state.L_DREI(player);
+    case WinClass::kThreeBonus:
+      return state.L_DREIZ(player);
+    case WinClass::kFour:
+      return state.L_VIER(player);
+    case WinClass::kFive:
+      return state.L_FUENF(player);
+    case WinClass::kFiveBonus:
+      return state.L_FUENFZ(player);
+    case WinClass::kSix:
+      return state.L_SECHS(player);
+    case WinClass::kSixSuper:
+      break;
+  }
+  return state.L_SECHSS(player);
+}
+
+}  // namespace
+
+namespace {
+
+// The entries a booking wrote into a history after the counter `before`.
+void clearEntries(Table2<std::int64_t>& history, const Array1<Count, kMaxPlayers>& before,
+                  const Array1<Count, kMaxPlayers>& after) {
+  for (int p = 1; p <= kMaxPlayers; ++p)
+    for (Count k = before(p) + 1; k <= std::min<Count>(after(p), history.columns()); ++k)
+      if (history.contains(p, static_cast<int>(k))) history(p, static_cast<int>(k)) = 0;
+}
+
+// What booking a big win changes but its work variables, to take back a
+// booking that failed half way.
+struct BigWinBooking {
+  explicit BigWinBooking(const GameState& state)
+      : fives(state.L_FUENF),
+        fivesBonus(state.L_FUENFZ),
+        sixes(state.L_SECHS),
+        sixesSuper(state.L_SECHSS),
+        winnings(state.D_GEWINN),
+        numbers(state.L_LOTTO_ZAHL),
+        superzahl(state.L_SUPERZAHL) {}
+  void restore(GameState& state) const {
+    clearEntries(state.L_FUENFER, fives, state.L_FUENF);
+    clearEntries(state.L_FUENFERZ, fivesBonus, state.L_FUENFZ);
+    clearEntries(state.L_SECHSER, sixes, state.L_SECHS);
+    clearEntries(state.L_SECHSERS, sixesSuper, state.L_SECHSS);
+    state.L_FUENF = fives;
+    state.L_FUENFZ = fivesBonus;
+    state.L_SECHS = sixes;
+    state.L_SECHSS = sixesSuper;
+    state.D_GEWINN = winnings;
+    state.L_LOTTO_ZAHL = numbers;
+    state.L_SUPERZAHL = superzahl;
+  }
+
+  Array1<Count, kMaxPlayers> fives;
+  Array1<Count, kMaxPlayers> fivesBonus;
+  Array1<Count, kMaxPlayers> sixes;
+  Array1<Count, kMaxPlayers> sixesSuper;
+  decltype(GameState::D_GEWINN) winnings;
+  decltype(GameState::L_LOTTO_ZAHL) numbers;
+  decltype(GameState::L_SUPERZAHL) superzahl;
+};
+
+}  // namespace
+
+Count DrawBatch::merge(DrawResult& result, const DrawPiece& piece, bool random) {
+  if (result.failure) {
+    result.end = piece.start;
+    return 0;
+  }
+  for (const RareDraw& rare : result.rare) {
+    const Count booked = rare.draw - piece.firstDraw;  // before it
+    const BigWinBooking before(game_);
+    try {
+      game_.L_ZIEHUNG = rare.draw;
+      if (watch_) watch_->before();
+      bookRare(rare);
+    } catch (...) {
+      before.restore(game_);
+      result.failure = std::current_exception();
+      return endAfter(result, piece, random, booked);
+    }
+    try {
+      if (watch_ && watch_->after()) return endAfter(result, piece, random, booked + 1);
+    } catch (...) {
+      result.failure = std::current_exception();
+      return endAfter(result, piece, random, booked + 1);
+    }
+  }
+  addCounts(result.counts);
+  writeLast(result.last, result.lastDraw);
+  return piece.count;
+}
+
+// The piece ends after `booked` draws, whose big wins are booked: the common
+// classes of those draws, played once more into `result`, whose big wins
+// are known to fit in it.
+Count DrawBatch::endAfter(DrawResult& result, const DrawPiece& piece, bool random, Count booked) {
+  Random replay = piece.start;
+  result.rare.clear();
+  playDraws(random, replay, booked, piece.firstDraw, result);
+  addCounts(result.counts);
+  // Numbers of the last draw if it was not a big win, which left its own.
+  writeLast(result.last, piece.firstDraw + booked - 1);
+  result.end = replay;
+  return booked;
+}
+
+void DrawBatch::bookRare(const RareDraw& rare) {
+  Lotto& game = game_;
+  if (rare.last.drawn) writeDraw(game, rare.last.draw);
+  if (full_) {
+    game.L_TREFFER.renew();
+    for (int p = 1; p <= players_; ++p)
+      game.L_TREFFER(p) = static_cast<std::int32_t>((rare.hits >> (kByteBits * (p - 1))) & kByteMask);
+    game.L_DURCHGANG = 0;
+    game.L_SPIELER = 0;
+    game.P_AUSWERTUNG();
+    return;
+  }
+  bookRareRows();
+  // The work variables as the last row of the draw leaves them.
+  LastDraw rows = rare.last;
+  rows.drawn = false;
+  writeLast(rows, rare.draw);
+}
+
+void DrawBatch::addCounts(const DrawCounts& counts) {
+  Lotto& game = game_;
+  for (int number = 1; number <= 49; ++number)
+    game.L_GEZ_LOTTO_ZAHLEN(number) += counts.frequencies[static_cast<std::size_t>(number)];
+  bool searched = false;
+  for (int p = 1; p <= players_; ++p) {
+    const auto i = static_cast<std::size_t>(p - 1);
+    std::int64_t winnings = 0;
+    if (full_) {
+      for (const int key : commonKeys_) {
+        const Count draws = counts.keys[i][static_cast<std::size_t>(key)];
+        classCounter(game, static_cast<WinClass>(fullClass_[static_cast<std::size_t>(key)]), p) += draws;
+        winnings += draws * fullWin_[static_cast<std::size_t>(key)];
+      }
+    } else {
+      const Count plain = counts.threes[i] - counts.threesBonus[i];
+      game.L_DREI(p) += plain;
+      game.L_DREIZ(p) += counts.threesBonus[i];
+      game.L_VIER(p) += counts.fours[i];
+      winnings = plain * classAmount(WinClass::kThree) + counts.threesBonus[i] * classAmount(WinClass::kThreeBonus) +
+                 counts.fours[i] * classAmount(WinClass::kFour);
+      searched |= counts.threes[i] != 0;
+    }
+    if (winnings != 0) game.D_GEWINN(p) += static_cast<double>(winnings);
+  }
+  if (searched) {  // as P_ZUSATZ_ZAHL leaves them
+    game.L_Z_T_Z = 0;
+    game.L_Z = 0;
+  }
+}
+
+// The draw number, the numbers and the work variables as booking the last
+// draw leaves them.
+void DrawBatch::writeLast(const LastDraw& last, Count draw) {
+  Lotto& game = game_;
+  game.L_ZIEHUNG = draw;
+  if (last.drawn) writeDraw(game, last.draw);
+  if (!last.evaluated) return;
+  if (full_) {
+    game.L_TREFFER.renew();
+    for (int p = 1; p <= players_; ++p) {
+      const auto key = static_cast<std::size_t>((last.keys >> (kByteBits * (p - 1))) & (kLaneKeys - 1));
+      game.L_TREFFER(p) = static_cast<std::int32_t>((key >> 1) & 7);
+      const auto winKey = static_cast<std::size_t>((last.winKeys >> (kByteBits * (p - 1))) & (kLaneKeys - 1));
+      if (last.won && fullClass_[winKey] >= 0) game.L_GEWINN_HOEHE = fullWin_[winKey];
+    }
+    game.L_DURCHGANG = 0;
+    game.L_ZUSATZZAHL = 0;
+    game.L_RAUS = 0;
+    game.L_SPIELER = 0;
+    game.L_MENGE = 0;
+    return;
+  }
+  if (rows_ > 0 && players_ > 0) {
+    // What P_GEWINN_BERECHNUNG leaves for the last row of the last player.
+    const int lane = kNibbleBits * ((rows_ - 1) % kRowsPerWord);
+    const int hits = static_cast<int>((last.rowHits >> lane) & kNibbleMask);
+    const bool bonus = ((last.rowBonus >> lane) & kNibbleMask) != 0;
+    assert(hits <= kMostHits);
+    const BestClass best = bestClass(hits, bonus, players_ == game.L_SUPERZAHL);
+    game.L_GEWINN_HOEHE = best.wins ? classAmount(best.winClass) : 0;
+    game.L_ZUSATZZAHL = (hits == 3 || hits == 5) && bonus ? 1 : 0;
+    game.L_TREFFER.renew();
+  }
+  game.L_Z_R = rows_;
+  game.L_DURCHGANG = 0;
+  game.L_SPIELER = 0;
+}
+
+// The rows of five and six hits of the draw in L_LOTTO_ZAHL, rows first, as
+// P_GEWINN_BERECHNUNG books them.
+void DrawBatch::bookRareRows() {
+  Lotto& game = game_;
+  const auto slots = typedSlots(game);
+  const int stride = players_ * words_;
+  rareRows_.clear();
+  for (int p = 0; p < players_; ++p)
+    for (int w = 0; w < words_; ++w) {
+      std::uint64_t hits = 0;
+      for (const int slot : slots) hits += rowLanes_[static_cast<std::size_t>(slot * stride + p * words_ + w)];
+      // Five hits and more: 101 and 110.
+      std::uint64_t rare = (hits >> 2) & ((hits >> 1) | hits) & kNibbles;
+      for (; rare != 0; rare &= rare - 1) {
+        const int lane = std::countr_zero(rare) / kNibbleBits;
+        rareRows_.push_back((w * kRowsPerWord + lane) * kMaxPlayers + p);
+      }
+    }
+  std::sort(rareRows_.begin(), rareRows_.end());
+  for (const std::int32_t entry : rareRows_) {
+    const int row = entry / kMaxPlayers, p = entry % kMaxPlayers;
+    std::uint64_t hits = 0;
+    for (const int slot : slots)
+      hits += rowLanes_[static_cast<std::size_t>(slot * stride + p * words_ + row / kRowsPerWord)];
+    game.L_Z_R = row + 1;
+    game.L_SPIELER = p + 1;
+    game.L_TREFFER(p + 1) = static_cast<std::int32_t>((hits >> (kNibbleBits * (row % kRowsPerWord))) & kNibbleMask);
+    game.P_GEWINN_BERECHNUNG();
+    game.L_TREFFER(p + 1) = 0;
+  }
+}
+
+}  // namespace lotto
