@@ -19,6 +19,7 @@
 #include "game/lotto.h"
 #include "platform/qt/backend.h"
 #include "platform/scripted/scripted_primitives.h"
+#include "state/game_setup.h"
 
 namespace {
 
@@ -78,46 +79,33 @@ Options parse(int argc, char** argv) {
 // tip numbers, the system, and the answers of the questions before a run.
 void setUp(lotto::Lotto& game, const Options& options) {
   using namespace lotto;
-  game.C_ROT = kDarkRed;
-  game.C_H_ROT = kRed;
-  game.C_BLAU = kDarkBlue;
-  game.C_H_GRAU = kLightGrey;
-  game.C_TON = 0;
-  game.P_V_AR_LOESCHEN();
-  game.L_ANZAHL = options.players;
   Random setup(kSetupSeed);
   const bool partial = options.partialRows > 0;
-  game.L_MENGE_SY_ZAHLEN = partial ? 10 : options.fullNumbers;
-  game.P_TIPZAHLEN_LOESCHEN();
-  for (int p = 1; p <= game.L_ANZAHL; ++p) {
-    game.X_NAME(p) = "Spieler " + std::to_string(p);
+  const int numbers = partial ? 10 : options.fullNumbers;
+  GameSetup tickets;
+  for (int p = 1; p <= options.players; ++p) {
+    tickets.names.push_back("Spieler " + std::to_string(p));
+    tickets.tips.emplace_back();
     std::uint64_t taken = 0;
-    for (int m = 1; m <= game.L_MENGE_SY_ZAHLEN; ++m) {
+    for (int m = 1; m <= numbers; ++m) {
       int tip = 0;
       do tip = static_cast<int>(setup.below(49)) + 1;
       while ((taken >> tip) & 1);
       taken |= std::uint64_t{1} << tip;
-      game.L_TIP_ZAHLEN(p, m) = tip;
+      tickets.tips.back().push_back(tip);
     }
   }
-  game.C_VOLL_SYS = partial ? 0 : 1;
-  game.C_SYS_EINGABE = 1;
-  game.C_TIPZ_GELADEN = 1;
-  if (partial) {
-    game.L_SYS_REIHEN = options.partialRows;
-    game.L_SYS_ZAHLEN.create(6, options.partialRows);
-    for (int r = 1; r <= options.partialRows; ++r) {
-      unsigned used = 0;
-      for (int j = 1; j <= 6; ++j) {
-        int position = 0;
-        do position = static_cast<int>(setup.below(10)) + 1;
-        while ((used >> position) & 1);
-        used |= 1u << position;
-        game.L_SYS_ZAHLEN(j, r) = position;
-      }
+  for (int r = 1; r <= options.partialRows; ++r) {
+    tickets.rows.emplace_back();
+    unsigned used = 0;
+    for (int& position : tickets.rows.back()) {
+      do position = static_cast<int>(setup.below(10)) + 1;
+      while ((used >> position) & 1);
+      used |= 1u << position;
     }
   }
-  game.P_AUSGABEN_BERECHNUNG();
+  setUpGame(game, tickets);
+  game.C_TON = 0;
   game.L_ZAHLEN_EINGABE = 2;
   game.L_ANZAHL_SPIELWOCHEN = options.draws;
   game.L_SCHNELL = options.alles ? 1 : 2;

@@ -4,6 +4,7 @@
 
 #include "same_results.h"
 #include "scenario.h"
+#include "state/game_setup.h"
 
 namespace lotto {
 namespace {
@@ -304,34 +305,24 @@ struct LazyCase {
 class LazyDrawing : public ::testing::TestWithParam<LazyCase> {};
 
 void prepare(Lotto& game, const LazyCase& setup) {
-  game.C_ROT = kDarkRed;
-  game.C_H_ROT = kRed;
-  game.C_BLAU = kDarkBlue;
-  game.C_H_GRAU = kLightGrey;
-  game.P_V_AR_LOESCHEN();
   const bool partial = setup.played == Played::kPartialSystem || setup.played == Played::kTypedDrawOnPartialSystem ||
                        setup.played == Played::kTypedBigWinOnPartialSystem;
-  game.L_ANZAHL = partial ? 4 : 3;
-  game.L_MENGE_SY_ZAHLEN = partial ? 10 : 9;
-  game.P_TIPZAHLEN_LOESCHEN();
-  for (int p = 1; p <= game.L_ANZAHL; ++p) {
-    game.X_NAME(p) = "S" + std::to_string(p);
-    for (int m = 1; m <= game.L_MENGE_SY_ZAHLEN; ++m) game.L_TIP_ZAHLEN(p, m) = (p - 1) * 12 + m;
+  GameSetup tickets;
+  for (int p = 1; p <= (partial ? 4 : 3); ++p) {
+    tickets.names.push_back("S" + std::to_string(p));
+    tickets.tips.emplace_back();
+    for (int m = 1; m <= (partial ? 10 : 9); ++m) tickets.tips.back().push_back((p - 1) * 12 + m);
   }
-  game.C_VOLL_SYS = partial ? 0 : 1;
-  game.C_TON = 1;
   if (partial) {
     // Rows of six positions out of ten; row 7 names position 3 twice.
-    constexpr int kRows = 40;
-    game.L_SYS_REIHEN = kRows;
-    game.L_SYS_ZAHLEN.create(6, kRows);
-    for (int r = 1; r <= kRows; ++r)
-      for (int j = 1; j <= 6; ++j) game.L_SYS_ZAHLEN(j, r) = (r + 3 * j) % 10 + 1;
-    game.L_SYS_ZAHLEN(2, 7) = game.L_SYS_ZAHLEN(1, 7);
+    for (int r = 1; r <= 40; ++r) {
+      tickets.rows.emplace_back();
+      for (int j = 1; j <= 6; ++j) tickets.rows.back()[static_cast<std::size_t>(j - 1)] = (r + 3 * j) % 10 + 1;
+    }
+    tickets.rows[6][1] = tickets.rows[6][0];
   }
-  game.C_SYS_EINGABE = 1;
-  game.C_TIPZ_GELADEN = 1;
-  game.P_AUSGABEN_BERECHNUNG();
+  setUpGame(game, tickets);
+  game.C_TON = 1;
   game.L_ZAHLEN_EINGABE = 2;
   if (typed(setup.played)) {
     // Full: four hits for the first player, three with the bonus number for

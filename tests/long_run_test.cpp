@@ -11,6 +11,7 @@
 
 #include "game/lotto.h"
 #include "platform/scripted/scripted_primitives.h"
+#include "state/game_setup.h"
 
 namespace lotto {
 namespace {
@@ -60,25 +61,20 @@ TEST(LongRun, HundredMillionDrawsOnNineHundredNinetyNineRowsForFourPlayers) {
   lotto.C_TON = 0;
 
   // Player p bets the numbers 10 p - 9 to 10 p; the rows are seeded six-sets of positions.
-  lotto.L_ANZAHL = 4;
-  lotto.L_MENGE_SY_ZAHLEN = kNumbers;
-  lotto.P_TIPZAHLEN_LOESCHEN();
-  for (int p = 1; p <= 4; ++p)
-    for (int m = 1; m <= kNumbers; ++m) lotto.L_TIP_ZAHLEN(p, m) = kNumbers * (p - 1) + m;
-  lotto.L_SYS_REIHEN = kRows;
-  lotto.L_SYS_ZAHLEN.create(6, kRows);
+  GameSetup setup;
+  for (int p = 1; p <= 4; ++p) {
+    setup.tips.emplace_back();
+    for (int m = 1; m <= kNumbers; ++m) setup.tips.back().push_back(kNumbers * (p - 1) + m);
+  }
   std::mt19937 rows(49);
   std::array<int, kNumbers> positions{};
   std::iota(positions.begin(), positions.end(), 1);
   for (int r = 1; r <= kRows; ++r) {
     std::shuffle(positions.begin(), positions.end(), rows);
-    for (int j = 1; j <= 6; ++j) lotto.L_SYS_ZAHLEN(j, r) = positions[static_cast<std::size_t>(j - 1)];
+    setup.rows.emplace_back();
+    std::copy_n(positions.begin(), 6, setup.rows.back().begin());
   }
-  lotto.C_VOLL_SYS = 0;
-  lotto.C_SYS_EINGABE = 1;
-  lotto.C_TIPZ_GELADEN = 1;
-  lotto.P_V_AR_LOESCHEN();
-  lotto.P_AUSGABEN_BERECHNUNG();
+  setUpGame(lotto, setup);
   lotto.L_ZAHLEN_EINGABE = 2;
   lotto.L_SCHNELL = 2;
   lotto.L_ANZAHL_SPIELWOCHEN = kDraws;

@@ -14,6 +14,7 @@
 #include "same_results.h"
 #include "simulation/draw_batch.h"
 #include "simulation/thread_pool.h"
+#include "state/game_setup.h"
 
 namespace lotto {
 namespace {
@@ -21,26 +22,22 @@ namespace {
 using Alert = ScriptedPrimitives::Alert;
 
 // Full systems of 13 numbers or a partial system of 20 rows over 10, for
-// four players whose numbers overlap, so that big wins come often.
+// four players whose numbers overlap, so that big wins come often; random
+// draws, "Schnell", the sound on.
 void prepare(Lotto& game, bool partial) {
-  game.C_BLAU = kDarkBlue;
-  game.C_TON = 1;
-  game.P_V_AR_LOESCHEN();
-  game.L_ANZAHL = 4;
-  game.L_MENGE_SY_ZAHLEN = partial ? 10 : 13;
-  game.P_TIPZAHLEN_LOESCHEN();
-  for (int p = 1; p <= 4; ++p)
-    for (int m = 1; m <= game.L_MENGE_SY_ZAHLEN; ++m) game.L_TIP_ZAHLEN(p, m) = (p - 1) * 3 + m;
-  game.C_VOLL_SYS = partial ? 0 : 1;
-  if (partial) {
-    game.L_SYS_REIHEN = 20;
-    game.L_SYS_ZAHLEN.create(6, 20);
-    for (int r = 1; r <= 20; ++r)
-      for (int j = 1; j <= 6; ++j) game.L_SYS_ZAHLEN(j, r) = (r + 3 * j) % 10 + 1;
+  GameSetup setup;
+  const int numbers = partial ? 10 : 13;
+  for (int p = 1; p <= 4; ++p) {
+    setup.tips.emplace_back();
+    for (int m = 1; m <= numbers; ++m) setup.tips.back().push_back((p - 1) * 3 + m);
   }
-  game.C_SYS_EINGABE = 1;
-  game.C_TIPZ_GELADEN = 1;
-  game.P_AUSGABEN_BERECHNUNG();
+  if (partial)
+    for (int r = 1; r <= 20; ++r) {
+      setup.rows.emplace_back();
+      for (int j = 1; j <= 6; ++j) setup.rows.back()[static_cast<std::size_t>(j - 1)] = (r + 3 * j) % 10 + 1;
+    }
+  setUpGame(game, setup);
+  game.C_TON = 1;
   game.L_ZAHLEN_EINGABE = 2;
   game.L_SCHNELL = 2;
 }

@@ -29,6 +29,7 @@
 #include "platform/qt/canvas_view.h"
 #include "platform/qt/game_window.h"
 #include "platform/qt/qt_primitives.h"
+#include "state/game_setup.h"
 
 namespace lotto {
 namespace {
@@ -85,18 +86,11 @@ class Faults : public testing::Test {
     QTimer::singleShot(30s, &io_->window(), [this] { io_->window().windowHandle()->close(); });
   }
 
-  // After the first hint: a full system of 6 numbers, one player, tip numbers.
-  Answer hintThen(std::function<void()> next) {
-    return {"Bestimmen Sie bitte", 1, [this, next] {
-              Lotto& p = *program_;
-              p.C_VOLL_SYS = 1;
-              p.C_SYS_EINGABE = 1;
-              p.L_MENGE_SY_ZAHLEN = 6;
-              p.L_ANZAHL = 1;
-              p.P_TIPZAHLEN_LOESCHEN();
-              for (int k = 1; k <= 6; ++k) p.L_TIP_ZAHLEN(1, k) = 7 * k;
-              p.X_NAME(1) = "Eva";
-              p.C_TIPZ_GELADEN = 1;
+  // After the first hint: the game of `tickets`, by default Eva's full
+  // system of 6 numbers.
+  Answer hintThen(std::function<void()> next, GameSetup tickets = {{{7, 14, 21, 28, 35, 42}}, {"Eva"}, {}}) {
+    return {"Bestimmen Sie bitte", 1, [this, next, tickets] {
+              setUpGame(*program_, tickets);
               next();
             }};
   }
@@ -211,15 +205,12 @@ TEST_F(Faults, RightClicksDuringARunFullOfSignalsAreAnsweredAfterTheDrawBeingBoo
       QTest::mouseClick(&view(), Qt::RightButton, {}, QPoint(10, 10));
     });
   };
-  answers_ = {hintThen([this] {
-    Lotto& p = *program_;
-    p.L_MENGE_SY_ZAHLEN = 13;
-    p.L_ANZAHL = 4;
-    p.P_TIPZAHLEN_LOESCHEN();
-    for (int player = 1; player <= 4; ++player)
-      for (int k = 1; k <= 13; ++k) p.L_TIP_ZAHLEN(player, k) = 3 * (player - 1) + k;
-    choose(2, 0);
-  })};
+  GameSetup thirteenForFour;
+  for (int player = 1; player <= 4; ++player) {
+    thirteenForFour.tips.emplace_back();
+    for (int k = 1; k <= 13; ++k) thirteenForFour.tips.back().push_back(3 * (player - 1) + k);
+  }
+  answers_ = {hintThen([this] { choose(2, 0); }, thirteenForFour)};
   for (Answer& a : endlessRun(clickSoon)) answers_.push_back(a);
   for (int nein = 1; nein < kClicks; ++nein) answers_.push_back({"Spiel abbrechen oder unterbrechen?", 1, clickSoon});
   answers_.push_back({"Spiel abbrechen oder unterbrechen?", 2, [this] { closeSoon(300); }});
