@@ -196,7 +196,6 @@ TEST_F(PrintingTheSheet, PrintsTheChosenPlayersSheetAndClosesThePort) {
   EXPECT_EQ(lotto.L_JAHRE, 1);
   EXPECT_EQ(lotto.L_SPIELER, 0);  // the work variables are left empty
   EXPECT_EQ(lotto.L_PROZENT, 0);
-  EXPECT_EQ(lotto.X_A, "");
 
   answerPrompts(2);
   lotto.P_AUSWAHL(MenuEntry::kPrint);  // a second sheet is a second printing session: the port was closed

@@ -101,8 +101,6 @@ TEST_F(GameRun, TypedPeriodsOutOfRangeAreAskedAgain) {
     for (const std::string& line : c.lines) io.type(line);
     lotto.P_ZEITEINGABE();
     EXPECT_EQ(lotto.L_ANZAHL_SPIELWOCHEN, c.period);
-    EXPECT_EQ(lotto.L_Z, 0);
-    EXPECT_EQ(lotto.X_Z, "");
     EXPECT_TRUE(io.scriptDone());
   }
 }

@@ -108,7 +108,6 @@ struct GameState {
 
   // Screens, waits and views.
   std::string X_PFAD;
-  Picture W_A;
   Picture W_BMP1;
   std::int32_t L_PP = 0;
   std::int32_t L_X = 0;
@@ -121,32 +120,13 @@ struct GameState {
   std::string X_DAT;
   std::string X_DATS;
   std::string X_MENGE_SY_ZAHLEN;
-  std::string X_ST_RING;
-  std::string X_S;
-  std::int32_t L_LAENGE = 0;
-  std::int32_t L_Z_Z = 0;
-  std::int32_t L_Z_SZ = 0;
-  std::string X_A;
 
   // Counters and work variables shared by several procedures.
   std::int32_t L_SPIELER = 0;
   std::int32_t L_MENGE = 0;
-  std::int32_t L_ZAHL = 0;
-  std::int32_t L_ZAHLEN = 0;
   std::int32_t L_Z = 0;
-  std::int32_t L_Z1 = 0;
-  std::int32_t L_NOCHMAL = 0;
   std::int32_t L_A = 0;
   std::int32_t L_D = 0;
-  std::int32_t L_T = 0;
-  std::int32_t L_P = 0;
-  std::int32_t L_P1 = 0;
-  std::int32_t L_POS = 0;
-  std::int32_t L_POSH = 0;
-  std::int32_t L_POSZ = 0;
-  std::int32_t L_POS1 = 0;
-  std::int32_t L_POS2 = 0;
-  std::string X_Z;
 };
 
 // A player's wins per class, in class order from L_DREI to L_SECHSS.

@@ -21,10 +21,7 @@ void Lotto::P_DRUCKEN() {
       // for them leaves no sheet begun.
       const std::vector<std::string> lines = dataSheetLines(dataSheetOf(*this, L_SPIELER));
       try {
-        for (const std::string& line : lines) {
-          X_A = line;
-          io.PRINTER_LINE(X_A);
-        }
+        for (const std::string& line : lines) io.PRINTER_LINE(line);
         io.endPrinting();
       } catch (const PlatformError& error) {
         io.endPrinting();  // after a failure it only gives the printer up
@@ -34,7 +31,6 @@ void Lotto::P_DRUCKEN() {
   }
   L_PROZENT = 0;
   L_SPIELER = 0;
-  X_A.clear();
 }
 
 }  // namespace lotto

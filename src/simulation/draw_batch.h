@@ -58,7 +58,6 @@ struct Draw {
 inline void writeDraw(GameState& state, const Draw& draw) {
   for (int k = 1; k <= 7; ++k) state.L_LOTTO_ZAHL(k) = draw.numbers[static_cast<std::size_t>(k - 1)];
   state.L_SUPERZAHL = draw.superzahl;
-  state.L_ZAHLEN = 0;
 }
 
 inline constexpr int kMostHits = 6;

@@ -93,13 +93,9 @@ void Lotto::P_ZEITEINGABE() {
   io.SET_COLOR(C_ROT);
   do {
     io.PRINT_AT(26, 15, "");
-    X_Z = io.INPUT_TEXT();
-    L_Z = leadingInteger(X_Z);
-    L_ANZAHL_SPIELWOCHEN = L_Z;
-  } while (L_Z < 1 || L_Z > kMostTypedDraws);
+    L_ANZAHL_SPIELWOCHEN = leadingInteger(io.INPUT_TEXT());
+  } while (L_ANZAHL_SPIELWOCHEN < 1 || L_ANZAHL_SPIELWOCHEN > kMostTypedDraws);
   io.SET_COLOR(0);
-  L_Z = 0;
-  X_Z = "";
 }
 
 // Every draw is played and booked in full, but what nobody can see is drawn

@@ -67,10 +67,9 @@ namespace {
 // One signal: `groups` times the tones, one tick each, then a pause.
 template <std::size_t N>
 void playSignal(Lotto& game, const int (&tonesHz)[N], int groups) {
-  for (game.L_T = 1; game.L_T <= groups; ++game.L_T)
+  for (int group = 1; group <= groups; ++group)
     for (const int tone : tonesHz) game.io.SOUND(tone, 0);
   game.io.PAUSE(5);
-  game.L_T = 0;
 }
 
 }  // namespace

@@ -201,7 +201,6 @@ TEST_F(PrintingWithoutAPort, CancellingTheDialogPrintsNothingAndShowsNothing) {
   expectOnlyThePrompts();
   EXPECT_TRUE(cups_->documents().empty());
   EXPECT_EQ(program_->L_SPIELER, 0);
-  EXPECT_EQ(program_->X_A, "");
 }
 
 TEST_F(PrintingWithoutAPort, AQueueThatRefusesJobsGivesTheStopMessage) {
