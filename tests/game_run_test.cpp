@@ -220,7 +220,6 @@ TEST_F(GameRun, SchnellShowsThePanelOncePerSpaceAfterTheNextDraw) {
     lotto.P_AUSWAHL(MenuEntry::kNewGame);
     // Each panel draws the costs line twice: blanks, then the value.
     EXPECT_EQ(textsAt(20, 340), 2 * c.panels);
-    EXPECT_EQ(lotto.L_PP, 0);
     EXPECT_TRUE(io.scriptDone());
   }
 }
@@ -272,7 +271,6 @@ TEST_F(GameRun, LeftClickShowsTheWinHistoryPageByPage) {
   expected.push_back(86);
   EXPECT_EQ(lines, expected);
   EXPECT_EQ(lotto.L_ZIEHUNG, 21);
-  EXPECT_EQ(lotto.L_I, 0);
   EXPECT_EQ(io.screenText(370, 8, 35), " Bitte im Menü auswählen !         ");
   EXPECT_EQ(io.screenText(20, 8, 10), "21 Ziehung");
 }

@@ -109,12 +109,6 @@ struct GameState {
   // Screens, waits and views.
   std::string X_PFAD;
   Picture W_BMP1;
-  std::int32_t L_PP = 0;
-  std::int32_t L_X = 0;
-  std::int32_t L_Y = 0;
-  std::int32_t L_K = 0;
-  std::int32_t L_I = 0;
-  std::int32_t L_INFO = 0;
 
   // Files and printing.
   std::string X_DAT;
@@ -125,8 +119,6 @@ struct GameState {
   std::int32_t L_SPIELER = 0;
   std::int32_t L_MENGE = 0;
   std::int32_t L_Z = 0;
-  std::int32_t L_A = 0;
-  std::int32_t L_D = 0;
 };
 
 // A player's wins per class, in class order from L_DREI to L_SECHSS.

@@ -14,6 +14,14 @@
 
 namespace lotto {
 
+// What ended a wait: where the pointer was, the buttons held (1 left, 2
+// right, 3 both) and the key taken, 0 if none.
+struct Click {
+  Point position;
+  int buttons = 0;
+  int key = 0;
+};
+
 class Lotto : public GameState {
  public:
   explicit Lotto(Primitives& io);
@@ -32,7 +40,7 @@ class Lotto : public GameState {
   // --- The title, the frame, the read-me and the wait for a click ------------
   void P_TITEL();
   void P_GR_BOX();
-  void P_MAUS();
+  Click P_MAUS();
   void P_MERK_SCHIRM1();
   void P_LIESMICH();
 
@@ -92,8 +100,9 @@ class Lotto : public GameState {
   void P_TIPZAHLEN_LADEN();
 
   // --- A player's wins and odds, the drawn numbers, the printed sheet --------
-  void P_INFORMATION();
-  void P_IN_FO();
+  // view: 1 the times of the wins, 2 the odds, 0 none chosen yet.
+  void P_INFORMATION(int view);
+  void P_IN_FO(int player, int view);
   void P_GEZOGENE_LOTTOZAHLEN();
   void P_DRUCKEN();
 
@@ -107,6 +116,9 @@ class Lotto : public GameState {
   Primitives& io;
 
  private:
+  // The view the menu asked for while no player was chosen: the next
+  // information shows it without asking.
+  int pendingView_ = 0;
   // Where the random draws come from, from the first on.
   DrawStream& drawStream();
   std::optional<DrawStream> drawStream_;
