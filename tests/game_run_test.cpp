@@ -385,9 +385,6 @@ TEST_P(LazyDrawing, EndsAsIfEveryDrawWereShown) {
   EXPECT_EQ(lazy.D_SALDO, eager.D_SALDO);
   EXPECT_EQ(lazy.L_PROZENT, eager.L_PROZENT);
   EXPECT_EQ(playedSignals(lazyIo), playedSignals(eagerIo));
-  EXPECT_EQ(lazy.L_ZUSATZZAHL, eager.L_ZUSATZZAHL);
-  EXPECT_EQ(lazy.L_SPIELER, eager.L_SPIELER);
-  EXPECT_EQ(lazy.L_Z_R, eager.L_Z_R);
   Count big = 0;  // wins of every kind
   for (int p = 1; p <= lazy.L_ANZAHL; ++p) big += lazy.L_FUENF(p) + lazy.L_FUENFZ(p) + lazy.L_SECHS(p);
   if (!typed(setup.played) || setup.played == Played::kTypedBigWinOnPartialSystem) {

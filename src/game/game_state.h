@@ -98,14 +98,6 @@ struct GameState {
   Array1<double, kMaxPlayers> D_SALDO;
   std::int32_t L_PROZENT = 0;
 
-  // Evaluation work variables.
-  std::int32_t L_ZUSATZZAHL = 0;
-  std::int32_t L_GEWINN_HOEHE = 0;
-  std::int32_t L_RAUS = 0;
-  std::int32_t L_DURCHGANG = 0;
-  std::int32_t L_Z_R = 0;
-  std::int32_t L_Z_T_Z = 0;
-
   // Screens, waits and views.
   std::string X_PFAD;
   Picture W_BMP1;
@@ -117,8 +109,6 @@ struct GameState {
 
   // Counters and work variables shared by several procedures.
   std::int32_t L_SPIELER = 0;
-  std::int32_t L_MENGE = 0;
-  std::int32_t L_Z = 0;
 };
 
 // A player's wins per class, in class order from L_DREI to L_SECHSS.

@@ -65,10 +65,14 @@ class Lotto : public GameState {
   // --- Counting the hits of every player and row -----------------------------
   void P_ZAHLEN_VERGLEICHEN();
   void P_AUSWERTUNG();
-  void P_ZUSATZ_ZAHL();
+  // Whether the partial system's row names the player's tip number that is
+  // the bonus number.
+  bool P_ZUSATZ_ZAHL(int player, int row) const;
 
   // --- Booking the wins and sounding their signals ---------------------------
-  void P_GEWINN_BERECHNUNG();
+  // Books the win of a player's hits, the bonus number among them or not,
+  // and returns its amount.
+  std::int32_t P_GEWINN_BERECHNUNG(int player, int hits, bool bonus);
   void P_PFEIFE_FUENF();
   void P_PFEIFE_FUENFZ();
   void P_PFEIFE_SECHS();
