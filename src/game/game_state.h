@@ -1,9 +1,12 @@
-// GameState: every variable of the game under its own name. The first letter
-// gives the type: L an integer, C an 8-bit value, D a double, X a text in code
-// page 1252, W a picture; arrays count from 1. Integers are 32-bit, except
-// what grows with every draw: the draw counter, the period, the years, the
-// draws in the win histories, the class counters and the number frequencies
-// are 64-bit, so no run however long can wrap them.
+// GameState: every variable of the game that lasts from one procedure to the
+// next, under its own name; counters, positions and typed text are locals of
+// the procedures, and what one hands another is a parameter or a result.
+// The first letter gives the type: L an integer, C an 8-bit value, D a
+// double, X a text in code page 1252, W a picture; arrays count from 1.
+// Integers are 32-bit, except what grows with every draw: the draw counter,
+// the period, the years, the draws in the win histories, the class counters
+// and the number frequencies are 64-bit, so no run however long can wrap
+// them.
 #pragma once
 
 #include <array>
@@ -106,9 +109,6 @@ struct GameState {
   std::string X_DAT;
   std::string X_DATS;
   std::string X_MENGE_SY_ZAHLEN;
-
-  // Counters and work variables shared by several procedures.
-  std::int32_t L_SPIELER = 0;
 };
 
 // A player's wins per class, in class order from L_DREI to L_SECHSS.

@@ -1,7 +1,7 @@
 // Lotto: the program. It is the game state, and its member functions are the
-// procedures of the game under their own names; they take no arguments and
-// talk to each other through the state, and to the machine through
-// Primitives. Each is defined in the folder of its subsystem.
+// procedures of the game under their own names; they share what lasts
+// through the state, take and return what one call needs, and talk to the
+// machine through Primitives. Each is defined in the folder of its subsystem.
 #pragma once
 
 #include <exception>
@@ -87,7 +87,7 @@ class Lotto : public GameState {
   // A message in the field at the top right, filling it up to its edge.
   void drawMessage(int x, std::string_view text);
   void P_TREFFER_PRINTEN();
-  void P_PROZ_ENT();
+  void P_PROZ_ENT(int player);
   // P_TREFFER_PRINTEN in two halves, for a run that draws only what can be
   // seen: bringing stakes, balance and percentage up to date, then drawing.
   void updatePanelValues();

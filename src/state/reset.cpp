@@ -21,7 +21,6 @@ void Lotto::P_V_AR_LOESCHEN() {
   L_W = 0;
   L_ZIEHUNG = 0;
   L_ANZAHL_SPIELWOCHEN = 0;
-  L_SPIELER = 0;
   C_SPIEL_BEGONNEN = 0;
 }
 
