@@ -194,9 +194,7 @@ TEST_F(PrintingTheSheet, PrintsTheChosenPlayersSheetAndClosesThePort) {
   EXPECT_EQ(printed[9], "     Gewinnchance: 12%");
   EXPECT_EQ(printed[21], "     3 er                  1 : 2");
   EXPECT_EQ(lotto.L_JAHRE, 1);
-  EXPECT_EQ(lotto.L_SPIELER, 0);  // the work variables are left empty
   EXPECT_EQ(lotto.L_PROZENT, 0);
-  EXPECT_EQ(lotto.X_A, "");
 
   answerPrompts(2);
   lotto.P_AUSWAHL(MenuEntry::kPrint);  // a second sheet is a second printing session: the port was closed
@@ -231,7 +229,6 @@ TEST_F(PrintingTheSheet, APlayerAboveTheNumberOfPlayersIsRefused) {
   ASSERT_EQ(io.alerts().size(), 3u);
   EXPECT_EQ(io.alerts()[2], (Alert{2, " |  Verarschen kann ich mich selber...| ", 1, "Ab"}));
   EXPECT_TRUE(io.printed().empty());
-  EXPECT_EQ(lotto.L_SPIELER, 0);
 }
 
 TEST_F(PrintingTheSheet, BeforeAGameOnlyTheRefusalIsShown) {
@@ -254,7 +251,6 @@ TEST_F(PrintingTheSheet, AFailingPrinterShowsTheStopMessageAndChangesNothing) {
   EXPECT_EQ(lotto.D_GEWINN(1), 12.5);
   EXPECT_EQ(lotto.L_DREI(1), 40);
   EXPECT_EQ(lotto.C_SPIEL_BEGONNEN, 1);
-  EXPECT_EQ(lotto.L_SPIELER, 0);
 
   answerPrompts(1);
   lotto.P_AUSWAHL(MenuEntry::kPrint);  // the port was given up: the next sheet prints whole

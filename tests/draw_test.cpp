@@ -31,7 +31,6 @@ TEST_F(Draws, SevenDifferentNumbersInDrawingOrderAndASuperzahlFrom1To10) {
     ASSERT_GE(lotto.L_SUPERZAHL, 1);
     ASSERT_LE(lotto.L_SUPERZAHL, 10);
     ASSERT_EQ(after - before, 7);
-    ASSERT_EQ(lotto.L_ZAHLEN, 0);
   }
 }
 
@@ -81,8 +80,6 @@ TEST_F(Draws, TypedNumbersAreAskedAgainWhenOutOfRangeOrDoubled) {
   const std::array<int, 7> expected = {7, 17, 8, 9, 10, 11, 40};
   for (int k = 1; k <= 7; ++k) EXPECT_EQ(lotto.L_LOTTO_ZAHL(k), expected[static_cast<std::size_t>(k - 1)]);
   EXPECT_EQ(lotto.L_SUPERZAHL, 3);
-  EXPECT_EQ(lotto.L_ZAHL, 0);
-  EXPECT_EQ(lotto.X_Z, "");
   EXPECT_TRUE(io.scriptDone());
   for (int z = 1; z <= 49; ++z) EXPECT_EQ(lotto.L_GEZ_LOTTO_ZAHLEN(z), 0) << "typed draws are not counted";
 }

@@ -59,40 +59,19 @@ void compareLiterally(Lotto& game) {
       for (int p = 1; p <= game.L_ANZAHL; ++p)
         for (int m = 1; m <= game.L_MENGE_SY_ZAHLEN; ++m)
           if (game.L_LOTTO_ZAHL(d) == game.L_TIP_ZAHLEN(p, m)) ++game.L_TREFFER(p);
-    game.L_DURCHGANG = 0;
-    game.L_SPIELER = 0;
     game.P_AUSWERTUNG();
     return;
   }
-  for (int r = 1; r <= game.L_SYS_REIHEN; ++r) {
-    game.L_Z_R = r;
+  for (int r = 1; r <= game.L_SYS_REIHEN; ++r)
     for (int p = 1; p <= game.L_ANZAHL; ++p) {
-      game.L_SPIELER = p;
+      int hits = 0;
       for (int d = 1; d <= 6; ++d)
         for (int j = 1; j <= 6; ++j) {
           const int k = game.L_SYS_ZAHLEN(j, r);
-          if (k >= 1 && k <= game.L_MENGE_SY_ZAHLEN && game.L_LOTTO_ZAHL(d) == game.L_TIP_ZAHLEN(p, k))
-            ++game.L_TREFFER(p);
+          if (k >= 1 && k <= game.L_MENGE_SY_ZAHLEN && game.L_LOTTO_ZAHL(d) == game.L_TIP_ZAHLEN(p, k)) ++hits;
         }
-      game.P_GEWINN_BERECHNUNG();
+      game.P_GEWINN_BERECHNUNG(p, hits, game.P_ZUSATZ_ZAHL(p, r));
     }
-    game.L_TREFFER.renew();
-  }
-  game.L_Z_R = game.L_SYS_REIHEN;
-  game.L_DURCHGANG = 0;
-  game.L_SPIELER = 0;
-}
-
-// Besides the results, the work variables as the last booking leaves them.
-void expectSameState(const Lotto& fast, const Lotto& literal) {
-  expectSameResults(fast, literal);
-  EXPECT_EQ(fast.L_ZUSATZZAHL, literal.L_ZUSATZZAHL);
-  EXPECT_EQ(fast.L_SPIELER, literal.L_SPIELER);
-  EXPECT_EQ(fast.L_Z_R, literal.L_Z_R);
-  EXPECT_EQ(fast.L_Z_T_Z, literal.L_Z_T_Z);
-  EXPECT_EQ(fast.L_Z, literal.L_Z);
-  EXPECT_EQ(fast.L_MENGE, literal.L_MENGE);
-  EXPECT_EQ(fast.L_RAUS, literal.L_RAUS);
 }
 
 TEST(EvaluationReference, TheRunsEvaluationDoesWhatTheLiteralComparisonDoes) {
@@ -119,7 +98,7 @@ TEST(EvaluationReference, TheRunsEvaluationDoesWhatTheLiteralComparisonDoes) {
       }
       fast.P_ZAHLEN_VERGLEICHEN();
       compareLiterally(literal);
-      expectSameState(fast, literal);
+      expectSameResults(fast, literal);
       EXPECT_EQ(playedSignals(fastIo), playedSignals(literalIo));
       if (HasFailure()) return;  // the first differing draw tells the story
     }

@@ -107,8 +107,6 @@ TEST_F(Evaluation, FullSystemBooksTheBestClassOnceAndPaysEveryRow) {
     if (!bigWin) {
       EXPECT_EQ(lotto.L_SECHSERS(1, 1) + lotto.L_SECHSER(1, 1), 0);
     }
-    EXPECT_EQ(lotto.L_SPIELER, 0);
-    EXPECT_EQ(lotto.L_ZUSATZZAHL, 0);
   }
 }
 

@@ -102,8 +102,6 @@ TEST_F(GameRun, TypedPeriodsOutOfRangeAreAskedAgain) {
     for (const std::string& line : c.lines) io.type(line);
     lotto.P_ZEITEINGABE();
     EXPECT_EQ(lotto.L_ANZAHL_SPIELWOCHEN, c.period);
-    EXPECT_EQ(lotto.L_Z, 0);
-    EXPECT_EQ(lotto.X_Z, "");
     EXPECT_TRUE(io.scriptDone());
   }
 }
@@ -223,7 +221,6 @@ TEST_F(GameRun, SchnellShowsThePanelOncePerSpaceAfterTheNextDraw) {
     lotto.P_AUSWAHL(MenuEntry::kNewGame);
     // Each panel draws the costs line twice: blanks, then the value.
     EXPECT_EQ(textsAt(20, 340), 2 * c.panels);
-    EXPECT_EQ(lotto.L_PP, 0);
     EXPECT_TRUE(io.scriptDone());
   }
 }
@@ -275,7 +272,6 @@ TEST_F(GameRun, LeftClickShowsTheWinHistoryPageByPage) {
   expected.push_back(86);
   EXPECT_EQ(lines, expected);
   EXPECT_EQ(lotto.L_ZIEHUNG, 21);
-  EXPECT_EQ(lotto.L_I, 0);
   EXPECT_EQ(io.screenText(370, 8, 35), " Bitte im Menü auswählen !         ");
   EXPECT_EQ(io.screenText(20, 8, 10), "21 Ziehung");
 }
@@ -380,9 +376,6 @@ TEST_P(LazyDrawing, EndsAsIfEveryDrawWereShown) {
   EXPECT_EQ(lazy.D_SALDO, eager.D_SALDO);
   EXPECT_EQ(lazy.L_PROZENT, eager.L_PROZENT);
   EXPECT_EQ(playedSignals(lazyIo), playedSignals(eagerIo));
-  EXPECT_EQ(lazy.L_ZUSATZZAHL, eager.L_ZUSATZZAHL);
-  EXPECT_EQ(lazy.L_SPIELER, eager.L_SPIELER);
-  EXPECT_EQ(lazy.L_Z_R, eager.L_Z_R);
   Count big = 0;  // wins of every kind
   for (int p = 1; p <= lazy.L_ANZAHL; ++p) big += lazy.L_FUENF(p) + lazy.L_FUENFZ(p) + lazy.L_SECHS(p);
   if (!typed(setup.played) || setup.played == Played::kTypedBigWinOnPartialSystem) {

@@ -148,9 +148,8 @@ TEST_F(GameScreen, PercentageDividesTheStakesFirst) {
   EXPECT_EQ(io.screenText(20, 340, 9), "13.75 DM ");
   EXPECT_EQ(io.screenText(80, 292, 5), "239% ");
   EXPECT_EQ(lotto.L_PROZENT, 239);
-  lotto.L_SPIELER = 1;
   lotto.L_ZIEHUNG = 100;
-  lotto.P_PROZ_ENT();
+  lotto.P_PROZ_ENT(1);
   EXPECT_EQ(lotto.L_JAHRE, 1);
   EXPECT_EQ(lotto.L_PROZENT, 239);  // from the stakes of the last panel
 }

@@ -57,7 +57,6 @@ TEST_F(Information, RefusedBeforeAGameAndWithoutWins) {
   lotto.P_AUSWAHL(MenuEntry::kOdds);
   EXPECT_EQ(io.takeAlerts(), (std::vector<Alert>{{1, " Das Spiel hat noch nicht begonnen !", 1, "OK"},
                                                  {1, " Tut mir Leid, noch keine Gewinne !", 1, "OK"}}));
-  EXPECT_EQ(lotto.L_I, 0);
 }
 
 TEST_F(Information, OddsOpenForAnyClassAndTheScreenComesBack) {
@@ -94,8 +93,17 @@ TEST_F(Information, RightButtonLeavesWithoutAView) {
   io.click(300, 300, 2);
   lotto.P_AUSWAHL(MenuEntry::kWins);
   EXPECT_TRUE(io.takeAlerts().empty());
-  EXPECT_EQ(lotto.L_I, 1);  // the request stays for the next information mode
   EXPECT_NE(io.screenText(340, 8, 5), "Info:");
+  // The request stays: the next information shows the wins without asking.
+  io.click(50, 35);
+  io.answer(2);  // "6 er"
+  io.click(300, 300);
+  lotto.P_INFORMATION(0);
+  EXPECT_TRUE(io.scriptDone());
+  const std::vector<Alert> alerts = io.takeAlerts();
+  ASSERT_EQ(alerts.size(), 1u);
+  EXPECT_EQ(alerts[0].buttons, "5 er m.Zz.|6 er| 6 er m.SZ");  // the history's choice, not the view's
+  EXPECT_EQ(drawnAt(io, 170, 60).text, "Sechser");
 }
 
 }  // namespace

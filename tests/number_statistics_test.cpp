@@ -55,9 +55,6 @@ TEST_F(NumberStatistics, NumbersStandAtTheirRowsAndCountsEndAtTheColumnEdge) {
     EXPECT_EQ(shown.foreground, kDarkRed);
     EXPECT_EQ(shown.background, kLightGrey);
   }
-  EXPECT_EQ(lotto.L_Z, 0);
-  EXPECT_EQ(lotto.L_P, 0);
-  EXPECT_EQ(lotto.L_P1, 0);
 }
 
 // The view of counts that billions of draws bring, as it stands while it

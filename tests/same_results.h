@@ -1,5 +1,5 @@
-// Two games that must have booked the same: counters, histories, winnings,
-// the hits of the last draw and the amount of the last booking.
+// Two games that must have booked the same: counters, histories, winnings
+// and the hits of the last draw.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -19,7 +19,6 @@ inline void expectSameResults(const GameState& a, const GameState& b) {
   EXPECT_EQ(a.L_SECHSERS, b.L_SECHSERS);
   EXPECT_EQ(a.D_GEWINN, b.D_GEWINN);
   EXPECT_EQ(a.L_TREFFER, b.L_TREFFER);
-  EXPECT_EQ(a.L_GEWINN_HOEHE, b.L_GEWINN_HOEHE);
 }
 
 // Two runs that must have played the same: besides the bookings, the draw

@@ -56,22 +56,22 @@ TEST_F(Screens, WaitIgnoresKeysWithoutACharacter) {
   io.key(0x4800);  // cursor up
   io.key(0x3B00);  // F1
   io.key(kKeySpace);
-  lotto.P_MAUS();
-  EXPECT_EQ(lotto.L_PP, kKeySpace);
-  EXPECT_EQ(lotto.L_K, 0);
+  const Click click = lotto.P_MAUS();
+  EXPECT_EQ(click.key, kKeySpace);
+  EXPECT_EQ(click.buttons, 0);
   EXPECT_EQ(io.pausedTicks(), 10);
   EXPECT_TRUE(io.scriptDone());
 }
 
 TEST_F(Screens, WaitLeavesPointerAndButtons) {
   io.press(2, 123, 45);
-  lotto.P_MAUS();
-  EXPECT_EQ(lotto.L_K, 2);
-  EXPECT_EQ(lotto.L_X, 123);
-  EXPECT_EQ(lotto.L_Y, 45);
+  const Click click = lotto.P_MAUS();
+  EXPECT_EQ(click.buttons, 2);
+  EXPECT_EQ(click.position.x, 123);
+  EXPECT_EQ(click.position.y, 45);
+  EXPECT_EQ(click.key, 0);
   // Still held: the next wait ends as soon as its first pause is over.
-  lotto.P_MAUS();
-  EXPECT_EQ(lotto.L_K, 2);
+  EXPECT_EQ(lotto.P_MAUS().buttons, 2);
 }
 
 TEST_F(Screens, SavedScreenComesBack) {

@@ -91,7 +91,6 @@ TEST(StartUp, TheMenuBarShowsTheMenuTextsUpToTheirEnd) {
   EXPECT_EQ(io.menu(), lotto.X_ARRAY);
   EXPECT_EQ(io.menu()[0], " Datei ");
   EXPECT_EQ(io.menu()[30], "");  // the end mark is not shown
-  EXPECT_EQ(lotto.L_I, 0);
 }
 
 // An entry, its text in the menu, the answers that lead its action to where

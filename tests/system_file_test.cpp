@@ -88,7 +88,6 @@ TEST_F(SystemFiles, ATypedSystemIsCheckedSavedAndLoadedAgain) {
   EXPECT_EQ(lotto.C_TIPZ_GELADEN, 0);
   EXPECT_EQ(lotto.L_TIP_ZAHLEN.rows(), 2);
   EXPECT_EQ(lotto.L_TIP_ZAHLEN.columns(), 8);
-  EXPECT_EQ(lotto.L_Z_R, 0);
 
   // The screen: the last heading, a place asked again shows only its last answer, the status line.
   EXPECT_EQ(io.screenText(119, 96, 56), "Bitte geben Sie die 6 Zahlen der 3.ten System-Reihe ein.");

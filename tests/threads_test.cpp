@@ -75,8 +75,6 @@ TEST_P(Threads, OneTwoAndAllThreadsPlayTheSameGame) {
     SeededGame run(threads, GetParam());
     for (const std::int32_t period : kPeriods) run.playTo(period);
     expectSamePlay(run.game, alone.game);
-    EXPECT_EQ(run.game.L_ZUSATZZAHL, alone.game.L_ZUSATZZAHL);
-    EXPECT_EQ(run.game.L_Z_R, alone.game.L_Z_R);
     EXPECT_EQ(playedSignals(run.io), playedSignals(alone.io));
   }
 }

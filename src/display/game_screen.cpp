@@ -54,37 +54,32 @@ void Lotto::drawMessage(int x, std::string_view text) {
 }
 
 void Lotto::P_BILDSCHIRM() {
-  for (L_SPIELER = 1; L_SPIELER <= L_ANZAHL && L_SPIELER <= kMaxPlayers; ++L_SPIELER) {
-    L_POS2 = kColumnOffset * (L_SPIELER - 1);
+  for (int player = 1; player <= L_ANZAHL && player <= kMaxPlayers; ++player) {
+    const int column = kColumnOffset * (player - 1);
     io.SET_COLOR(C_ROT);
-    io.DRAW_TEXT(L_POS2 + 15, 30, fittedText(X_NAME(L_SPIELER), L_POS2 + 15, kTipBoxRight[L_SPIELER - 1]));
+    io.DRAW_TEXT(column + 15, 30, fittedText(X_NAME(player), column + 15, kTipBoxRight[player - 1]));
     io.SET_COLOR(0);
-    for (int label = 0; label < 7; ++label) io.DRAW_TEXT(L_POS2 + 20, 175 + 16 * label, kClassLabels[label]);
+    for (int label = 0; label < 7; ++label) io.DRAW_TEXT(column + 20, 175 + 16 * label, kClassLabels[label]);
     io.SET_COLOR(C_H_ROT);
-    io.DRAW_TEXT(L_POS2 + 20, 292, "Gewinn:");
-    io.DRAW_TEXT(L_POS2 + 20, 324, "Kosten:");
-    io.DRAW_TEXT(L_POS2 + 20, 356, "Saldo:");
+    io.DRAW_TEXT(column + 20, 292, "Gewinn:");
+    io.DRAW_TEXT(column + 20, 324, "Kosten:");
+    io.DRAW_TEXT(column + 20, 356, "Saldo:");
     io.SET_COLOR(0);
     io.SET_COLOR(C_BLAU);
-    L_POS1 = 0;
-    L_POSH = 0;
-    L_Z = 0;
-    for (L_MENGE = 1; L_MENGE <= L_MENGE_SY_ZAHLEN && L_TIP_ZAHLEN.contains(L_SPIELER, L_MENGE); ++L_MENGE) {
-      io.DRAW_TEXT(L_POS2 + 13 + L_POS1, 45 + L_POSH, std::to_string(L_TIP_ZAHLEN(L_SPIELER, L_MENGE)));
-      L_POS1 += 19;
-      if (++L_Z == 7) {
-        L_Z = 0;
-        L_POS1 = 0;
-        L_POSH += 15;
+    // Seven numbers to a line.
+    int x = 0;
+    int y = 0;
+    int inLine = 0;
+    for (int position = 1; position <= L_MENGE_SY_ZAHLEN && L_TIP_ZAHLEN.contains(player, position); ++position) {
+      io.DRAW_TEXT(column + 13 + x, 45 + y, std::to_string(L_TIP_ZAHLEN(player, position)));
+      x += 19;
+      if (++inLine == 7) {
+        inLine = 0;
+        x = 0;
+        y += 15;
       }
     }
   }
-  L_SPIELER = 0;
-  L_POSH = 0;
-  L_POS1 = 0;
-  L_POS2 = 0;
-  L_MENGE = 0;
-  L_Z = 0;
 }
 
 }  // namespace lotto

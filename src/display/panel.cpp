@@ -101,9 +101,9 @@ void Lotto::P_TREFFER_PRINTEN() {
   drawPanel();
 }
 
-void Lotto::P_PROZ_ENT() {
+void Lotto::P_PROZ_ENT(int player) {
   L_JAHRE = L_ZIEHUNG / kDrawsPerYear;
-  L_PROZENT = D_GEWINN(L_SPIELER) >= kPercentFrom ? returnPercent(D_GEWINN(L_SPIELER), D_KOSTEN(L_SPIELER)) : 0;
+  L_PROZENT = D_GEWINN(player) >= kPercentFrom ? returnPercent(D_GEWINN(player), D_KOSTEN(player)) : 0;
 }
 
 }  // namespace lotto

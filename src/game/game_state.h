@@ -1,9 +1,12 @@
-// GameState: every variable of the game under its own name. The first letter
-// gives the type: L an integer, C an 8-bit value, D a double, X a text in code
-// page 1252, W a picture; arrays count from 1. Integers are 32-bit, except
-// what grows with every draw: the draw counter, the period, the years, the
-// draws in the win histories, the class counters and the number frequencies
-// are 64-bit, so no run however long can wrap them.
+// GameState: every variable of the game that lasts from one procedure to the
+// next, under its own name; counters, positions and typed text are locals of
+// the procedures, and what one hands another is a parameter or a result.
+// The first letter gives the type: L an integer, C an 8-bit value, D a
+// double, X a text in code page 1252, W a picture; arrays count from 1.
+// Integers are 32-bit, except what grows with every draw: the draw counter,
+// the period, the years, the draws in the win histories, the class counters
+// and the number frequencies are 64-bit, so no run however long can wrap
+// them.
 #pragma once
 
 #include <array>
@@ -98,55 +101,14 @@ struct GameState {
   Array1<double, kMaxPlayers> D_SALDO;
   std::int32_t L_PROZENT = 0;
 
-  // Evaluation work variables.
-  std::int32_t L_ZUSATZZAHL = 0;
-  std::int32_t L_GEWINN_HOEHE = 0;
-  std::int32_t L_RAUS = 0;
-  std::int32_t L_DURCHGANG = 0;
-  std::int32_t L_Z_R = 0;
-  std::int32_t L_Z_T_Z = 0;
-
   // Screens, waits and views.
   std::string X_PFAD;
-  Picture W_A;
   Picture W_BMP1;
-  std::int32_t L_PP = 0;
-  std::int32_t L_X = 0;
-  std::int32_t L_Y = 0;
-  std::int32_t L_K = 0;
-  std::int32_t L_I = 0;
-  std::int32_t L_INFO = 0;
 
   // Files and printing.
   std::string X_DAT;
   std::string X_DATS;
   std::string X_MENGE_SY_ZAHLEN;
-  std::string X_ST_RING;
-  std::string X_S;
-  std::int32_t L_LAENGE = 0;
-  std::int32_t L_Z_Z = 0;
-  std::int32_t L_Z_SZ = 0;
-  std::string X_A;
-
-  // Counters and work variables shared by several procedures.
-  std::int32_t L_SPIELER = 0;
-  std::int32_t L_MENGE = 0;
-  std::int32_t L_ZAHL = 0;
-  std::int32_t L_ZAHLEN = 0;
-  std::int32_t L_Z = 0;
-  std::int32_t L_Z1 = 0;
-  std::int32_t L_NOCHMAL = 0;
-  std::int32_t L_A = 0;
-  std::int32_t L_D = 0;
-  std::int32_t L_T = 0;
-  std::int32_t L_P = 0;
-  std::int32_t L_P1 = 0;
-  std::int32_t L_POS = 0;
-  std::int32_t L_POSH = 0;
-  std::int32_t L_POSZ = 0;
-  std::int32_t L_POS1 = 0;
-  std::int32_t L_POS2 = 0;
-  std::string X_Z;
 };
 
 // A player's wins per class, in class order from L_DREI to L_SECHSS.

@@ -1,7 +1,7 @@
 // Lotto: the program. It is the game state, and its member functions are the
-// procedures of the game under their own names; they take no arguments and
-// talk to each other through the state, and to the machine through
-// Primitives. Each is defined in the folder of its subsystem.
+// procedures of the game under their own names; they share what lasts
+// through the state, take and return what one call needs, and talk to the
+// machine through Primitives. Each is defined in the folder of its subsystem.
 #pragma once
 
 #include <exception>
@@ -13,6 +13,14 @@
 #include "platform/primitives.h"
 
 namespace lotto {
+
+// What ended a wait: where the pointer was, the buttons held (1 left, 2
+// right, 3 both) and the key taken, 0 if none.
+struct Click {
+  Point position;
+  int buttons = 0;
+  int key = 0;
+};
 
 class Lotto : public GameState {
  public:
@@ -32,7 +40,7 @@ class Lotto : public GameState {
   // --- The title, the frame, the read-me and the wait for a click ------------
   void P_TITEL();
   void P_GR_BOX();
-  void P_MAUS();
+  Click P_MAUS();
   void P_MERK_SCHIRM1();
   void P_LIESMICH();
 
@@ -57,10 +65,14 @@ class Lotto : public GameState {
   // --- Counting the hits of every player and row -----------------------------
   void P_ZAHLEN_VERGLEICHEN();
   void P_AUSWERTUNG();
-  void P_ZUSATZ_ZAHL();
+  // Whether the partial system's row names the player's tip number that is
+  // the bonus number.
+  bool P_ZUSATZ_ZAHL(int player, int row) const;
 
   // --- Booking the wins and sounding their signals ---------------------------
-  void P_GEWINN_BERECHNUNG();
+  // Books the win of a player's hits, the bonus number among them or not,
+  // and returns its amount.
+  std::int32_t P_GEWINN_BERECHNUNG(int player, int hits, bool bonus);
   void P_PFEIFE_FUENF();
   void P_PFEIFE_FUENFZ();
   void P_PFEIFE_SECHS();
@@ -75,7 +87,7 @@ class Lotto : public GameState {
   // A message in the field at the top right, filling it up to its edge.
   void drawMessage(int x, std::string_view text);
   void P_TREFFER_PRINTEN();
-  void P_PROZ_ENT();
+  void P_PROZ_ENT(int player);
   // P_TREFFER_PRINTEN in two halves, for a run that draws only what can be
   // seen: bringing stakes, balance and percentage up to date, then drawing.
   void updatePanelValues();
@@ -92,8 +104,9 @@ class Lotto : public GameState {
   void P_TIPZAHLEN_LADEN();
 
   // --- A player's wins and odds, the drawn numbers, the printed sheet --------
-  void P_INFORMATION();
-  void P_IN_FO();
+  // view: 1 the times of the wins, 2 the odds, 0 none chosen yet.
+  void P_INFORMATION(int view);
+  void P_IN_FO(int player, int view);
   void P_GEZOGENE_LOTTOZAHLEN();
   void P_DRUCKEN();
 
@@ -107,6 +120,9 @@ class Lotto : public GameState {
   Primitives& io;
 
  private:
+  // The view the menu asked for while no player was chosen: the next
+  // information shows it without asking.
+  int pendingView_ = 0;
   // Where the random draws come from, from the first on.
   DrawStream& drawStream();
   std::optional<DrawStream> drawStream_;

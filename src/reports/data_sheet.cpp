@@ -12,19 +12,16 @@ void Lotto::P_DRUCKEN() {
     io.ALERT_BOX(2, " |  Das Spiel hat noch nicht begonnen !| ", 1, "OK");
   } else {
     io.ALERT_BOX(2, " |  Achtung !!| |  Bitte den Drucker anschalten.... ", 1, "Danke");
-    L_SPIELER = io.ALERT_BOX(2, " |  Von welchem Spieler sollen die Daten ausgedruckt.| ", 0, " 1 | 2 | 3 | 4 ");
-    if (L_SPIELER < 1 || L_SPIELER > L_ANZAHL) {
+    const int player = io.ALERT_BOX(2, " |  Von welchem Spieler sollen die Daten ausgedruckt.| ", 0, " 1 | 2 | 3 | 4 ");
+    if (player < 1 || player > L_ANZAHL) {
       io.ALERT_BOX(2, " |  Verarschen kann ich mich selber...| ", 1, "Ab");
     } else {
-      P_PROZ_ENT();
+      P_PROZ_ENT(player);
       // Made before the first line goes out, so that running out of memory
       // for them leaves no sheet begun.
-      const std::vector<std::string> lines = dataSheetLines(dataSheetOf(*this, L_SPIELER));
+      const std::vector<std::string> lines = dataSheetLines(dataSheetOf(*this, player));
       try {
-        for (const std::string& line : lines) {
-          X_A = line;
-          io.PRINTER_LINE(X_A);
-        }
+        for (const std::string& line : lines) io.PRINTER_LINE(line);
         io.endPrinting();
       } catch (const PlatformError& error) {
         io.endPrinting();  // after a failure it only gives the printer up
@@ -33,8 +30,6 @@ void Lotto::P_DRUCKEN() {
     }
   }
   L_PROZENT = 0;
-  L_SPIELER = 0;
-  X_A.clear();
 }
 
 }  // namespace lotto

@@ -39,12 +39,11 @@ struct HistoryView {
   int clearTop;  // the page clear leaves the name line of this class standing
 };
 
-void showWinHistory(Lotto& game) {
+void showWinHistory(Lotto& game, int p) {
   game.L_W = game.io.ALERT_BOX(1,
                                "  Welche Gewinne möchten Sie sehen ?|  |    5 er mit Zusatzzahl|    die 6 er oder |  "
                                "  6 er mit Superzahl",
                                0, "5 er m.Zz.|6 er| 6 er m.SZ");
-  const int p = game.L_INFO;
   const HistoryView views[] = {
       {game.L_FUENFZ(p), game.L_FUENFERZ, "Fünfer mit Zusatzzahl.", 30},
       {game.L_SECHS(p), game.L_SECHSER, "Sechser", 30},
@@ -54,27 +53,26 @@ void showWinHistory(Lotto& game) {
   game.io.FILL_BOX(150, 30, 440, 420);
   // Wins beyond the capacity of the history were counted, not recorded.
   const Count shown = std::min<Count>(view.count, view.history.columns());
-  game.L_D = 0;
-  for (game.L_A = 1; game.L_A <= shown; ++game.L_A) {
-    ++game.L_D;
+  int line = 0;
+  for (int entry = 1; entry <= shown; ++entry) {
+    ++line;
     game.io.SET_COLOR(game.C_BLAU);
     drawNameLine(game, p);
     game.io.DRAW_TEXT(170, 60, view.title);
-    game.L_JAHRE = view.history(p, game.L_A) / kDrawsPerYear;
+    game.L_JAHRE = view.history(p, entry) / kDrawsPerYear;
     game.io.SET_COLOR(game.C_ROT);
-    game.io.DRAW_TEXT(170, 70 + 16 * game.L_D, "Im " + std::to_string(game.L_JAHRE) + " ten Jahr.");
-    if (game.L_D == kEntriesPerPage) {
+    game.io.DRAW_TEXT(170, 70 + 16 * line, "Im " + std::to_string(game.L_JAHRE) + " ten Jahr.");
+    if (line == kEntriesPerPage) {
       game.P_MAUS();
       game.io.SET_COLOR(0);
-      game.L_D = 0;
+      line = 0;
       game.io.FILL_BOX(150, view.clearTop, 440, 420);
     }
   }
   game.P_MAUS();
 }
 
-void showOdds(Lotto& game) {
-  const int p = game.L_INFO;
+void showOdds(Lotto& game, int p) {
   game.io.FILL_BOX(150, 30, 440, 390);
   game.io.SET_COLOR(game.C_BLAU);
   drawNameLine(game, p);
@@ -89,57 +87,48 @@ void showOdds(Lotto& game) {
 
 }  // namespace
 
-void Lotto::P_INFORMATION() {
+void Lotto::P_INFORMATION(int view) {
+  if (view != 0) pendingView_ = view;
   if (C_SPIEL_BEGONNEN != 1) {
     io.ALERT_BOX(1, " Das Spiel hat noch nicht begonnen !", 1, "OK");
   } else {
     io.SET_COLOR(0);
     P_TREFFER_PRINTEN();
     W_BMP1 = io.SAVE_AREA(0, 0, kCanvasWidth - 1, kCanvasHeight - 1);
-    L_K = 0;
-    L_Y = 0;
-    L_X = 0;
     io.SET_COLOR(C_ROT);
     drawMessage(340, "Info: Name anklicken  /  Rechts weiter");
     io.SET_COLOR(0);
+    int player = 0;
+    Click click;
     do {
-      L_INFO = 0;
-      P_MAUS();
-      if (L_K == 1) L_INFO = playerAt(L_X, L_Y, L_ANZAHL);
-    } while (L_K != 2 && L_INFO == 0);
-    if (L_K == 1 && L_X > 10 && L_X < 615 && L_Y > 28 && L_Y < 46) {
-      L_K = 0;
-      P_IN_FO();
+      click = P_MAUS();
+      player = click.buttons == 1 ? playerAt(click.position.x, click.position.y, L_ANZAHL) : 0;
+    } while (click.buttons != 2 && player == 0);
+    if (player != 0) {
+      P_IN_FO(player, pendingView_);
+      pendingView_ = 0;
     }
     P_MERK_SCHIRM1();
   }
-  L_INFO = 0;
-  L_K = 0;
-  L_X = 0;
-  L_Y = 0;
 }
 
-void Lotto::P_IN_FO() {
+void Lotto::P_IN_FO(int player, int view) {
   P_GR_BOX();
   io.PAUSE(5);
-  if (L_I == 0)
-    L_I = io.ALERT_BOX(1, "  Was möchten Sie sehen ?|  |    Zeitpunkt der Gewinne oder |    die Chancenauswertung", 0,
-                       "Gewinne| Chancen");
-  const ClassCounts wins = classCounts(*this, L_INFO);
+  if (view == 0)
+    view = io.ALERT_BOX(1, "  Was möchten Sie sehen ?|  |    Zeitpunkt der Gewinne oder |    die Chancenauswertung", 0,
+                        "Gewinne| Chancen");
+  const ClassCounts wins = classCounts(*this, player);
   const bool bigWins = wins[WinClass::kSixSuper] >= 1 || wins[WinClass::kSix] >= 1 || wins[WinClass::kFiveBonus] >= 1;
   const bool anyWin = std::ranges::any_of(wins, [](Count count) { return count >= 1; });
-  if (L_I == 1 && bigWins)
-    showWinHistory(*this);
-  else if (L_I == 2 && anyWin)  // the odds of every class with a win
-    showOdds(*this);
+  if (view == 1 && bigWins)
+    showWinHistory(*this, player);
+  else if (view == 2 && anyWin)  // the odds of every class with a win
+    showOdds(*this, player);
   else
     io.ALERT_BOX(1, " Tut mir Leid, noch keine Gewinne !", 1, "OK");
-  L_D = 0;
-  L_A = 0;
-  L_INFO = 0;
-  L_K = 0;
+  // The game run reads the buttons from here, not the choice of the history.
   L_W = 0;
-  L_I = 0;
   io.SET_COLOR(0);
 }
 

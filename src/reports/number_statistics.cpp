@@ -48,33 +48,24 @@ std::string countText(const NumberColumn& column, Count count) {
 }  // namespace
 
 void Lotto::P_GEZOGENE_LOTTOZAHLEN() {
-  L_Z = 0;
-  L_P = 0;
-  L_P1 = 0;
   W_BMP1 = io.SAVE_AREA(0, 0, kCanvasWidth - 1, kCanvasHeight - 1);
   P_GR_BOX();
   io.SET_LINE(0, 3);
   io.SET_FILL(8);
   io.FILL_BOX(20, 20, 602, 404);
-  for (L_Z = 1; L_Z <= 49; ++L_Z) {
-    ++L_P;
-    const NumberColumn& column = kColumns[(L_Z - 1) / kRowsPerColumn];
-    const std::string count = countText(column, L_GEZ_LOTTO_ZAHLEN(L_Z));
-    L_P1 = countOffset(column, count);
-    const int y = 40 + 15 * L_P;
+  for (int number = 1; number <= 49; ++number) {
+    const NumberColumn& column = kColumns[(number - 1) / kRowsPerColumn];
+    const std::string count = countText(column, L_GEZ_LOTTO_ZAHLEN(number));
+    const int y = 40 + 15 * ((number - 1) % kRowsPerColumn + 1);
     io.SET_COLOR(0);
-    io.DRAW_TEXT(numberX(L_Z), y, std::to_string(L_Z));
+    io.DRAW_TEXT(numberX(number), y, std::to_string(number));
     io.SET_COLOR(C_ROT);
-    io.DRAW_TEXT(column.countX + L_P1, y, count);
+    io.DRAW_TEXT(column.countX + countOffset(column, count), y, count);
     io.SET_COLOR(0);
-    if (L_P == kRowsPerColumn) L_P = 0;
   }
   P_MAUS();
   io.SET_LINE(0, 1);
   P_MERK_SCHIRM1();
-  L_Z = 0;
-  L_P = 0;
-  L_P1 = 0;
 }
 
 }  // namespace lotto

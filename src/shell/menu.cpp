@@ -133,12 +133,10 @@ void Lotto::P_AUSWAHL(MenuEntry entry) {
         P_DRUCKEN();
         break;
       case MenuEntry::kWins:
-        L_I = 1;
-        P_INFORMATION();
+        P_INFORMATION(1);
         break;
       case MenuEntry::kOdds:
-        L_I = 2;
-        P_INFORMATION();
+        P_INFORMATION(2);
         break;
       case MenuEntry::kDrawnNumbers:
         P_GEZOGENE_LOTTOZAHLEN();

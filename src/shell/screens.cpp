@@ -29,18 +29,18 @@ void Lotto::P_GR_BOX() {
   io.SET_BACK_COLOR(C_H_GRAU);
 }
 
-void Lotto::P_MAUS() {
+Click Lotto::P_MAUS() {
   io.PAUSE(5);
+  Click click;
   for (;;) {
-    L_PP = io.KEY_PRESSED();
-    const Point pointer = io.MOUSE_POSITION();
-    L_X = pointer.x;
-    L_Y = pointer.y;
-    L_K = io.MOUSE_BUTTONS();
-    if (L_K >= 1 || (L_PP & 0xFF) != 0) break;
+    click.key = io.KEY_PRESSED();
+    click.position = io.MOUSE_POSITION();
+    click.buttons = io.MOUSE_BUTTONS();
+    if (click.buttons >= 1 || (click.key & 0xFF) != 0) break;
     io.waitInput();
   }
   io.PAUSE(5);
+  return click;
 }
 
 void Lotto::P_MERK_SCHIRM1() { io.RESTORE_AREA(0, 0, W_BMP1); }

@@ -79,14 +79,13 @@ void Lotto::startUp() {
 }
 
 void Lotto::P_M_ENUE() {
-  L_I = 0;
+  std::size_t entry = 0;
   for (;;) {
-    X_ARRAY[static_cast<std::size_t>(L_I)] = kMenuTable[static_cast<std::size_t>(L_I)];
-    if (X_ARRAY[static_cast<std::size_t>(L_I)] == "XXX") break;
-    ++L_I;
+    X_ARRAY[entry] = kMenuTable[entry];
+    if (X_ARRAY[entry] == "XXX") break;
+    ++entry;
   }
-  X_ARRAY[static_cast<std::size_t>(L_I)] = "";
-  L_I = 0;
+  X_ARRAY[entry] = "";
 }
 
 void Lotto::P_ENDE() {

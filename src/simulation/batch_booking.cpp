@@ -43,8 +43,8 @@ void clearEntries(Table2<std::int64_t>& history, const Array1<Count, kMaxPlayers
       if (history.contains(p, static_cast<int>(k))) history(p, static_cast<int>(k)) = 0;
 }
 
-// What booking a big win changes but its work variables, to take back a
-// booking that failed half way.
+// What booking a big win changes besides the draw number and the hits, to
+// take back a booking that failed half way.
 struct BigWinBooking {
   explicit BigWinBooking(const GameState& state)
       : fives(state.L_FUENF),
@@ -129,13 +129,10 @@ void DrawBatch::bookRare(const RareDraw& rare) {
     game.L_TREFFER.renew();
     for (int p = 1; p <= players_; ++p)
       game.L_TREFFER(p) = static_cast<std::int32_t>((rare.hits >> (kByteBits * (p - 1))) & kByteMask);
-    game.L_DURCHGANG = 0;
-    game.L_SPIELER = 0;
     game.P_AUSWERTUNG();
     return;
   }
   bookRareRows();
-  // The work variables as the last row of the draw leaves them.
   LastDraw rows = rare.last;
   rows.drawn = false;
   writeLast(rows, rare.draw);
@@ -145,7 +142,6 @@ void DrawBatch::addCounts(const DrawCounts& counts) {
   Lotto& game = game_;
   for (int number = 1; number <= 49; ++number)
     game.L_GEZ_LOTTO_ZAHLEN(number) += counts.frequencies[static_cast<std::size_t>(number)];
-  bool searched = false;
   for (int p = 1; p <= players_; ++p) {
     const auto i = static_cast<std::size_t>(p - 1);
     std::int64_t winnings = 0;
@@ -162,18 +158,14 @@ void DrawBatch::addCounts(const DrawCounts& counts) {
       game.L_VIER(p) += counts.fours[i];
       winnings = plain * classAmount(WinClass::kThree) + counts.threesBonus[i] * classAmount(WinClass::kThreeBonus) +
                  counts.fours[i] * classAmount(WinClass::kFour);
-      searched |= counts.threes[i] != 0;
     }
     if (winnings != 0) game.D_GEWINN(p) += static_cast<double>(winnings);
   }
-  if (searched) {  // as P_ZUSATZ_ZAHL leaves them
-    game.L_Z_T_Z = 0;
-    game.L_Z = 0;
-  }
 }
 
-// The draw number, the numbers and the work variables as booking the last
-// draw leaves them.
+// The draw number, the numbers and the hits as booking the last draw leaves
+// them: a full system's stay until the next draw, a partial one's are zero
+// again after every row.
 void DrawBatch::writeLast(const LastDraw& last, Count draw) {
   Lotto& game = game_;
   game.L_ZIEHUNG = draw;
@@ -184,30 +176,10 @@ void DrawBatch::writeLast(const LastDraw& last, Count draw) {
     for (int p = 1; p <= players_; ++p) {
       const auto key = static_cast<std::size_t>((last.keys >> (kByteBits * (p - 1))) & (kLaneKeys - 1));
       game.L_TREFFER(p) = static_cast<std::int32_t>((key >> 1) & 7);
-      const auto winKey = static_cast<std::size_t>((last.winKeys >> (kByteBits * (p - 1))) & (kLaneKeys - 1));
-      if (last.won && fullClass_[winKey] >= 0) game.L_GEWINN_HOEHE = fullWin_[winKey];
     }
-    game.L_DURCHGANG = 0;
-    game.L_ZUSATZZAHL = 0;
-    game.L_RAUS = 0;
-    game.L_SPIELER = 0;
-    game.L_MENGE = 0;
     return;
   }
-  if (rows_ > 0 && players_ > 0) {
-    // What P_GEWINN_BERECHNUNG leaves for the last row of the last player.
-    const int lane = kNibbleBits * ((rows_ - 1) % kRowsPerWord);
-    const int hits = static_cast<int>((last.rowHits >> lane) & kNibbleMask);
-    const bool bonus = ((last.rowBonus >> lane) & kNibbleMask) != 0;
-    assert(hits <= kMostHits);
-    const BestClass best = bestClass(hits, bonus, players_ == game.L_SUPERZAHL);
-    game.L_GEWINN_HOEHE = best.wins ? classAmount(best.winClass) : 0;
-    game.L_ZUSATZZAHL = (hits == 3 || hits == 5) && bonus ? 1 : 0;
-    game.L_TREFFER.renew();
-  }
-  game.L_Z_R = rows_;
-  game.L_DURCHGANG = 0;
-  game.L_SPIELER = 0;
+  if (rows_ > 0 && players_ > 0) game.L_TREFFER.renew();
 }
 
 // The rows of five and six hits of the draw in L_LOTTO_ZAHL, rows first, as
@@ -234,11 +206,8 @@ void DrawBatch::bookRareRows() {
     std::uint64_t hits = 0;
     for (const int slot : slots)
       hits += rowLanes_[static_cast<std::size_t>(slot * stride + p * words_ + row / kRowsPerWord)];
-    game.L_Z_R = row + 1;
-    game.L_SPIELER = p + 1;
-    game.L_TREFFER(p + 1) = static_cast<std::int32_t>((hits >> (kNibbleBits * (row % kRowsPerWord))) & kNibbleMask);
-    game.P_GEWINN_BERECHNUNG();
-    game.L_TREFFER(p + 1) = 0;
+    const auto rowHits = static_cast<int>((hits >> (kNibbleBits * (row % kRowsPerWord))) & kNibbleMask);
+    game.P_GEWINN_BERECHNUNG(p + 1, rowHits, game.P_ZUSATZ_ZAHL(p + 1, row + 1));
   }
 }
 

@@ -45,7 +45,7 @@ DrawBatch::DrawBatch(Lotto& game, DrawStream* stream, const BigWinWatch* watch)
       const BestClass best = bestClass(hits, bonus, false);
       if (!best.wins || best.winClass >= WinClass::kFive) continue;
       const auto key = static_cast<std::size_t>(laneKey(hits, bonus));
-      // Outside 6..13 numbers P_GEWINN_BERECHNUNG leaves the class amount.
+      // Outside 6..13 numbers a full system wins the class amount once.
       const FullSystemRule rule = ruled ? fullSystemRule(n, hits, bonus) : FullSystemRule{1, 0};
       fullWin_[key] = classAmount(best.winClass) * rule.rows + rule.addend;
       fullClass_[key] = static_cast<std::int8_t>(best.winClass);
@@ -227,9 +227,6 @@ template <int Players, bool RandomDraws>
     }
 #pragma GCC unroll 4
     for (int p = 0; p < Players; ++p) ++counts.keys[p][(keys >> (kByteBits * p)) & (kLaneKeys - 1)];
-    const bool won = bytesAtLeast(hits, kFewestWinningHits) != 0;
-    last.winKeys = won ? keys : last.winKeys;
-    last.won |= won;
     last.keys = keys;
     last.evaluated = true;
   }
@@ -274,13 +271,10 @@ template <int Players, int Words, bool RandomDraws>
     std::uint64_t tipHits = 0;
     if (skip)
       for (std::size_t k = 0; k < 6; ++k) tipHits += tipLanes_[static_cast<std::size_t>(slots[k])];
-    std::uint64_t rare = 0, lastHits = 0, lastBonus = 0;
+    std::uint64_t rare = 0;
 #pragma GCC unroll 4
     for (int p = 0; p < Players; ++p) {
-      if (skip && ((tipHits >> (kByteBits * p)) & kByteMask) < kFewestWinningHits) {
-        lastHits = lastBonus = 0;
-        continue;
-      }
+      if (skip && ((tipHits >> (kByteBits * p)) & kByteMask) < kFewestWinningHits) continue;
       const std::uint64_t* base = lanes + p * words;
 #pragma GCC unroll 4
       for (int w = 0; w < words; ++w) {
@@ -298,12 +292,8 @@ template <int Players, int Words, bool RandomDraws>
         threesBonus[p] += std::popcount(three & bonus);
         fours[p] += std::popcount(four & ~(one | two));
         rare |= four & (one | two);
-        lastHits = hits;
-        lastBonus = bonusNamings;
       }
     }
-    last.rowHits = lastHits;
-    last.rowBonus = lastBonus;
     last.evaluated = true;
     if (rare != 0) [[unlikely]] {
       result.rare.push_back({draw, last, 0});

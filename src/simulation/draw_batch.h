@@ -7,8 +7,8 @@
 // the result is then merged into the game: the counts of the common classes
 // (3, 3 with bonus number, 4) added at once, each draw of the classes 5 and
 // above, which record and sound, booked in its turn by P_AUSWERTUNG and
-// P_GEWINN_BERECHNUNG themselves, and the last draw and work variables
-// written as booking every draw one by one leaves them. The common classes
+// P_GEWINN_BERECHNUNG themselves, and the last draw and hits written as
+// booking every draw one by one leaves them. The common classes
 // are counted in SWAR lanes: a byte per player of a full system holding
 // 2 T + Z (hits, bonus number among the numbers), a nibble per partial row
 // holding its hits.
@@ -58,7 +58,6 @@ struct Draw {
 inline void writeDraw(GameState& state, const Draw& draw) {
   for (int k = 1; k <= 7; ++k) state.L_LOTTO_ZAHL(k) = draw.numbers[static_cast<std::size_t>(k - 1)];
   state.L_SUPERZAHL = draw.superzahl;
-  state.L_ZAHLEN = 0;
 }
 
 inline constexpr int kMostHits = 6;
@@ -90,13 +89,9 @@ struct DrawCounts {
 // The last draw of some, as far as the state shows it.
 struct LastDraw {
   Draw draw;
-  bool drawn = false;          // a random draw
-  bool evaluated = false;      // booked among the common classes
-  bool won = false;            // full system: a common class was booked
-  std::uint64_t keys = 0;      // full system: the lanes of the last draw
-  std::uint64_t winKeys = 0;   // full system: those of the last draw with a win
-  std::uint64_t rowHits = 0;   // partial system: the last word of the last player
-  std::uint64_t rowBonus = 0;  // its bonus namings
+  bool drawn = false;      // a random draw
+  bool evaluated = false;  // booked among the common classes
+  std::uint64_t keys = 0;  // full system: the lanes of the last draw
 };
 
 // A draw of the classes 5 and above, booked by the procedures.

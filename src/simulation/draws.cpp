@@ -28,38 +28,33 @@ void Lotto::P_ZAHLEN_EINGABE() {
   io.FILL_BOX(80, 70, 550, 135);
   io.PRINT_AT(26, 6, "Bitte geben Sie die Lottozahlen ein.");
   io.NEW_LINE();
-  L_ZAHL = 0;
-  L_Z1 = 0;
   io.SET_FILL(8);
   io.FILL_BOX(80, 140, 550, 370);
-  for (L_ZAHL = 1; L_ZAHL <= 7; ++L_ZAHL) {
+  for (int place = 1; place <= 7; ++place) {
+    std::int32_t number = 0;
+    bool twice = false;
     do {
-      L_NOCHMAL = 0;
-      const std::string label = L_ZAHL <= 6 ? std::to_string(L_ZAHL) + ". Zahl" : "Zusatzzahl ";
+      const std::string label = place <= 6 ? std::to_string(place) + ". Zahl" : "Zusatzzahl ";
       do {
-        io.PRINT_AT(18, L_ZAHL + 9, label);
-        X_Z = io.INPUT_TEXT();
-        L_Z = leadingInteger(X_Z);
-      } while (L_Z < 1 || L_Z > 49);
-      for (L_Z1 = 1; L_Z1 <= L_ZAHL; ++L_Z1) {
-        if (L_Z == L_LOTTO_ZAHL(L_Z1)) {
-          L_NOCHMAL = 1;
+        io.PRINT_AT(18, place + 9, label);
+        number = leadingInteger(io.INPUT_TEXT());
+      } while (number < 1 || number > 49);
+      twice = false;
+      for (int earlier = 1; earlier <= place; ++earlier) {
+        if (number == L_LOTTO_ZAHL(earlier)) {
+          twice = true;
           io.ALERT_BOX(1, " |   Achtung !!! Zahl ist doppelt....", 0, "OK");
           break;
         }
       }
-    } while (L_NOCHMAL == 1);
-    L_LOTTO_ZAHL(L_ZAHL) = L_Z;
+    } while (twice);
+    L_LOTTO_ZAHL(place) = number;
   }
   do {
     io.PRINT_AT(18, 18, "Superzahl 0 - 9");
-    X_Z = io.INPUT_TEXT();
-    L_SUPERZAHL = leadingInteger(X_Z);
+    L_SUPERZAHL = leadingInteger(io.INPUT_TEXT());
   } while (L_SUPERZAHL < 0 || L_SUPERZAHL > 9);
   io.SET_LINE(0, 1);
-  X_Z = "";
-  L_Z = 0;
-  L_ZAHL = 0;
 }
 
 }  // namespace lotto

@@ -50,7 +50,6 @@ void Lotto::P_WIE_LANGE() {
   if (L_ZAHLEN_EINGABE == 1) P_ZAHLEN_EINGABE();
   do {
     L_ANZAHL_SPIELWOCHEN = 0;
-    L_PP = 0;
     switch (io.ALERT_BOX(1, " |   |               Welchen Zeitraum möchten Sie spielen...| ", 0,
                          "1 Ziehung|1 Jahr|1 Leben|Unendlich|Eingabe")) {
       case 1:
@@ -93,13 +92,9 @@ void Lotto::P_ZEITEINGABE() {
   io.SET_COLOR(C_ROT);
   do {
     io.PRINT_AT(26, 15, "");
-    X_Z = io.INPUT_TEXT();
-    L_Z = leadingInteger(X_Z);
-    L_ANZAHL_SPIELWOCHEN = L_Z;
-  } while (L_Z < 1 || L_Z > kMostTypedDraws);
+    L_ANZAHL_SPIELWOCHEN = leadingInteger(io.INPUT_TEXT());
+  } while (L_ANZAHL_SPIELWOCHEN < 1 || L_ANZAHL_SPIELWOCHEN > kMostTypedDraws);
   io.SET_COLOR(0);
-  L_Z = 0;
-  X_Z = "";
 }
 
 // Every draw is played and booked in full, but what nobody can see is drawn
@@ -129,21 +124,22 @@ void Lotto::P_SPIELEN() {
   bool readInput = true;    // at the first draw, and after a held button or a taken key
   bool inputTaken = false;  // after the draw just booked, not answered yet
   bool panelDrawn = false;
+  int key = 0;  // taken, not answered yet
 
   // The waiting key (in "Schnell") and the buttons; true if there are any.
   auto takeInput = [&] {
-    L_PP = L_SCHNELL == 2 ? io.KEY_PRESSED() : 0;
+    key = L_SCHNELL == 2 ? io.KEY_PRESSED() : 0;
     L_W = io.MOUSE_BUTTONS();
-    inputTaken = L_PP != 0 || L_W != 0;
+    inputTaken = key != 0 || L_W != 0;
     return inputTaken;
   };
   // The space bar shows the panel, the left button the information, the
   // right one asks whether to stop.
   auto answerInput = [&] {
-    if ((L_PP & 0xFF) == kKeySpace) P_TREFFER_PRINTEN();
-    L_PP = 0;
+    if ((key & 0xFF) == kKeySpace) P_TREFFER_PRINTEN();
+    key = 0;
     if (L_W == 1) {
-      P_INFORMATION();
+      P_INFORMATION(0);
     } else if (L_W == 2) {
       L_W = io.ALERT_BOX(1, "  Spiel abbrechen oder unterbrechen?", 1, "Nein|Ja");
       io.SET_MOUSE_POSITION(300, 360);

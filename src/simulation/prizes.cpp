@@ -42,24 +42,19 @@ void countWin(Lotto& game, WinClass winClass, int player) {
   }
 }
 
-void Lotto::P_GEWINN_BERECHNUNG() {
-  const int hits = L_TREFFER(L_SPIELER);
-  if (C_VOLL_SYS == 1) {
-    // The incoming amount of the best class becomes the win of all rows.
-    if (L_MENGE_SY_ZAHLEN < kFullSystemMin || L_MENGE_SY_ZAHLEN > kFullSystemMax || hits < 0 || hits > 6) return;
-    const FullSystemRule rule = fullSystemRule(L_MENGE_SY_ZAHLEN, hits, L_ZUSATZZAHL == 1);
-    L_GEWINN_HOEHE = L_GEWINN_HOEHE * rule.rows + rule.addend;
-    return;
+std::int32_t Lotto::P_GEWINN_BERECHNUNG(int player, int hits, bool bonus) {
+  const BestClass best = bestClass(hits, bonus, player == L_SUPERZAHL);
+  if (!best.wins) return 0;
+  countWin(*this, best.winClass, player);
+  std::int32_t amount = classAmount(best.winClass);
+  // A full system wins the amount of the best class in all its rows; outside
+  // 6..13 numbers it has no rule and wins the amount once.
+  if (C_VOLL_SYS == 1 && L_MENGE_SY_ZAHLEN >= kFullSystemMin && L_MENGE_SY_ZAHLEN <= kFullSystemMax) {
+    const FullSystemRule rule = fullSystemRule(L_MENGE_SY_ZAHLEN, hits, bonus);
+    amount = amount * rule.rows + rule.addend;
   }
-  L_ZUSATZZAHL = 0;
-  L_GEWINN_HOEHE = 0;
-  if (hits == 3 || hits == 5) P_ZUSATZ_ZAHL();
-  const BestClass best = bestClass(hits, L_ZUSATZZAHL == 1, L_SPIELER == L_SUPERZAHL);
-  if (best.wins) {
-    L_GEWINN_HOEHE = classAmount(best.winClass);
-    countWin(*this, best.winClass, L_SPIELER);
-  }
-  D_GEWINN(L_SPIELER) += L_GEWINN_HOEHE;
+  D_GEWINN(player) += amount;
+  return amount;
 }
 
 namespace {
@@ -67,10 +62,9 @@ namespace {
 // One signal: `groups` times the tones, one tick each, then a pause.
 template <std::size_t N>
 void playSignal(Lotto& game, const int (&tonesHz)[N], int groups) {
-  for (game.L_T = 1; game.L_T <= groups; ++game.L_T)
+  for (int group = 1; group <= groups; ++group)
     for (const int tone : tonesHz) game.io.SOUND(tone, 0);
   game.io.PAUSE(5);
-  game.L_T = 0;
 }
 
 }  // namespace

@@ -18,11 +18,9 @@ void Lotto::P_V_AR_LOESCHEN() {
   D_KOSTEN.renew();
   D_SALDO.renew();
   L_GEZ_LOTTO_ZAHLEN.renew();
-  L_A = 0;
   L_W = 0;
   L_ZIEHUNG = 0;
   L_ANZAHL_SPIELWOCHEN = 0;
-  L_SPIELER = 0;
   C_SPIEL_BEGONNEN = 0;
 }
 

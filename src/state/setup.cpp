@@ -41,57 +41,44 @@ void Lotto::P_WAHL_1() {
 void Lotto::P_NEUE_ZAHLEN() {
   io.SET_LINE(0, 3);
   P_TIPZAHLEN_LOESCHEN();
-  L_POS = 0;
-  L_POSH = 0;
-  L_POSZ = 0;
   io.SET_FILL(8);
   io.FILL_BOX(80, 70, 550, 135);
   io.PRINT_AT(25, 6, "      Bitte geben Sie Ihre Zahlen ein.");
-  do {
-    ++L_SPIELER;
+  for (int player = 1; player <= L_ANZAHL; ++player) {
     io.SET_FILL(8);
     io.FILL_BOX(80, 140, 550, 370);
-    io.PRINT_AT(17, 10, std::to_string(L_SPIELER) + ". Spieler,bitte Namen eingeben !");
+    io.PRINT_AT(17, 10, std::to_string(player) + ". Spieler,bitte Namen eingeben !");
     io.PRINT_AT(17, 12, "");
-    X_NAME(L_SPIELER) = io.EDIT_TEXT(kNameLength, X_NAME(L_SPIELER), {&kFieldSeparator, 1});
-    L_ZAHL = 0;
-    L_POSZ = 0;
-    L_POSH = 0;
-    L_POS = 0;
+    X_NAME(player) = io.EDIT_TEXT(kNameLength, X_NAME(player), {&kFieldSeparator, 1});
     io.FILL_BOX(80, 140, 550, 370);
-    do {
-      ++L_POSZ;
-      ++L_POSH;
-      ++L_ZAHL;
+    // The prompts fill columns of kPromptsPerColumn lines.
+    int column = 0;
+    int line = 0;
+    for (int position = 1; position <= L_MENGE_SY_ZAHLEN; ++position) {
+      ++line;
+      std::int32_t number = 0;
+      bool twice = false;
       do {
-        L_NOCHMAL = 0;
         do {
-          io.PRINT_AT(L_POS + 14, L_POSH + 9, std::to_string(L_ZAHL) + ". Zahl");
-          X_Z = io.INPUT_TEXT();
-          L_Z = leadingInteger(X_Z);
-        } while (L_Z < 1 || L_Z > 49);
-        for (L_Z1 = 1; L_Z1 <= L_ZAHL; ++L_Z1) {
-          if (L_TIP_ZAHLEN(L_SPIELER, L_Z1) == L_Z) {
-            L_NOCHMAL = 1;
+          io.PRINT_AT(column + 14, line + 9, std::to_string(position) + ". Zahl");
+          number = leadingInteger(io.INPUT_TEXT());
+        } while (number < 1 || number > 49);
+        twice = false;
+        for (int earlier = 1; earlier <= position; ++earlier) {
+          if (L_TIP_ZAHLEN(player, earlier) == number) {
+            twice = true;
             io.ALERT_BOX(1, " |   Achtung !!! Zahl ist doppelt....", 0, "OK");
             break;
           }
         }
-      } while (L_NOCHMAL == 1);
-      L_TIP_ZAHLEN(L_SPIELER, L_ZAHL) = L_Z;
-      if (L_POSZ == kPromptsPerColumn) {
-        L_POS += 13;
-        L_POSH = 0;
-        L_POSZ = 0;
+      } while (twice);
+      L_TIP_ZAHLEN(player, position) = number;
+      if (line == kPromptsPerColumn) {
+        column += 13;
+        line = 0;
       }
-    } while (L_ZAHL != L_MENGE_SY_ZAHLEN);
-  } while (L_SPIELER < L_ANZAHL);
-  L_POS = 0;
-  L_POSH = 0;
-  L_Z1 = 0;
-  L_ZAHL = 0;
-  L_Z = 0;
-  X_Z.clear();
+    }
+  }
   io.SET_LINE(0, 1);
   C_TIPZ_GELADEN = 1;
 }

@@ -38,7 +38,6 @@ void Lotto::P_SYSTEM_EINGEBEN() {
   X_S_YS_DATEI.discard();
   X_SYS_ZAHLEN.discard();
   L_SYS_ZAHLEN.discard();
-  L_Z_R = 0;
   io.SET_FILL(8);
   io.SET_LINE(0, 3);
   io.FILL_BOX(100, 60, 520, 310);
@@ -49,36 +48,35 @@ void Lotto::P_SYSTEM_EINGEBEN() {
   X_S_YS_DATEI.create(L_SYS_REIHEN + 1);
   X_SYS_ZAHLEN.create(kRowPlaces, L_SYS_REIHEN);
   L_SYS_ZAHLEN.create(kRowPlaces, L_SYS_REIHEN);
-  do {
+  for (int row = 1; row <= L_SYS_REIHEN; ++row) {
     io.SET_LINE(0, 3);
     io.FILL_BOX(100, 150, 520, 310);
-    ++L_Z_R;
     io.PRINT_AT(kQuestionColumn, 6,
-                "Bitte geben Sie die 6 Zahlen der " + std::to_string(L_Z_R) + ".ten System-Reihe ein.");
+                "Bitte geben Sie die 6 Zahlen der " + std::to_string(row) + ".ten System-Reihe ein.");
     io.NEW_LINE();
+    bool again = false;
     do {
-      L_Z_SZ = 1;
-      while (L_Z_SZ <= kRowPlaces) {
-        prompt(io, kPlaceColumn, L_Z_SZ + 9, std::to_string(L_Z_SZ) + ". Zahl eingeben ");
-        X_Z = io.INPUT_TEXT();
-        L_Z = leadingInteger(X_Z);
+      int place = 1;
+      while (place <= kRowPlaces) {
+        prompt(io, kPlaceColumn, place + 9, std::to_string(place) + ". Zahl eingeben ");
+        const std::int32_t position = leadingInteger(io.INPUT_TEXT());
         // A position names one of the N tip numbers; others are asked again.
-        if (L_Z < 1 || L_Z > L_MENGE_SY_ZAHLEN) continue;
-        L_NOCHMAL = 0;
-        for (L_Z1 = 1; L_Z1 <= kRowPlaces; ++L_Z1)
-          if (L_SYS_ZAHLEN(L_Z1, L_Z_R) == L_Z) L_NOCHMAL = 1;
-        if (L_NOCHMAL == 1) {
+        if (position < 1 || position > L_MENGE_SY_ZAHLEN) continue;
+        bool twice = false;
+        for (int other = 1; other <= kRowPlaces; ++other)
+          if (L_SYS_ZAHLEN(other, row) == position) twice = true;
+        if (twice) {
           io.ALERT_BOX(2, " |  Zahl ist Doppelt |  ", 0, "Nochmal");
           continue;
         }
-        L_SYS_ZAHLEN(L_Z_SZ, L_Z_R) = L_Z;
-        ++L_Z_SZ;
+        L_SYS_ZAHLEN(place, row) = position;
+        ++place;
       }
-      L_NOCHMAL = io.ALERT_BOX(2, " | |   Zahlen in Ordnung ?", 1, "OK|nochmal");
-      if (L_NOCHMAL == 2)
-        for (L_Z1 = 1; L_Z1 <= kRowPlaces; ++L_Z1) L_SYS_ZAHLEN(L_Z1, L_Z_R) = 0;
-    } while (L_NOCHMAL == 2);
-  } while (L_Z_R < L_SYS_REIHEN);
+      again = io.ALERT_BOX(2, " | |   Zahlen in Ordnung ?", 1, "OK|nochmal") == 2;
+      if (again)
+        for (int other = 1; other <= kRowPlaces; ++other) L_SYS_ZAHLEN(other, row) = 0;
+    } while (again);
+  }
   drawStatusLine(io, systemStatus(*this, false) + "  ");  // the entry's own line ends in eight blanks
   P_V_AR_LOESCHEN();
   P_TIPZAHLEN_LOESCHEN();
@@ -86,11 +84,6 @@ void Lotto::P_SYSTEM_EINGEBEN() {
   C_TIPZ_GELADEN = 0;
   C_SYS_EINGABE = 1;
   P_SYS_SPEICHERN();
-  L_Z_SZ = 0;
-  L_NOCHMAL = 0;
-  L_Z = 0;
-  L_Z_R = 0;
-  L_Z1 = 0;
 }
 
 }  // namespace lotto

@@ -27,17 +27,14 @@ void Lotto::P_S_YS_STRING() {
   X_S_YS_DATEI.create(L_SYS_REIHEN + 1);
   X_S_YS_DATEI(1) = X_MENGE_SY_ZAHLEN;
   X_SYS_ZAHLEN.create(kRowPlaces, L_SYS_REIHEN);
-  for (L_Z_R = 1; L_Z_R <= L_SYS_REIHEN; ++L_Z_R) {
-    for (L_Z_Z = 1; L_Z_Z <= kRowPlaces; ++L_Z_Z)
-      X_SYS_ZAHLEN(L_Z_Z, L_Z_R) = std::to_string(L_SYS_ZAHLEN(L_Z_Z, L_Z_R));
-    X_S_YS_DATEI(L_Z_R + 1) = lines[static_cast<std::size_t>(L_Z_R)];
+  for (int row = 1; row <= L_SYS_REIHEN; ++row) {
+    for (int place = 1; place <= kRowPlaces; ++place)
+      X_SYS_ZAHLEN(place, row) = std::to_string(L_SYS_ZAHLEN(place, row));
+    X_S_YS_DATEI(row + 1) = lines[static_cast<std::size_t>(row)];
   }
   io.SET_COLOR(C_ROT);
   drawMessage(370, "   Systemdatei ist abgespeichert !     ");
   io.SET_COLOR(0);
-  L_Z_Z = 0;
-  L_Z_R = 0;
-  X_ST_RING.clear();
 }
 
 void Lotto::P_SYSTEM_LADEN() {
@@ -71,16 +68,13 @@ void Lotto::P_S_YS_STRING_AUFTEILEN() {
   L_SYS_ZAHLEN.create(kRowPlaces, L_SYS_REIHEN);
   X_SYS_ZAHLEN.create(kRowPlaces, L_SYS_REIHEN);
   L_MENGE_SY_ZAHLEN = system.numberCount;
-  for (L_Z_R = 1; L_Z_R <= L_SYS_REIHEN; ++L_Z_R) {
-    const RowFields fields = systemRowFields(X_S_YS_DATEI(L_Z_R + 1));
-    for (L_Z_Z = 1; L_Z_Z <= kRowPlaces; ++L_Z_Z) {
-      X_SYS_ZAHLEN(L_Z_Z, L_Z_R) = fields[static_cast<std::size_t>(L_Z_Z - 1)];
-      L_SYS_ZAHLEN(L_Z_Z, L_Z_R) =
-          system.rows[static_cast<std::size_t>(L_Z_R - 1)][static_cast<std::size_t>(L_Z_Z - 1)];
+  for (int row = 1; row <= L_SYS_REIHEN; ++row) {
+    const RowFields fields = systemRowFields(X_S_YS_DATEI(row + 1));
+    for (int place = 1; place <= kRowPlaces; ++place) {
+      X_SYS_ZAHLEN(place, row) = fields[static_cast<std::size_t>(place - 1)];
+      L_SYS_ZAHLEN(place, row) = system.rows[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(place - 1)];
     }
   }
-  L_Z_R = 0;
-  L_Z_Z = 0;
   C_TIPZ_GELADEN = 0;
   C_VOLL_SYS = 0;
   C_SYS_EINGABE = 1;

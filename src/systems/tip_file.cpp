@@ -46,16 +46,14 @@ void Lotto::P_ST_RING() {
   }
   io.WRITE_LINES(X_DAT, lines);
   // The text copies follow only a file that was written.
-  for (L_SPIELER = 1; L_SPIELER <= L_ANZAHL; ++L_SPIELER) {
-    for (L_ZAHLEN = 1; L_ZAHLEN <= L_MENGE_SY_ZAHLEN; ++L_ZAHLEN)
-      X_TIP_ZAHLEN(L_SPIELER, L_ZAHLEN) = tipNumberText(L_TIP_ZAHLEN(L_SPIELER, L_ZAHLEN));
-    X_DA_TEI(L_SPIELER) = lines[static_cast<std::size_t>(L_SPIELER - 1)];
+  for (int player = 1; player <= L_ANZAHL; ++player) {
+    for (int position = 1; position <= L_MENGE_SY_ZAHLEN; ++position)
+      X_TIP_ZAHLEN(player, position) = tipNumberText(L_TIP_ZAHLEN(player, position));
+    X_DA_TEI(player) = lines[static_cast<std::size_t>(player - 1)];
   }
   io.SET_COLOR(C_ROT);
   drawMessage(370, "   Datei ist abgespeichert !       ");
   io.SET_COLOR(0);
-  L_ZAHLEN = 0;
-  L_SPIELER = 0;
 }
 
 void Lotto::P_TIPZAHLEN_LADEN() {
@@ -64,33 +62,32 @@ void Lotto::P_TIPZAHLEN_LADEN() {
   if (const auto read = io.READ_LINES(X_DAT, kMaxPlayers)) {
     const std::vector<std::string>& lines = *read;
     P_V_AR_LOESCHEN();
-    L_MENGE = static_cast<std::int32_t>(lines.size());
-    for (int line = 1; line <= L_MENGE; ++line) X_DA_TEI(line) = lines[static_cast<std::size_t>(line - 1)];
+    const auto lineCount = static_cast<std::int32_t>(lines.size());
+    for (int line = 1; line <= lineCount; ++line) X_DA_TEI(line) = lines[static_cast<std::size_t>(line - 1)];
     auto refuse = [&](const char* text) {
       io.ALERT_BOX(2, text, 1, " OK");
       P_B_OXEN();
       C_TIPZ_GELADEN = 0;
     };
-    if (L_MENGE != L_ANZAHL) {
+    if (lineCount != L_ANZAHL) {
       refuse(kWrongPlayerCount);  // names and tip numbers stay as they were
     } else {
       L_TIP_ZAHLEN.create(L_ANZAHL, kLoadedTipPositions);
       X_TIP_ZAHLEN.create(L_ANZAHL, kLoadedTipPositions);
-      L_ZAHL = 0;
-      for (L_SPIELER = 1; L_SPIELER <= L_ANZAHL; ++L_SPIELER) {
-        const TipLine line = parseTipLine(X_DA_TEI(L_SPIELER));
+      std::int32_t numberCount = 0;
+      for (int player = 1; player <= L_ANZAHL; ++player) {
+        const TipLine line = parseTipLine(X_DA_TEI(player));
         // A name only a file can hold is cut where a save could not read it back.
-        X_NAME(L_SPIELER) = line.name.substr(0, longestTipFileName(static_cast<std::size_t>(L_MENGE_SY_ZAHLEN)));
-        L_ZAHL = static_cast<std::int32_t>(line.fields.size());
+        X_NAME(player) = line.name.substr(0, longestTipFileName(static_cast<std::size_t>(L_MENGE_SY_ZAHLEN)));
+        numberCount = static_cast<std::int32_t>(line.fields.size());
         // Numbers beyond the table's positions are counted, not kept.
-        for (int position = 1; position <= L_ZAHL && position <= kLoadedTipPositions; ++position)
-          X_TIP_ZAHLEN(L_SPIELER, position) = line.fields[static_cast<std::size_t>(position - 1)];
+        for (int position = 1; position <= numberCount && position <= kLoadedTipPositions; ++position)
+          X_TIP_ZAHLEN(player, position) = line.fields[static_cast<std::size_t>(position - 1)];
       }
-      L_SPIELER = 0;
       // Only the last line's count is compared, as the file has no header.
       const auto numbers =
-          L_ZAHL == L_MENGE_SY_ZAHLEN ? usedTipNumbers(X_TIP_ZAHLEN, L_ANZAHL, L_MENGE_SY_ZAHLEN) : std::nullopt;
-      if (L_ZAHL != L_MENGE_SY_ZAHLEN) {
+          numberCount == L_MENGE_SY_ZAHLEN ? usedTipNumbers(X_TIP_ZAHLEN, L_ANZAHL, L_MENGE_SY_ZAHLEN) : std::nullopt;
+      if (numberCount != L_MENGE_SY_ZAHLEN) {
         refuse(kWrongNumberCount);
       } else if (!numbers) {
         refuse(kInvalidNumbers);
@@ -110,7 +107,6 @@ void Lotto::P_TIPZAHLEN_LADEN() {
   } else if (X_DAT.empty()) {
     io.ALERT_BOX(1, "Tipzahlen laden wurde abgebrochen !", 1, "OK");
   }
-  L_MENGE = 0;
 }
 
 }  // namespace lotto

@@ -317,7 +317,6 @@ TEST_F(Faults, APrinterThatTakesNothingGivesTheStopMessageAndLeavesTheGameAsItWa
   EXPECT_EQ(icons_.back(), QMessageBox::Critical);
   EXPECT_EQ(program_->L_ZIEHUNG, before.L_ZIEHUNG);
   EXPECT_EQ(program_->X_NAME(1), before.X_NAME(1));
-  EXPECT_EQ(program_->L_SPIELER, 0);
 }
 
 TEST_F(Faults, ClosingTheWindowWhileThePrinterTakesNothingEndsTheProgramWithZero) {

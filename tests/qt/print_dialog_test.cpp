@@ -178,7 +178,6 @@ TEST_F(PrintingWithoutAPort, TheDefaultPrinterOfThePrintServiceGetsTheSheetInOne
   EXPECT_EQ(sheet_[1], QString::fromUtf8("Datenblatt für Jürgen"));
   EXPECT_EQ(textRows(jobs[0]), sheet_);
   expectA4InAMonospacedFont(jobs[0]);
-  EXPECT_EQ(program_->L_SPIELER, 0);
 }
 
 TEST_F(PrintingWithoutAPort, APdfFileChosenInTheDialogHoldsTheSheetLineByLine) {
@@ -200,8 +199,6 @@ TEST_F(PrintingWithoutAPort, CancellingTheDialogPrintsNothingAndShowsNothing) {
   print([](QPrintDialog& dialog) { press(dialog, QDialogButtonBox::Cancel); });
   expectOnlyThePrompts();
   EXPECT_TRUE(cups_->documents().empty());
-  EXPECT_EQ(program_->L_SPIELER, 0);
-  EXPECT_EQ(program_->X_A, "");
 }
 
 TEST_F(PrintingWithoutAPort, AQueueThatRefusesJobsGivesTheStopMessage) {
@@ -213,7 +210,6 @@ TEST_F(PrintingWithoutAPort, AQueueThatRefusesJobsGivesTheStopMessage) {
   EXPECT_EQ(icons_[2], QMessageBox::Critical);
   EXPECT_TRUE(cups_->documents().empty());
   EXPECT_EQ(program_->D_GEWINN(1), 12.5);
-  EXPECT_EQ(program_->L_SPIELER, 0);
 }
 
 TEST_F(PrintingWithoutAPort, APrintServiceGoneAfterTheDialogGivesTheStopMessage) {
@@ -264,7 +260,6 @@ TEST_F(PrintingWithoutAPort, ANameThatCannotTakeThePdfFileGivesTheStopMessage) {
   char byte = 0;
   EXPECT_LE(::read(reader, &byte, 1), 0) << "the FIFO got a byte";
   ::close(reader);
-  EXPECT_EQ(program_->L_SPIELER, 0);
 }
 
 TEST_F(PrintingWithoutAPort, APdfFileThatCannotBeWrittenGivesTheStopMessage) {
