@@ -37,7 +37,6 @@ TEST_F(MenuWithTipNumbers, EntriesAskBeforeResultsAreLostAndZurueckKeepsAll) {
     io.answer(2);  // "Zurück"
     lotto.P_AUSWAHL(confirmation.entry);
     EXPECT_EQ(io.takeAlerts(), (std::vector<Alert>{{1, confirmation.text, confirmation.defaultButton, "Neu|Zurück"}}));
-    EXPECT_EQ(lotto.C_W, 2);
     EXPECT_EQ(lotto.C_TIPZ_GELADEN, 1);
     EXPECT_EQ(lotto.L_ANZAHL, 2);
     EXPECT_EQ(lotto.L_TIP_ZAHLEN(2, 6), 12);

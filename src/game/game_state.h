@@ -1,6 +1,7 @@
 // GameState: every variable of the game that lasts from one procedure to the
-// next, under its own name; counters, positions and typed text are locals of
-// the procedures, and what one hands another is a parameter or a result.
+// next, under its own name, in groups by what it belongs to; counters,
+// positions and typed text are locals of the procedures, and what one hands
+// another is a parameter or a result.
 // The first letter gives the type: L an integer, C an 8-bit value, D a
 // double, X a text in code page 1252, W a picture; arrays count from 1.
 // Integers are 32-bit, except what grows with every draw: the draw counter,
@@ -38,53 +39,54 @@ inline constexpr char kFieldSeparator = '\xAC';
 
 using Count = std::int64_t;
 
-struct GameState {
-  // Flags and settings.
+// The program's own settings: the sound, set by the menu, the colours and
+// the menu texts, set at start-up.
+struct Settings {
   std::uint8_t C_TON = 0;
-  std::uint8_t C_SYS_EINGABE = 0;
-  std::uint8_t C_VOLL_SYS = 0;
-  std::uint8_t C_TIPZ_GELADEN = 0;
-  std::uint8_t C_SPIEL_BEGONNEN = 0;
-  std::uint8_t C_W = 0;
-
-  // Colours, set once at start-up.
   std::uint8_t C_ROT = 0;
   std::uint8_t C_H_ROT = 0;
   std::uint8_t C_BLAU = 0;
   std::uint8_t C_H_GRAU = 0;
+  std::array<std::string, 31> X_ARRAY{};  // indices 0 to 30
+};
 
-  // The menu text array, indices 0 to 30.
-  std::array<std::string, 31> X_ARRAY{};
+// The system every player bets on: a full system of L_MENGE_SY_ZAHLEN
+// numbers, or the rows of a partial system over them.
+struct SystemChoice {
+  std::uint8_t C_SYS_EINGABE = 0;
+  std::uint8_t C_VOLL_SYS = 0;
+  std::int32_t L_MENGE_SY_ZAHLEN = 0;
+  std::int32_t L_SYS_REIHEN = 0;
+  Table2<std::int32_t> L_SYS_ZAHLEN;  // (place 1..6, row)
+  Table2<std::string> X_SYS_ZAHLEN;   // (place 1..6, row)
+  List1<std::string> X_S_YS_DATEI;
+  std::string X_MENGE_SY_ZAHLEN;
+  double D_S_YSTEM = 0.0;
+};
 
-  // Players and tip numbers.
+// The players and what they bet: names and tip numbers.
+struct Tickets {
+  std::uint8_t C_TIPZ_GELADEN = 0;
   std::int32_t L_ANZAHL = 0;
   std::string X_ANZAHL;
   Array1<std::string, kMaxPlayers> X_NAME;
   Table2<std::int32_t> L_TIP_ZAHLEN;  // (player, position)
   Table2<std::string> X_TIP_ZAHLEN;   // (player, position)
   Array1<std::string, kMaxPlayers> X_DA_TEI;
+};
 
-  // The system.
-  std::int32_t L_MENGE_SY_ZAHLEN = 0;
-  std::int32_t L_SYS_REIHEN = 0;
-  Table2<std::int32_t> L_SYS_ZAHLEN;  // (place 1..6, row)
-  Table2<std::string> X_SYS_ZAHLEN;   // (place 1..6, row)
-  List1<std::string> X_S_YS_DATEI;
-  double D_S_YSTEM = 0.0;
+// Each player's results of a game: the class counters, the win histories,
+// the winnings, stakes and balance.
+struct Results {
+  // Every count and amount 0, the histories empty at their capacity.
+  void clearForNewGame() {
+    *this = Results{};
+    L_FUENFER.create(kMaxPlayers, kFiveHistory);
+    L_FUENFERZ.create(kMaxPlayers, kFiveHistory);
+    L_SECHSER.create(kMaxPlayers, kSixHistory);
+    L_SECHSERS.create(kMaxPlayers, kSixSuperHistory);
+  }
 
-  // The game run and the current draw.
-  std::int64_t L_ZIEHUNG = 0;
-  std::int64_t L_ANZAHL_SPIELWOCHEN = 0;
-  std::int32_t L_ZAHLEN_EINGABE = 0;
-  std::int32_t L_SCHNELL = 0;
-  std::int64_t L_JAHRE = 0;
-  Array1<std::int32_t, 7> L_LOTTO_ZAHL;
-  std::int32_t L_SUPERZAHL = 0;
-  Array1<Count, 49> L_GEZ_LOTTO_ZAHLEN;
-  Array1<std::int32_t, kMaxPlayers> L_TREFFER;
-  std::int32_t L_W = 0;
-
-  // Results per player.
   Array1<Count, kMaxPlayers> L_DREI;
   Array1<Count, kMaxPlayers> L_DREIZ;
   Array1<Count, kMaxPlayers> L_VIER;
@@ -99,17 +101,48 @@ struct GameState {
   Array1<double, kMaxPlayers> D_GEWINN;
   Array1<double, kMaxPlayers> D_KOSTEN;
   Array1<double, kMaxPlayers> D_SALDO;
+};
+
+// How often each number has been drawn in this game.
+struct DrawnNumbers {
+  Array1<Count, 49> L_GEZ_LOTTO_ZAHLEN;
+};
+
+// The game run: its draws and period, where the draws come from and what
+// is shown, and the draw of the week.
+struct Run {
+  // The draws and the period of a new game; the draw source and the display
+  // mode are kept from run to run.
+  void clearForNewGame() {
+    L_ZIEHUNG = 0;
+    L_ANZAHL_SPIELWOCHEN = 0;
+    L_W = 0;
+    C_SPIEL_BEGONNEN = 0;
+  }
+
+  std::uint8_t C_SPIEL_BEGONNEN = 0;
+  std::int64_t L_ZIEHUNG = 0;
+  std::int64_t L_ANZAHL_SPIELWOCHEN = 0;
+  std::int32_t L_ZAHLEN_EINGABE = 0;
+  std::int32_t L_SCHNELL = 0;
+  std::int64_t L_JAHRE = 0;
+  Array1<std::int32_t, 7> L_LOTTO_ZAHL;
+  std::int32_t L_SUPERZAHL = 0;
+  Array1<std::int32_t, kMaxPlayers> L_TREFFER;
+  std::int32_t L_W = 0;
+};
+
+// What the views and the files keep: the percentage shown, the saved
+// screen, the folder and the names of the files chosen.
+struct Views {
   std::int32_t L_PROZENT = 0;
-
-  // Screens, waits and views.
-  std::string X_PFAD;
   Picture W_BMP1;
-
-  // Files and printing.
+  std::string X_PFAD;
   std::string X_DAT;
   std::string X_DATS;
-  std::string X_MENGE_SY_ZAHLEN;
 };
+
+struct GameState : Settings, SystemChoice, Tickets, Results, DrawnNumbers, Run, Views {};
 
 // A player's wins per class, in class order from L_DREI to L_SECHSS.
 struct ClassCounts : std::array<Count, kWinClassCount> {

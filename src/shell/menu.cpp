@@ -16,8 +16,7 @@ void Lotto::P_AUSWAHL(MenuEntry entry) {
   const bool somethingToLose = C_SPIEL_BEGONNEN == 1 || tipNumbersExist;
   // Asks before results are lost; true when the user chose "Neu".
   auto confirmed = [&](const char* text, int defaultButton) {
-    C_W = static_cast<std::uint8_t>(io.ALERT_BOX(1, text, defaultButton, "Neu|Zurück"));
-    return C_W == 1;
+    return io.ALERT_BOX(1, text, defaultButton, "Neu|Zurück") == 1;
   };
   auto confirmNewSystem = [&] {
     return !somethingToLose ||

@@ -89,25 +89,8 @@ void Lotto::P_M_ENUE() {
 }
 
 void Lotto::P_ENDE() {
-  L_FUENFER.discard();
-  L_FUENFERZ.discard();
-  L_SECHSER.discard();
-  L_SECHSERS.discard();
-  L_TIP_ZAHLEN.discard();
-  X_TIP_ZAHLEN.discard();
-  L_DREI.renew();
-  L_DREIZ.renew();
-  L_VIER.renew();
-  L_FUENF.renew();
-  L_FUENFZ.renew();
-  L_SECHS.renew();
-  L_SECHSS.renew();
-  L_GEZ_LOTTO_ZAHLEN.renew();
-  L_TREFFER.renew();
-  D_GEWINN.renew();
-  D_KOSTEN.renew();
-  D_SALDO.renew();
-  L_LOTTO_ZAHL.renew();
+  // Everything the game holds is given back.
+  static_cast<GameState&>(*this) = GameState{};
   io.closeWindow();
   throw ProgramEnd{};
 }
