@@ -1,10 +1,11 @@
 #!/bin/sh
 # A user's journey with a full system in the real window, by mouse and keys:
-# sound off, a full system of 7 numbers for two players, names (one with an
-# umlaut) and numbers typed, saved as a tip number file, one year of a typed
-# draw, both information views paged through and left, the data sheet
-# printed to the file that stands in for the printer port, the tip numbers
-# loaded back. The file and the sheet are compared byte for byte.
+# the first hint answered with Return, sound off, a full system of 7 numbers
+# for two players, names (one with an umlaut) and numbers typed with real key
+# presses, which the screen then shows in the first two columns only, saved
+# as a tip number file, one year of a typed draw, both information views
+# paged through and left, the data sheet printed to the file that stands in
+# for the printer port, the tip numbers loaded back. The file and the sheet are compared byte for byte.
 # Usage: journey_full_system_under_xvfb.sh PROGRAM CLOSE_WINDOW
 set -eu
 
@@ -34,6 +35,16 @@ for n in 1 2 3 4 5 6 7; do type_line "$n"; done
 type_line Anna
 for n in 1 2 3 40 41 42 43; do type_line "$n"; done
 await box_closed || fail "a message while typing the numbers"
+# The names in dark red and the numbers in dark blue, in the first two
+# columns only, and the status line.
+settle
+[ "$(count 800000 15 30 70 16)" -gt 20 ] || fail "no dark red name in column 1"
+[ "$(count 800000 170 30 70 16)" -gt 20 ] || fail "no dark red name in column 2"
+[ "$(count 800000 325 30 70 16)" -eq 0 ] || fail "a name in column 3"
+[ "$(count 000080 13 45 120 15)" -gt 20 ] || fail "no dark blue numbers in column 1"
+[ "$(count 000080 168 45 120 15)" -gt 20 ] || fail "no dark blue numbers in column 2"
+[ "$(count 000080 323 45 120 15)" -eq 0 ] || fail "numbers in column 3"
+[ "$(count 000000 30 401 300 16)" -gt 100 ] || fail "no status line"
 
 # "Datei" > "Tipzahlen speichern unter", typed without extension.
 menu $DATEI 1
