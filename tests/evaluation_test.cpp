@@ -197,5 +197,45 @@ TEST_F(Evaluation, HistoriesBeyondTheirCapacityCountButDoNotRecord) {
   EXPECT_EQ(lotto.L_SECHSERS, before);
 }
 
+struct HistoryCase {
+  const char* what;
+  Numbers drawn;  // six numbers, then the bonus number
+  int superzahl;
+  Array1<Count, kMaxPlayers> GameState::*wins;
+  Table2<std::int64_t> GameState::*history;
+  int capacity;
+};
+
+const HistoryCase kHistoryCases[] = {
+    {"class 5", {1, 2, 3, 4, 5, 20, 21}, 1, &GameState::L_FUENF, &GameState::L_FUENFER, kFiveHistory},
+    {"class 5 with bonus", {1, 2, 3, 4, 5, 20, 6}, 1, &GameState::L_FUENFZ, &GameState::L_FUENFERZ, kFiveHistory},
+    {"class 6", {1, 2, 3, 4, 5, 6, 7}, 2, &GameState::L_SECHS, &GameState::L_SECHSER, kSixHistory},
+    {"class 6 with Superzahl",
+     {1, 2, 3, 4, 5, 6, 7},
+     1,
+     &GameState::L_SECHSS,
+     &GameState::L_SECHSERS,
+     kSixSuperHistory},
+};
+
+// A win in every draw up to one past the capacity: the last entry holds the
+// draw that filled the history, and the draw after it is in none of its entries.
+TEST_F(Evaluation, HistoriesAreWrittenUpToTheirLastEntry) {
+  for (const HistoryCase& c : kHistoryCases) {
+    SCOPED_TRACE(c.what);
+    setTips({{1, 2, 3, 4, 5, 6}});
+    lotto.C_VOLL_SYS = 1;
+    lotto.C_TON = 0;
+    for (int draw = 1; draw <= c.capacity + 1; ++draw) evaluate(c.drawn, c.superzahl, draw);
+    EXPECT_EQ((lotto.*c.wins)(1), c.capacity + 1);
+    const Table2<std::int64_t>& history = lotto.*c.history;
+    EXPECT_EQ(history.columns(), c.capacity);
+    EXPECT_EQ(history.contains(1, c.capacity) ? history(1, c.capacity) : 0, c.capacity);
+    int misplaced = 0;  // entries that hold another draw than their own
+    for (int k = 1; k <= c.capacity; ++k) misplaced += !history.contains(1, k) || history(1, k) != k;
+    EXPECT_EQ(misplaced, 0);
+  }
+}
+
 }  // namespace
 }  // namespace lotto

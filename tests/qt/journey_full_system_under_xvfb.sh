@@ -1,10 +1,11 @@
 #!/bin/sh
 # A user's journey with a full system in the real window, by mouse and keys:
-# sound off, a full system of 7 numbers for two players, names (one with an
-# umlaut) and numbers typed, saved as a tip number file, one year of a typed
-# draw, both information views paged through and left, the data sheet
-# printed to the file that stands in for the printer port, the tip numbers
-# loaded back. The file and the sheet are compared byte for byte.
+# the first hint answered with Return, sound off, a full system of 7 numbers
+# for two players, names (one with an umlaut) and numbers typed with real key
+# presses, which the screen then shows in the first two columns only, saved
+# as a tip number file, one year of a typed draw, both information views
+# paged through and left, the data sheet printed to the file that stands in
+# for the printer port, the tip numbers loaded back. The file and the sheet are compared byte for byte.
 # Usage: journey_full_system_under_xvfb.sh PROGRAM CLOSE_WINDOW
 set -eu
 
@@ -28,12 +29,22 @@ answer Tab space
 # "Eingaben" > "Zahlen eingeben". Jürgen holds the draw and its Zusatzzahl:
 # with Superzahl 1 every draw is his 6 with Superzahl. Anna holds three of it.
 menu $EINGABEN 2
-sleep 0.5
+await keys_reach_canvas || fail "the keys do not reach the canvas for the names"
 type_keys J udiaeresis r g e n
 for n in 1 2 3 4 5 6 7; do type_line "$n"; done
 type_line Anna
 for n in 1 2 3 40 41 42 43; do type_line "$n"; done
 await box_closed || fail "a message while typing the numbers"
+# The names in dark red and the numbers in dark blue, in the first two
+# columns only, and the status line.
+settle
+[ "$(count 800000 15 30 70 16)" -gt 20 ] || fail "no dark red name in column 1"
+[ "$(count 800000 170 30 70 16)" -gt 20 ] || fail "no dark red name in column 2"
+[ "$(count 800000 325 30 70 16)" -eq 0 ] || fail "a name in column 3"
+[ "$(count 000080 13 45 120 15)" -gt 20 ] || fail "no dark blue numbers in column 1"
+[ "$(count 000080 168 45 120 15)" -gt 20 ] || fail "no dark blue numbers in column 2"
+[ "$(count 000080 323 45 120 15)" -eq 0 ] || fail "numbers in column 3"
+[ "$(count 000000 30 401 300 16)" -gt 100 ] || fail "no status line"
 
 # "Datei" > "Tipzahlen speichern unter", typed without extension.
 menu $DATEI 1
@@ -58,13 +69,11 @@ menu $INFORMATION 1
 settle
 [ "$(count 800000 340 8 250 16)" -gt 50 ] || fail "no dark red 'Info: Name anklicken'"
 click_canvas 300 200 3
-sleep 0.5
-settle
-same_canvas after_run || fail "the right click did not bring the game screen back"
+await shows_canvas after_run || fail "the right click did not bring the game screen back"
 
 # "Gewinne" again, Jürgen's name, " 6 er m.SZ": 52 entries on pages of 20.
 menu $INFORMATION 1
-sleep 0.5
+await shows 800000 340 8 250 16 50 || fail "no dark red 'Info: Name anklicken' before Jürgen's name"
 click_canvas 60 37
 answer Tab Tab space
 settle
@@ -78,16 +87,16 @@ settle
 # Page 3: entries 41 to 52, the last one in year 1, below it nothing.
 [ "$(count 800000 170 $((70 + 16 * 12)) 100 14)" -gt 20 ] || fail "page 3 has no entry 52"
 [ "$(count 800000 170 $((70 + 16 * 13)) 100 14)" -eq 0 ] || fail "page 3 goes on past entry 52"
-convert "$work/screen.png" -crop "60x28+$((170 * 2 + 30))+$((top + (70 + 16 * 11) * 2))" +repage "$work/year0.png"
-convert "$work/screen.png" -crop "60x28+$((170 * 2 + 30))+$((top + (70 + 16 * 12) * 2))" +repage "$work/year1.png"
-[ "$(compare -metric AE "$work/year0.png" "$work/year1.png" null: 2>&1)" != 0 ] || fail "draw 52 is not in another year"
+convert "$work/screen.ppm" -crop "60x28+$((170 * 2 + 30))+$((top + (70 + 16 * 11) * 2))" +repage "$work/year0.ppm"
+convert "$work/screen.ppm" -crop "60x28+$((170 * 2 + 30))+$((top + (70 + 16 * 12) * 2))" +repage "$work/year1.ppm"
+[ "$(compare -metric AE "$work/year0.ppm" "$work/year1.ppm" null: 2>&1)" != 0 ] || fail "draw 52 is not in another year"
 click_canvas 300 200
 settle
 same_canvas after_run || fail "the win history did not bring the game screen back"
 
 # "Chancenauswertung" for Anna: one line, class 3, at y 120.
 menu $INFORMATION 2
-sleep 0.5
+await shows 800000 340 8 250 16 50 || fail "no dark red 'Info: Name anklicken' before Anna's name"
 click_canvas 200 37
 settle
 [ "$(count 800000 170 120 250 14)" -gt 50 ] || fail "no odds line of class 3"

@@ -27,14 +27,12 @@ answer space
 menu $DATEI 2
 file_dialog "$work/EVA.DAT"
 await box_closed || fail "a message after loading EVA.DAT"
-sleep 0.3
-shot
-[ "$(count 000080 13 45 120 15)" -gt 20 ] || fail "no numbers from EVA.DAT"
+await shows 000080 13 45 120 15 20 || fail "no numbers from EVA.DAT"
 
 # "Teilsysteme" > "System eingeben": the tip numbers would be lost, "Neu".
 menu $TEILSYSTEME 1
 answer space
-sleep 0.3
+await keys_reach_canvas || fail "the keys do not reach the canvas for the partial system"
 type_line 8
 type_line 2
 for n in 1 2 3 4 5 6; do type_line "$n"; done
@@ -50,22 +48,20 @@ menu $TEILSYSTEME 2
 file_dialog "$work/teil.TSY"
 answer Tab space
 menu $EINGABEN 2
-sleep 0.5
+await keys_reach_canvas || fail "the keys do not reach the canvas for the names"
 xdotool key Return
 for n in 1 2 3 4 5 6 7 8; do type_line "$n"; done
 type_line Otto
 for n in 11 12 13 14 15 16 17 18; do type_line "$n"; done
 await box_closed || fail "a message while typing the numbers"
-sleep 0.3
-shot
+await shows 000080 168 45 120 15 20 || fail "no numbers of Otto"
 [ "$(count 000000 30 401 300 16)" -gt 100 ] || fail "no status line"
-[ "$(count 000080 168 45 120 15)" -gt 20 ] || fail "no numbers of Otto"
 
 # The draw 1..6, Zusatzzahl 7, Superzahl 0, for 3 typed draws: every draw
 # Eva's row 1 has six hits (no Superzahl) and row 2 four; Otto nothing.
 new_game_typed 1 2 3 4 5 6 7 0
 answer Tab Tab Tab Tab space
-sleep 0.3
+await keys_reach_canvas || fail "the keys do not reach the canvas for the number of draws"
 type_line 3
 answer Return
 settle

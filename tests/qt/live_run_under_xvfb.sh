@@ -31,25 +31,36 @@ menu $DATEI 2
 file_dialog "$work/tips.DAT"
 await box_closed || fail "a message after loading"
 
+# The draw count at (20, 8) of the last shot, kept under a name.
+keep_count() { convert "$work/screen.ppm" -crop "280x32+40+$((top + 16))" +repage "$work/$1.ppm"; }
+# True when the screen shows another draw count than the one kept under the name.
+count_moved() {
+  shot
+  keep_count now_count
+  [ "$(compare -metric AE "$work/$1.ppm" "$work/now_count.ppm" null: 2>&1)" != 0 ]
+}
+
 # "Los geht's" > "Neues Spiel": "Zufall", "Unendlich", "Schnell".
 menu $LOS 1
 answer Tab space
 answer Tab Tab Tab space
+shot
+keep_count before_run
 answer Return
 
-# The draw count, at (20, 8), is another one every second.
-sleep 1
-shot
-convert "$work/screen.png" -crop "280x32+40+$((top + 16))" +repage "$work/count0.png"
+# The draw count, at (20, 8), is another one every second once the run goes.
+await count_moved before_run || fail "the run did not start"
+cp "$work/now_count.ppm" "$work/count0.ppm"
 for second in 1 2 3; do
   sleep 1
   shot
-  convert "$work/screen.png" -crop "280x32+40+$((top + 16))" +repage "$work/count$second.png"
-  [ "$(compare -metric AE "$work/count$((second - 1)).png" "$work/count$second.png" null: 2>&1)" != 0 ] ||
+  keep_count "count$second"
+  [ "$(compare -metric AE "$work/count$((second - 1)).ppm" "$work/count$second.ppm" null: 2>&1)" != 0 ] ||
     fail "the draw count stood still in second $second"
 done
 
-# Three right clicks: "Nein", "Nein", "Ja".
+# Three right clicks: "Nein", "Nein", "Ja". After "Nein" the run goes on,
+# and the next click is another one; after "Ja" the screen comes to rest.
 for click in 1 2 3; do
   before=$(date +%s%3N)
   click_canvas 300 200 3
@@ -57,8 +68,15 @@ for click in 1 2 3; do
   waited=$(($(date +%s%3N) - before))
   echo "right click $click answered after $waited ms"
   [ "$waited" -le "$longest_answer_ms" ] || fail "right click $click answered after $waited ms"
-  if [ "$click" -lt 3 ]; then answer Return; else answer Tab space; fi
-  sleep 0.5
+  if [ "$click" -lt 3 ]; then
+    shot
+    keep_count stopped
+    answer Return
+    await count_moved stopped || fail "the run did not go on after right click $click"
+  else
+    answer Tab space
+    settle
+  fi
 done
 await box_closed || fail "a message after the run"
 

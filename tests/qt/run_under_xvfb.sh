@@ -21,7 +21,7 @@ pid=$!
 # The colour at (x, y) of the whole screen, as RRGGBB.
 colour_at() {
   shot
-  convert "$work/screen.png" -format "%[hex:p{$1,$2}]" info:
+  convert "$work/screen.ppm" -format "%[hex:p{$1,$2}]" info:
 }
 
 await main_window_found || fail "no main window"
@@ -34,12 +34,11 @@ wanted=$(sed -n 's/^StartupWMClass=//p' "$entry")
 [ "$class" = "$wanted" ] || fail "the window's class is '$class', not the entry's StartupWMClass '$wanted'"
 
 # The title picture, twice enlarged: its dark blue left border, and black below the canvas.
-sleep 1
-[ "$(colour_at 20 200)" = 000080 ] || fail "no title picture at (20, 200)"
+title_shown() { [ "$(colour_at 20 200)" = 000080 ]; }
+await title_shown || fail "no title picture at (20, 200)"
 [ "$(colour_at 640 1015)" = 000000 ] || fail "not black below the canvas"
 
-# After the title's pause a click goes on to the first hint.
-sleep 1
+# A click on the title goes on to the first hint once the title's pause is over.
 xdotool mousemove 640 600 click 1
 await box_found || fail "no first hint after the click"
 answer Return

@@ -106,7 +106,7 @@ await grep -q listening "$work/heard" || fail "the listener did not start"
 # "Information" > "Chancenauswertung" for Anna: her view takes the screen,
 # and the game screen no longer reads; it comes back when she leaves.
 menu $INFORMATION 2
-sleep 0.5
+await shows 800000 340 8 250 16 50 || fail "no dark red 'Info: Name anklicken' before Anna's name"
 click_canvas 60 37
 settle
 canvas_texts "170 40 Information für Anna" "170 240 6 er mit Superzahl        1 zu 1" "!15 30 Anna" \

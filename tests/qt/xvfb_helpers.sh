@@ -47,12 +47,26 @@ main_window_found() {
 }
 window_gone() { ! xdotool search --onlyvisible --name '^Lotto$' | grep -qx "$1"; }
 
+# True when the keys typed go to window $1.
+has_keyboard() { [ "$(xdotool getwindowfocus)" = "$1" ]; }
+
+# True when the keys typed go to the canvas. A message box or dialog that
+# closes hands the focus back to nobody: the keys then go to the window
+# below the pointer.
+keys_reach_canvas() {
+  main_window_found || return 1
+  focus=$(xdotool getwindowfocus) || return 1
+  [ "$focus" = "$window" ] && return 0
+  xdotool getmouselocation --shell | grep -qx "WINDOW=$window" &&
+    ! xdotool search --onlyvisible --pid "$pid" | grep -qx "$focus"
+}
+
 # Answers the next message box with the keys given (the focus starts on its
 # first button, or on the default one) and waits until that box is gone;
 # another box may follow at once.
 answer() {
   await box_found || fail "no message box for: $*"
-  sleep 0.2
+  await has_keyboard "$box" || fail "the message box did not take the keys $*"
   xdotool key "$@"
   await window_gone "$box" || fail "the message box took no $*"
 }
@@ -70,12 +84,14 @@ other_windows() {
 menu() {
   await box_closed || fail "a message box is open before the menu at x $1"
   xdotool mousemove "$1" 8 click 1
-  await other_windows || fail "menu at x $1 did not open"
-  popup=$(other_windows | head -n 1)
-  eval "$(xdotool getwindowgeometry --shell "$popup")"
-  sleep 0.2
+  await menu_shown || fail "menu at x $1 did not open"
   xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT * (2 * $2 - 1) / (2 * $(entries_at "$1")))) click 1
   await sh -c "! xdotool search --onlyvisible --pid $pid | grep -qx $popup" || fail "menu at x $1 stayed open"
+}
+# True when a menu popup is mapped; sets `popup` and its geometry X, Y, WIDTH, HEIGHT.
+menu_shown() {
+  popup=$(other_windows | head -n 1)
+  [ -n "$popup" ] && eval "$(xdotool getwindowgeometry --shell "$popup")" && [ "$HEIGHT" -gt 1 ]
 }
 DATEI=30 EINGABEN=95 LOS=180 VOLLSYSTEME=272 TEILSYSTEME=365 DRUCKEN=447 INFORMATION=529
 
@@ -106,7 +122,7 @@ type_line() {
 new_game_typed() {
   menu $LOS 1
   answer space
-  sleep 0.3
+  await keys_reach_canvas || fail "the keys do not reach the canvas for the draw"
   for n in "$@"; do type_line "$n"; done
 }
 
@@ -116,10 +132,15 @@ type_keys() {
   xdotool key --delay 20 "$@" Return
 }
 
+dialog_found() {
+  dialog=$(xdotool search --onlyvisible --name '^Fileselect$' | head -n 1)
+  [ -n "$dialog" ]
+}
+
 # Types a full path into the file dialog and takes it with Return.
 file_dialog() {
-  await xdotool search --onlyvisible --name '^Fileselect$' || fail "no file dialog for $1"
-  sleep 0.3
+  await dialog_found || fail "no file dialog for $1"
+  await has_keyboard "$dialog" || fail "the file dialog did not take the keys for $1"
   xdotool type --delay 10 "$1"
   xdotool key Return
   await sh -c "! xdotool search --onlyvisible --name '^Fileselect\$'" || fail "the file dialog stayed open for $1"
@@ -133,33 +154,46 @@ start_program() {
   pid=$!
   await main_window_found || fail "no main window"
   await box_found || fail "no first hint"
-  sleep 0.5
-  shot
-  # The canvas is shown twice enlarged and centred: its top row is the first
-  # white one in the middle column below the menu bar.
-  top=$(convert "$work/screen.png" -crop 1x1024+640+0 +repage txt:- |
-    awk -F'[ ,:]+' '/#FFFFFF/ && $2 > 20 { print $2; exit }')
-  [ -n "$top" ] || fail "no canvas on the screen"
+  await canvas_placed || fail "no canvas on the screen"
   answer Return
 }
 
-shot() { import -window root "$work/screen.png"; }
+# True when the screen shows the canvas twice enlarged and centred; sets
+# `top`, its top row: the first white one in the middle column below the
+# menu bar, 880 rows above the last white one.
+canvas_placed() {
+  shot
+  set -- $(convert "$work/screen.ppm" -crop 1x1024+640+0 +repage txt:- |
+    awk -F'[ ,:]+' '$2 > 20 && /#FFFFFF/ { if (!top) top = $2; last = $2 } END { print top, last }')
+  top=${1:-}
+  [ -n "$top" ] && [ "$(($2 - $1))" -eq 879 ]
+}
+
+# The screen, uncompressed: a compressed picture costs more than the step it checks.
+shot() { import -window root -depth 8 "$work/screen.ppm"; }
 
 # A click at canvas pixel (x, y), with button 1 or 3.
 click_canvas() { xdotool mousemove $(($1 * 2 + 1)) $((top + $2 * 2 + 1)) click "${3:-1}"; }
 
 # How many pixels of colour RRGGBB lie in the canvas rectangle x, y, w, h of the last shot.
 count() {
-  convert "$work/screen.png" -crop "$(($4 * 2))x$(($5 * 2))+$(($2 * 2))+$((top + $3 * 2))" +repage \
+  convert "$work/screen.ppm" -crop "$(($4 * 2))x$(($5 * 2))+$(($2 * 2))+$((top + $3 * 2))" +repage \
     -format %c histogram:info:- | awk -v c="#$1" 'index($0, c) { sum += $1 } END { print sum + 0 }'
 }
 
 # The canvas of the last shot, kept under a name for a later comparison.
-keep_canvas() { convert "$work/screen.png" -crop "1280x880+0+$top" +repage "$work/$1.png"; }
+keep_canvas() { convert "$work/screen.ppm" -crop "1280x880+0+$top" +repage "$work/$1.ppm"; }
 same_canvas() {
   keep_canvas now
-  [ "$(compare -metric AE "$work/$1.png" "$work/now.png" null: 2>&1)" = 0 ]
+  [ "$(compare -metric AE "$work/$1.ppm" "$work/now.ppm" null: 2>&1)" = 0 ]
 }
+
+# True when the screen shows the canvas kept under the name given.
+shows_canvas() { shot && same_canvas "$1"; }
+
+# True when the screen shows more than N pixels of colour RRGGBB in the
+# canvas rectangle x, y, w, h: shows RRGGBB x y w h N.
+shows() { shot && [ "$(count "$1" "$2" "$3" "$4" "$5")" -gt "$6" ]; }
 
 # Waits until the canvas stops changing (a run or a view being drawn).
 settle() {
@@ -170,7 +204,7 @@ settle() {
     sleep 0.4
     shot
     same_canvas settled && return 0
-    cp "$work/now.png" "$work/settled.png"
+    cp "$work/now.ppm" "$work/settled.ppm"
     tries=$((tries + 1))
     [ "$tries" -lt 60 ] || fail "the screen never settled"
   done

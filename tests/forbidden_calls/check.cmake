@@ -1,0 +1,33 @@
+# Compiles calls.cpp with the compile options of the logic and fails unless
+# exactly its lines marked "refused" fail, each naming the replacement.
+# Usage: cmake -DCOMPILER=... -DOPTIONS=... -DSOURCE_DIR=... -P check.cmake
+# Errors are reported where the macros are used, not where they are defined.
+set(arguments -std=c++20 -fsyntax-only -ftrack-macro-expansion=0 -I${SOURCE_DIR})
+foreach(option IN LISTS OPTIONS)
+  if(option MATCHES "^SHELL:(.*)")
+    separate_arguments(words UNIX_COMMAND "${CMAKE_MATCH_1}")
+    list(APPEND arguments ${words})
+  else()
+    list(APPEND arguments ${option})
+  endif()
+endforeach()
+set(fixture ${CMAKE_CURRENT_LIST_DIR}/calls.cpp)
+execute_process(COMMAND ${COMPILER} ${arguments} ${fixture} RESULT_VARIABLE result ERROR_VARIABLE errors)
+
+file(STRINGS ${fixture} lines)
+set(number 0)
+set(refused 0)
+foreach(line IN LISTS lines)
+  math(EXPR number "${number} + 1")
+  if(line MATCHES "// refused$")
+    math(EXPR refused "${refused} + 1")
+    if(NOT errors MATCHES "calls\\.cpp:${number}:[0-9]+: error: [^\n]*FORBIDDEN_CALL_use_the_platform_layer")
+      message(SEND_ERROR "line ${number} compiles as logic: ${line}")
+    endif()
+  elseif(line MATCHES "// kept$" AND errors MATCHES "calls\\.cpp:${number}:[0-9]+: error")
+    message(SEND_ERROR "line ${number} does not compile as logic: ${line}")
+  endif()
+endforeach()
+if(refused EQUAL 0 OR result EQUAL 0)
+  message(SEND_ERROR "the calls compiled as logic:\n${errors}")
+endif()
