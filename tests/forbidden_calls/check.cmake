@@ -1,8 +1,14 @@
 # Compiles calls.cpp with the compile options of the logic and fails unless
 # exactly its lines marked "refused" fail, each naming the replacement.
-# Usage: cmake -DCOMPILER=... -DOPTIONS=... -DSOURCE_DIR=... -P check.cmake
-# Errors are reported where the macros are used, not where they are defined.
-set(arguments -std=c++20 -fsyntax-only -ftrack-macro-expansion=0 -I${SOURCE_DIR})
+# Usage: cmake -DCOMPILER=... -DCOMPILER_ID=... -DOPTIONS=... -DSOURCE_DIR=... -P check.cmake
+set(arguments -std=c++20 -fsyntax-only -I${SOURCE_DIR})
+# GCC reports the errors where the macros are used, not where they are
+# defined, only when told; Clang stops after 20 errors unless told.
+if(COMPILER_ID STREQUAL "GNU")
+  list(APPEND arguments -ftrack-macro-expansion=0)
+elseif(COMPILER_ID MATCHES "Clang")
+  list(APPEND arguments -ferror-limit=0)
+endif()
 foreach(option IN LISTS OPTIONS)
   if(option MATCHES "^SHELL:(.*)")
     separate_arguments(words UNIX_COMMAND "${CMAKE_MATCH_1}")
