@@ -48,7 +48,6 @@ TEST_F(MenuWithTipNumbers, NewNumberOfPlayersKeepsTheNamesAndClearsTheTips) {
   io.answer(3);  // three players
   lotto.P_AUSWAHL(MenuEntry::kNewPlayers);
   EXPECT_EQ(lotto.L_ANZAHL, 3);
-  EXPECT_EQ(lotto.X_ANZAHL, "3");
   EXPECT_EQ(lotto.C_TIPZ_GELADEN, 0);
   EXPECT_EQ(lotto.L_TIP_ZAHLEN.rows(), 3);
   EXPECT_EQ(lotto.L_TIP_ZAHLEN.columns(), 6);

@@ -60,7 +60,6 @@ struct SystemChoice {
   Table2<std::int32_t> L_SYS_ZAHLEN;  // (place 1..6, row)
   Table2<std::string> X_SYS_ZAHLEN;   // (place 1..6, row)
   List1<std::string> X_S_YS_DATEI;
-  std::string X_MENGE_SY_ZAHLEN;
   double D_S_YSTEM = 0.0;
 };
 
@@ -68,7 +67,6 @@ struct SystemChoice {
 struct Tickets {
   std::uint8_t C_TIPZ_GELADEN = 0;
   std::int32_t L_ANZAHL = 0;
-  std::string X_ANZAHL;
   Array1<std::string, kMaxPlayers> X_NAME;
   Table2<std::int32_t> L_TIP_ZAHLEN;  // (player, position)
   Table2<std::string> X_TIP_ZAHLEN;   // (player, position)

@@ -17,7 +17,6 @@ void Lotto::P_EINGABE() {
     L_ANZAHL =
         io.ALERT_BOX(2, " |      Wieviel Spieler möchten Ihr Glück versuchen ( 1  -  4 )| ", 0, " 1 | 2 | 3 | 4 ");
   } while (L_ANZAHL < 1 || L_ANZAHL > kMaxPlayers);
-  X_ANZAHL = std::to_string(L_ANZAHL);
   if (C_SYS_EINGABE == 1) P_TIPZAHLEN_LOESCHEN();
   C_SPIEL_BEGONNEN = 0;
   C_TIPZ_GELADEN = 0;

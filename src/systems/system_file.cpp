@@ -23,9 +23,8 @@ void Lotto::P_S_YS_STRING() {
   const std::vector<std::string> lines = systemFileLines(system);
   io.WRITE_LINES(X_DATS, lines);
   // The text copies follow only a file that was written.
-  X_MENGE_SY_ZAHLEN = lines.front();
   X_S_YS_DATEI.create(L_SYS_REIHEN + 1);
-  X_S_YS_DATEI(1) = X_MENGE_SY_ZAHLEN;
+  X_S_YS_DATEI(1) = lines.front();
   X_SYS_ZAHLEN.create(kRowPlaces, L_SYS_REIHEN);
   for (int row = 1; row <= L_SYS_REIHEN; ++row) {
     for (int place = 1; place <= kRowPlaces; ++place)
