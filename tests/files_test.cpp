@@ -1,13 +1,11 @@
 #include "platform/files.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -159,21 +157,13 @@ TEST_F(Files, ReadingGoesNoFurtherThanTheLinesItKeeps) {
 
 TEST_F(Files, AFailedWriteLeavesTheOldFileAndNoTemporary) {
   writeFileSafely(path("SPIEL.DAT"), "old\r\n");
-  // A file size limit makes the write fail, for root too.
-  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit oldLimit{};
-  ::getrlimit(RLIMIT_FSIZE, &oldLimit);
-  rlimit limit = oldLimit;
-  limit.rlim_cur = 16;
-  ::setrlimit(RLIMIT_FSIZE, &limit);
   int error = 0;
   try {
+    const FileSizeLimit limit(16);
     writeFileSafely(path("SPIEL.DAT"), std::string(4096, 'x'));
   } catch (const PlatformError& failed) {
     error = failed.errorNumber();
   }
-  ::setrlimit(RLIMIT_FSIZE, &oldLimit);
-  std::signal(SIGXFSZ, oldHandler);
   EXPECT_EQ(error, EFBIG);
   EXPECT_EQ(contentOf(path("SPIEL.DAT")), "old\r\n");
   EXPECT_EQ(entries(), std::vector<std::string>{path("SPIEL.DAT")});

@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -152,23 +151,15 @@ TEST_F(PrintFileTest, AMissingFileIsCreatedAndAnOldOneKeepsItsContentUntilWritte
 
 TEST_F(PrintFileTest, AWriteThatFailsThrowsTheSystemsReason) {
   PrintFile file(path("Datenblatt.pdf"));
-  // A file size limit makes the write fail, for root too.
-  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit oldLimit{};
-  ::getrlimit(RLIMIT_FSIZE, &oldLimit);
-  rlimit limit = oldLimit;
-  limit.rlim_cur = 1000;
-  ::setrlimit(RLIMIT_FSIZE, &limit);
   int error = 0;
   std::string reason;
   try {
+    const FileSizeLimit limit(1000);
     file.write(std::string(4096, 'x'));
   } catch (const PlatformError& failed) {
     error = failed.errorNumber();
     reason = failed.reason();
   }
-  ::setrlimit(RLIMIT_FSIZE, &oldLimit);
-  std::signal(SIGXFSZ, oldHandler);
   EXPECT_EQ(error, EFBIG);
   EXPECT_EQ(reason, "Die Datei ist zu groß");
 }

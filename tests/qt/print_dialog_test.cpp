@@ -5,7 +5,6 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,7 +17,6 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTimer>
-#include <csignal>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -26,6 +24,7 @@
 #include <memory>
 #include <sstream>
 
+#include "../file_folder.h"
 #include "cups_scheduler.h"
 #include "game/lotto.h"
 #include "platform/codepage.h"
@@ -264,20 +263,14 @@ TEST_F(PrintingWithoutAPort, ANameThatCannotTakeThePdfFileGivesTheStopMessage) {
 
 TEST_F(PrintingWithoutAPort, APdfFileThatCannotBeWrittenGivesTheStopMessage) {
   const std::string file = path("Datenblatt.pdf");
-  // A file size limit below the document's size makes the writes fail, as a
-  // full disk would, for root too.
-  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit oldLimit{};
-  ::getrlimit(RLIMIT_FSIZE, &oldLimit);
-  rlimit limit = oldLimit;
-  limit.rlim_cur = 4096;
-  ::setrlimit(RLIMIT_FSIZE, &limit);
-  print([&](QPrintDialog& dialog) {
-    chooseFile(dialog, file);
-    press(dialog, QDialogButtonBox::Ok);
-  });
-  ::setrlimit(RLIMIT_FSIZE, &oldLimit);
-  std::signal(SIGXFSZ, oldHandler);
+  {
+    // Below the document's size, as a full disk would be.
+    const FileSizeLimit limit(4096);
+    print([&](QPrintDialog& dialog) {
+      chooseFile(dialog, file);
+      press(dialog, QDialogButtonBox::Ok);
+    });
+  }
   ASSERT_EQ(shown_.size(), 3u);
   EXPECT_EQ(shown_[2].toStdString(), "\u00a0\n   Fehler Nr. " + std::to_string(EFBIG) + " beim Drucken auf\n   " +
                                          file + ": Die Datei ist zu groß");
