@@ -1,0 +1,58 @@
+// The common classes of a partial system by which of a player's tip numbers
+// were drawn: a draw looks up one entry per player instead of counting every
+// row, so its cost does not grow with the rows.
+#pragma once
+
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "game/game_state.h"
+#include "simulation/hit_masks.h"
+
+namespace lotto {
+
+// Packed entry fields.
+inline constexpr int kTableFieldBits = 21;
+inline constexpr std::uint64_t kTableFieldMask = (std::uint64_t{1} << kTableFieldBits) - 1;
+inline constexpr int kThreesShift = 0, kThreesBonusShift = 21, kFoursShift = 42;
+inline constexpr std::uint64_t kRareBit = std::uint64_t{1} << 63;
+inline constexpr int kMostTableTips = 12;  // a player with more distinct drawable tip numbers gets no table
+
+struct PartialTable {
+  struct Player {
+    // The player's distinct tip numbers 1..49 as bits 0..48 (number - 1): the mask a pext takes.
+    std::uint64_t tips = 0;
+    int stride = 0;  // tips' popcount + 1: entries per drawn pattern
+    // By bonus number - 1 (0..63): its rank among `tips`, or popcount(tips) when not a tip.
+    std::array<std::uint8_t, 64> bonusPosition{};
+    // [pattern * stride + bonus position]: threes | threes with the bonus
+    // number << 21 | fours << 42, with kRareBit where a row has 5 hits or
+    // more. Patterns of more than six tips and bonus positions among the
+    // pattern's tips are never drawn and stay 0.
+    std::vector<std::uint64_t> entries;
+  };
+  std::array<Player, kMaxPlayers> players{};
+  int playerCount = 0;
+  // Entries of so many draws can be added before a 21-bit field may overflow: (2^21 - 1) / rows, at least 1.
+  Count flushDraws = 0;
+};
+
+// The table of the current tips and system, or none when a player has more
+// than kMostTableTips drawable tip numbers or the system has 2^21 rows or
+// more.
+std::optional<PartialTable> makePartialTable(const HitMasks& masks);
+
+// The drawn pattern of a player without pext: bit i for the i-th tip drawn.
+// drawn0: 0-based number bits.
+inline std::uint64_t drawnPattern(std::uint64_t drawn0, std::uint64_t tips) {
+  std::uint64_t pattern = 0;
+  // A step per drawn tip, at most six, not one per tip.
+  for (std::uint64_t hits = drawn0 & tips; hits != 0; hits &= hits - 1)
+    pattern |= std::uint64_t{1} << std::popcount(tips & ((std::uint64_t{1} << std::countr_zero(hits)) - 1));
+  return pattern;
+}
+
+}  // namespace lotto
