@@ -3,7 +3,12 @@
 #   cmake [-DLAUNCHER="..."] -DBENCH=... -DARGS="..." -DEXPECTED=... -P check_signature.cmake
 separate_arguments(launcher UNIX_COMMAND "${LAUNCHER}")
 separate_arguments(arguments UNIX_COMMAND "${ARGS}")
-execute_process(COMMAND ${launcher} ${BENCH} ${arguments} OUTPUT_VARIABLE output RESULT_VARIABLE result)
+execute_process(COMMAND ${launcher} ${BENCH} ${arguments} OUTPUT_VARIABLE output ERROR_VARIABLE error
+                RESULT_VARIABLE result)
+if(result EQUAL 3)
+  message(STATUS "${error}")  # the CPU lacks the level asked for
+  return()
+endif()
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "lotto_bench ${ARGS} failed: ${result}")
 endif()

@@ -2,11 +2,13 @@
 // prints its signature (the class counts and winnings per player, the same
 // in every build) and, last, the speed.
 //
-//   lotto_bench [--draws N] [--players P] [--full N | --partial R] [--alles] [--threads T] [--qt]
+//   lotto_bench [--draws N] [--players P] [--full N | --partial R] [--alles] [--threads T]
+//               [--isa avx512|avx2|baseline] [--qt]
 //
 // --full N plays a full system of N numbers (6 by default); --partial R a
 // partial system of R rows over 10 numbers. --alles shows every draw;
 // --threads T plays on T threads (1 by default, 0 for all the machine runs);
+// --isa plays at that CPU level (the best the CPU runs by default);
 // --qt runs on the real window (offscreen unless QT_QPA_PLATFORM says else).
 #include <cerrno>
 #include <chrono>
@@ -33,13 +35,14 @@ struct Options {
   int partialRows = 0;  // 0: a full system
   bool alles = false;
   int threads = 1;
+  lotto::CpuLevel level = lotto::bestCpuLevel();
   bool qt = false;
 };
 
 [[noreturn]] void usage() {
   std::fprintf(stderr,
                "usage: lotto_bench [--draws N] [--players 1-4] [--full 6-13 | --partial 1-999] [--alles] [--threads T] "
-               "[--qt]\n");
+               "[--isa avx512|avx2|baseline] [--qt]\n");
   std::exit(2);
 }
 
@@ -67,7 +70,13 @@ Options parse(int argc, char** argv) {
       options.alles = true;
     else if (std::strcmp(argv[i], "--threads") == 0)
       options.threads = static_cast<int>(number(argc, argv, i, 0, 1024));
-    else if (std::strcmp(argv[i], "--qt") == 0)
+    else if (std::strcmp(argv[i], "--isa") == 0) {
+      if (++i >= argc || !lotto::cpuLevelNamed(argv[i], options.level)) usage();
+      if (!lotto::cpuRuns(options.level)) {
+        std::fprintf(stderr, "lotto_bench: this CPU does not run %s\n", argv[i]);
+        std::exit(3);
+      }
+    } else if (std::strcmp(argv[i], "--qt") == 0)
       options.qt = true;
     else
       usage();
@@ -139,6 +148,7 @@ int main(int argc, char** argv) {
   }
   lotto::Lotto game(*io);
   game.runThreads = options.threads;
+  game.cpuLevel = options.level;
   setUp(game, options);
 
   const auto start = std::chrono::steady_clock::now();

@@ -63,7 +63,7 @@ class Threads : public ::testing::TestWithParam<bool> {};
 
 TEST_P(Threads, OneTwoAndAllThreadsPlayTheSameGame) {
   // Two runs, the second going on in the middle of a chunk.
-  constexpr std::int32_t kPeriods[] = {100000, 300001};
+  constexpr std::int32_t kPeriods[] = {kChunkDraws + 100000, 3 * kChunkDraws + 1};
   SeededGame alone(1, GetParam());
   for (const std::int32_t period : kPeriods) alone.playTo(period);
   ASSERT_EQ(alone.game.L_ZIEHUNG, kPeriods[1]);
@@ -83,7 +83,8 @@ TEST_P(Threads, OneTwoAndAllThreadsPlayTheSameGame) {
 // workers ends after the same draw as the one on this thread, and both
 // games go on with the same draws.
 TEST_P(Threads, AStopDuringASignalEndsTheRunAfterTheSameDrawOnAnyThreads) {
-  const int ticksBeforeTheClick = GetParam() ? 1000 : 11000;
+  // Ticks of the signals in about a chunk and a half.
+  const int ticksBeforeTheClick = (GetParam() ? 1000 : 11000) * static_cast<int>(kChunkDraws >> 16);
   auto stopAndGoOn = [&](SeededGame& run, const std::function<void()>& stopped) {
     run.io.waitTicks(ticksBeforeTheClick);
     run.io.press(2, 300, 200);
@@ -118,7 +119,7 @@ TEST_P(Threads, AStopDuringASignalEndsTheRunAfterTheSameDrawOnAnyThreads) {
 // all it booked, as a game that was played just so far; it goes on with
 // the same draws.
 TEST_P(Threads, AFailedBookingEndsTheRunAfterTheLastWholeDraw) {
-  const int tonesBeforeTheFailure = GetParam() ? 300 : 2500;
+  const int tonesBeforeTheFailure = (GetParam() ? 300 : 2500) * static_cast<int>(kChunkDraws >> 16);
   const Alert outOfMemory{3, " |   Fehler bei der Ausführung|   Nicht genügend Arbeitsspeicher verfügbar", 1, "OK"};
   for (const int threads : {1, ThreadPool::hardwareThreads()}) {
     SCOPED_TRACE(threads);
@@ -143,13 +144,13 @@ TEST_P(Threads, AFailedBookingEndsTheRunAfterTheLastWholeDraw) {
   }
 }
 
-// Plays 300 001 draws on eight threads as a user of its own under a limit
+// Plays three chunks of draws on eight threads as a user of its own under a limit
 // on processes and compares the game with one played on one thread; 0 if
 // they and the boxes shown are the same.
 int playUnderProcessLimit(rlim_t processes, bool partial, const std::vector<Alert>& boxes) {
   // One per case, as the cases may run side by side.
   const uid_t userOfItsOwn = 54320 + 2 * static_cast<uid_t>(processes) + (partial ? 1 : 0);
-  constexpr std::int32_t kPeriod = 300001;
+  constexpr std::int32_t kPeriod = 3 * kChunkDraws + 1;
   SeededGame alone(1, partial);
   alone.playTo(kPeriod);
 

@@ -7,6 +7,7 @@
 
 // Every standard header that the logic uses or that declares these names is
 // read first: a name taken below would break a header read after it.
+#include <immintrin.h>
 #include <unistd.h>
 
 #include <algorithm>

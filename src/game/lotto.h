@@ -9,6 +9,7 @@
 
 #include "game/game_state.h"
 #include "game/menu_entry.h"
+#include "platform/cpu_level.h"
 #include "platform/draw_stream.h"
 #include "platform/primitives.h"
 
@@ -116,6 +117,8 @@ class Lotto : public GameState {
 
   // Threads of a "Schnell" run with random draws; 0: all the machine runs.
   int runThreads = 0;
+  // The CPU level the draws are played at; every level plays the same game.
+  CpuLevel cpuLevel = bestCpuLevel();
 
   Primitives& io;
 

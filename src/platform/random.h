@@ -10,7 +10,15 @@ namespace lotto {
 
 class Random {
  public:
+  using State = std::array<std::uint64_t, 4>;
+
   explicit Random(std::uint64_t seed) { reseed(seed); }
+  static Random fromState(const State& state) {
+    Random random(0);
+    random.state_ = state;
+    return random;
+  }
+  const State& state() const { return state_; }
 
   void reseed(std::uint64_t seed) {
     // splitmix64 spreads any seed over the whole state.
@@ -37,17 +45,10 @@ class Random {
 
   // Moves on by 2^128 numbers: the start of a stream that no run of this
   // one reaches.
-  void jump() {
-    constexpr std::uint64_t kJump[] = {0x180ec6d33cfd0abaULL, 0xd5a61266f0c9392cULL, 0xa9582618e03fc9aaULL,
-                                       0x39abdc4529b1661cULL};
-    std::uint64_t jumped[4] = {};
-    for (const std::uint64_t word : kJump)
-      for (int bit = 0; bit < 64; ++bit) {
-        if ((word >> bit) & 1)
-          for (int i = 0; i < 4; ++i) jumped[i] ^= state_[i];
-        next();
-      }
-    for (int i = 0; i < 4; ++i) state_[i] = jumped[i];
+  void jump() { jumpBy({0x180ec6d33cfd0abaULL, 0xd5a61266f0c9392cULL, 0xa9582618e03fc9aaULL, 0x39abdc4529b1661cULL}); }
+  // Moves on by 2^192 numbers: past 2^64 streams that jump() starts.
+  void longJump() {
+    jumpBy({0x76e15d3efefdcbbfULL, 0xc5004e441c522fb3ULL, 0x77710069854ee241ULL, 0x39109bb02acbe635ULL});
   }
 
   // Uniform in 0 .. n - 1 for n >= 1, without bias.
@@ -64,34 +65,22 @@ class Random {
     return static_cast<std::uint32_t>(product >> 32);
   }
 
-  // Uniform numbers below each of the bounds, without bias, from one 64-bit
-  // number while the product of the bounds fits in 64 bits (batched Lemire:
-  // the bounds are the digits of one bounded number).
-  template <std::uint32_t... Bounds>
-  std::array<std::uint32_t, sizeof...(Bounds)> belowEach() {
-    constexpr std::uint64_t kProduct = (std::uint64_t{1} * ... * Bounds);
-    static_assert(((Bounds >= 1) && ...), "every bound must be at least 1");
-    for (;;) {
-      std::uint64_t rest = next();
-      const std::array<std::uint32_t, sizeof...(Bounds)> result{nextDigit(rest, Bounds)...};
-      if (rest >= kProduct) [[likely]]
-        return result;
-      if (rest >= (0 - kProduct) % kProduct) return result;
-    }
-  }
-
  private:
-  // The next digit below `bound`; `rest` keeps the unused part.
-  static std::uint32_t nextDigit(std::uint64_t& rest, std::uint32_t bound) {
-    __extension__ typedef unsigned __int128 Wide;
-    const Wide wide = static_cast<Wide>(rest) * bound;
-    rest = static_cast<std::uint64_t>(wide);
-    return static_cast<std::uint32_t>(wide >> 64);
-  }
-
   static std::uint64_t rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
 
-  std::uint64_t state_[4]{};
+  // The state so many numbers on as the polynomial stands for.
+  void jumpBy(const State& polynomial) {
+    State jumped{};
+    for (const std::uint64_t word : polynomial)
+      for (int bit = 0; bit < 64; ++bit) {
+        if ((word >> bit) & 1)
+          for (std::size_t i = 0; i < 4; ++i) jumped[i] ^= state_[i];
+        next();
+      }
+    state_ = jumped;
+  }
+
+  State state_{};
 };
 
 }  // namespace lotto

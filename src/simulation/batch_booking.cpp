@@ -44,10 +44,14 @@ void clearEntries(Table2<std::int64_t>& history, const Array1<Count, kMaxPlayers
 }
 
 // What booking a big win changes besides the draw number and the hits, to
-// take back a booking that failed half way.
+// take back a booking that failed half way: the other players' common
+// classes of that draw too.
 struct BigWinBooking {
   explicit BigWinBooking(const GameState& state)
-      : fives(state.L_FUENF),
+      : threes(state.L_DREI),
+        threesBonus(state.L_DREIZ),
+        fours(state.L_VIER),
+        fives(state.L_FUENF),
         fivesBonus(state.L_FUENFZ),
         sixes(state.L_SECHS),
         sixesSuper(state.L_SECHSS),
@@ -59,6 +63,9 @@ struct BigWinBooking {
     clearEntries(state.L_FUENFERZ, fivesBonus, state.L_FUENFZ);
     clearEntries(state.L_SECHSER, sixes, state.L_SECHS);
     clearEntries(state.L_SECHSERS, sixesSuper, state.L_SECHSS);
+    state.L_DREI = threes;
+    state.L_DREIZ = threesBonus;
+    state.L_VIER = fours;
     state.L_FUENF = fives;
     state.L_FUENFZ = fivesBonus;
     state.L_SECHS = sixes;
@@ -68,6 +75,9 @@ struct BigWinBooking {
     state.L_SUPERZAHL = superzahl;
   }
 
+  Array1<Count, kMaxPlayers> threes;
+  Array1<Count, kMaxPlayers> threesBonus;
+  Array1<Count, kMaxPlayers> fours;
   Array1<Count, kMaxPlayers> fives;
   Array1<Count, kMaxPlayers> fivesBonus;
   Array1<Count, kMaxPlayers> sixes;
@@ -112,7 +122,7 @@ Count DrawBatch::merge(DrawResult& result, const DrawPiece& piece, bool random) 
 // classes of those draws, played once more into `result`, whose big wins
 // are known to fit in it.
 Count DrawBatch::endAfter(DrawResult& result, const DrawPiece& piece, bool random, Count booked) {
-  Random replay = piece.start;
+  DrawLanes replay = piece.start;
   result.rare.clear();
   playDraws(random, replay, booked, piece.firstDraw, result);
   addCounts(result.counts);

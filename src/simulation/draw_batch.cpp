@@ -25,7 +25,7 @@ DrawCounts repeated(const DrawCounts& counts, Count times) {
 }  // namespace
 
 DrawBatch::DrawBatch(Lotto& game, DrawStream* stream, const BigWinWatch* watch)
-    : game_(game), stream_(stream), watch_(watch) {
+    : game_(game), stream_(stream), watch_(watch), kernel_(stream ? drawKernel(game.cpuLevel) : nullptr) {
   const HitMasks masks = makeHitMasks(game);
   players_ = masks.players;
   assert(players_ >= 0 && players_ <= kMaxPlayers);
@@ -53,6 +53,8 @@ DrawBatch::DrawBatch(Lotto& game, DrawStream* stream, const BigWinWatch* watch)
       commonKeys_.push_back(static_cast<int>(key));
     }
 
+  kernelSystem_.players = players_;
+  for (int p = 0; p < players_; ++p) kernelSystem_.tips[p] = masks.tips[static_cast<std::size_t>(p)] >> 1;
   if (full_) return;
   rows_ = static_cast<int>(masks.rows.size());
   words_ = (rows_ + kRowsPerWord - 1) / kRowsPerWord;
@@ -73,11 +75,27 @@ DrawBatch::DrawBatch(Lotto& game, DrawStream* stream, const BigWinWatch* watch)
             namings << (kNibbleBits * (r % kRowsPerWord));
       }
   }
+  // The vector kernel looks a partial system up in its table; without one,
+  // or with too many rows for its fields, draws go one by one.
+  if (kernel_) table_ = makePartialTable(masks);
+  if (!table_ || table_->flushDraws < kDrawLanes) {
+    kernel_ = nullptr;
+    return;
+  }
+  kernelSystem_.partial = true;
+  kernelSystem_.flushGroups = table_->flushDraws / kDrawLanes;
+  for (int p = 0; p < players_; ++p) {
+    const PartialTable::Player& player = table_->players[static_cast<std::size_t>(p)];
+    kernelSystem_.tips[p] = player.tips;
+    kernelSystem_.entries[p] = player.entries.data();
+    kernelSystem_.stride[p] = player.stride;
+    kernelSystem_.bonusPosition[p] = player.bonusPosition.data();
+  }
 }
 
 void DrawBatch::play(Count count, bool random) {
   assert(count >= 0 && (!random || stream_ != nullptr));
-  Random unused(0);
+  DrawLanes unused;
   while (count > 0) {
     DrawPiece piece{unused, exactDraws(count), game_.L_ZIEHUNG};
     if (random) {
@@ -112,15 +130,15 @@ void DrawBatch::play(Count count, bool random) {
 void DrawBatch::playPiece(const DrawPiece& piece, DrawResult& result) const {
   // A piece lies in one chunk of the stream.
   assert(piece.count >= 0 && piece.count <= kChunkDraws);
-  Random random = piece.start;
+  DrawLanes lanes = piece.start;
   result.rare.clear();
   result.failure = nullptr;
   try {
-    playDraws(true, random, piece.count, piece.firstDraw, result);
+    playDraws(true, lanes, piece.count, piece.firstDraw, result);
   } catch (...) {
     result.failure = std::current_exception();
   }
-  result.end = random;
+  result.end = lanes;
 }
 
 // So many draws that every player's winnings stay exact when their sum is
@@ -155,48 +173,102 @@ void withPlayers(int players, Play&& play) {
   }
 }
 
-void DrawBatch::playDraws(bool random, Random& stream, Count count, Count firstDraw, DrawResult& result) const {
+void DrawBatch::playDraws(bool random, DrawLanes& lanes, Count count, Count firstDraw, DrawResult& result) const {
   // The lane-key counters of a batch hold this many draws.
   assert(count >= 0 && count <= kMostBatchDraws);
   if (random)
-    dispatch<true>(stream, count, firstDraw, result);
+    dispatch<true>(lanes, count, firstDraw, result);
   else
-    dispatch<false>(stream, count, firstDraw, result);
+    dispatch<false>(lanes, count, firstDraw, result);
 }
 
 template <bool RandomDraws>
-void DrawBatch::dispatch(Random& random, Count count, Count firstDraw, DrawResult& result) const {
+void DrawBatch::dispatch(DrawLanes& lanes, Count count, Count firstDraw, DrawResult& result) const {
   withPlayers(players_, [&]<int Players>() {
     if (full_)
-      playFull<Players, RandomDraws>(random, count, firstDraw, result);
+      playFull<Players, RandomDraws>(lanes, count, firstDraw, result);
     else
-      playPartialFor<Players, RandomDraws>(random, count, firstDraw, result);
+      playPartialFor<Players, RandomDraws>(lanes, count, firstDraw, result);
   });
 }
 
 template <int Players, bool RandomDraws>
-void DrawBatch::playPartialFor(Random& random, Count count, Count firstDraw, DrawResult& result) const {
+void DrawBatch::playPartialFor(DrawLanes& lanes, Count count, Count firstDraw, DrawResult& result) const {
   // Small systems unroll over their words.
   switch (words_) {
     case 1:
-      return playPartial<Players, 1, RandomDraws>(random, count, firstDraw, result);
+      return playPartial<Players, 1, RandomDraws>(lanes, count, firstDraw, result);
     case 2:
-      return playPartial<Players, 2, RandomDraws>(random, count, firstDraw, result);
+      return playPartial<Players, 2, RandomDraws>(lanes, count, firstDraw, result);
     case 3:
-      return playPartial<Players, 3, RandomDraws>(random, count, firstDraw, result);
+      return playPartial<Players, 3, RandomDraws>(lanes, count, firstDraw, result);
     case 4:
-      return playPartial<Players, 4, RandomDraws>(random, count, firstDraw, result);
+      return playPartial<Players, 4, RandomDraws>(lanes, count, firstDraw, result);
     default:
-      return playPartial<Players, 0, RandomDraws>(random, count, firstDraw, result);
+      return playPartial<Players, 0, RandomDraws>(lanes, count, firstDraw, result);
   }
 }
 
-// Each kernel is built twice: with POPCNT, and for the amd64 CPUs without
-// it; the loader picks the one the CPU runs.
+std::uint64_t DrawBatch::hitsOf(const Draw& draw) const {
+  std::uint64_t hits = 0;
+  for (std::size_t k = 0; k < 6; ++k) hits += tipLanes_[draw.numbers[k]];
+  return hits;
+}
+
+void DrawBatch::playGroups(DrawLanes& lanes, Count groups, Count firstDraw, DrawCounts& counts, LastDraw& last,
+                           DrawResult& result) const {
+  assert(lanes.next == 0 && kernel_ != nullptr);
+  KernelTally tally;
+  for (Count done = 0; done < groups;) {
+    const Count played = kernel_(kernelSystem_, lanes.words[0].data(), done, groups - done, tally);
+    for (int r = 0; r < tally.rareCount; ++r) {
+      const KernelRare& rare = tally.rare[r];
+      LastDraw drawn{drawOfWord(rare.word), true, true, 0};
+      result.rare.push_back({firstDraw + rare.group * kDrawLanes + rare.lane, drawn, full_ ? hitsOf(drawn.draw) : 0});
+    }
+    tally.rareCount = 0;
+    done += played;
+  }
+  for (int p = 0; p < players_; ++p) {
+    const auto i = static_cast<std::size_t>(p);
+    for (int k = 0; k < kCommonKeys; ++k)
+      counts.keys[i][static_cast<std::size_t>(kFirstCommonKey + k)] += static_cast<std::uint32_t>(tally.keys[p][k]);
+    counts.threes[i] += static_cast<Count>(tally.threes[p]);
+    counts.threesBonus[i] += static_cast<Count>(tally.threesBonus[p]);
+    counts.fours[i] += static_cast<Count>(tally.fours[p]);
+  }
+  for (int number = 1; number <= 49; ++number)
+    counts.frequencies[static_cast<std::size_t>(number)] += static_cast<std::uint32_t>(tally.frequencies[number - 1]);
+  if (groups == 0) return;
+  // The last draw, unless it was a big win, which the booking writes.
+  const Count lastDraw = firstDraw + groups * kDrawLanes - 1;
+  if (!result.rare.empty() && result.rare.back().draw == lastDraw) {
+    last = LastDraw{};
+    return;
+  }
+  last = {drawOfWord(tally.lastWords[kDrawLanes - 1]), true, true, 0};
+  if (full_) last.keys = 2 * hitsOf(last.draw) + tipLanes_[last.draw.numbers[6]];
+}
+
+namespace {
+
+// A run of draws: one by one up to the first of a group of lanes, the
+// whole groups in the vector kernel where the CPU level has one, the rest
+// one by one again.
+template <class One, class Groups>
+void playInGroups(DrawLanes& lanes, Count count, bool vectors, One&& one, Groups&& groups) {
+  const Count head = vectors ? std::min<Count>(count, (kDrawLanes - lanes.next) % kDrawLanes) : count;
+  for (Count i = 0; i < head; ++i) one();
+  if (head == count) return;
+  const Count whole = (count - head) / kDrawLanes;
+  groups(whole);
+  for (Count i = head + whole * kDrawLanes; i < count; ++i) one();
+}
+
+}  // namespace
+
 template <int Players, bool RandomDraws>
-[[gnu::target_clones("popcnt", "default")]] void DrawBatch::playFull(Random& stream, Count count, Count firstDraw,
-                                                                     DrawResult& result) const {
-  Random random = stream;  // in registers while the draws last
+void DrawBatch::playFull(DrawLanes& lanes, Count count, Count firstDraw, DrawResult& result) const {
   DrawCounts counts;
   LastDraw last;
   Count draw = firstDraw;
@@ -205,51 +277,58 @@ template <int Players, bool RandomDraws>
     for (const int slot : typedSlots(game_)) typedHits += tipLanes_[static_cast<std::size_t>(slot)];
     typedKeys = 2 * typedHits + tipLanes_[static_cast<std::size_t>(game_.L_LOTTO_ZAHL(7) & (kNumberSlots - 1))];
   }
-  for (Count i = 0; i < count; ++i, ++draw) {
+  // A random draw's numbers are taken from its masks; its order is made
+  // only for the draws that the state shows. An accepted word is never 0.
+  std::uint64_t lastWord = 0;
+  auto one = [&] {
     std::uint64_t hits = typedHits, keys = typedKeys;
     if constexpr (RandomDraws) {
-      last.draw = drawFrom(random);
-      const auto& numbers = last.draw.numbers;
+      DrawDigits digits;
+      lastWord = nextWord(lanes, digits);
+      const DrawMasks masks = masksOf(digits);
       hits = 0;
-#pragma GCC unroll 6
-      for (std::size_t k = 0; k < 6; ++k) {
-        ++counts.frequencies[numbers[k]];
-        hits += tipLanes_[numbers[k]];
+      for (std::uint64_t six = masks.six; six != 0; six &= six - 1) {
+        const int number = std::countr_zero(six) + 1;
+        ++counts.frequencies[static_cast<std::size_t>(number)];
+        hits += tipLanes_[static_cast<std::size_t>(number)];
       }
-      ++counts.frequencies[numbers[6]];
-      keys = 2 * hits + tipLanes_[numbers[6]];
+      ++counts.frequencies[digits.bonus + 1];
+      keys = 2 * hits + tipLanes_[digits.bonus + 1];
       last.drawn = true;
     }
     if (bytesAtLeast(hits, 5) != 0) [[unlikely]] {
-      result.rare.push_back({draw, last, hits});
+      if constexpr (RandomDraws) last.draw = drawOfWord(lastWord);
+      result.rare.push_back({draw++, last, hits});
       last = LastDraw{};
-      continue;
+      return;
     }
 #pragma GCC unroll 4
     for (int p = 0; p < Players; ++p) ++counts.keys[p][(keys >> (kByteBits * p)) & (kLaneKeys - 1)];
     last.keys = keys;
     last.evaluated = true;
-  }
+    ++draw;
+  };
+  playInGroups(lanes, count, RandomDraws && kernel_, one, [&](Count groups) {
+    playGroups(lanes, groups, draw, counts, last, result);
+    lastWord = 0;
+    draw += groups * kDrawLanes;
+  });
+  if (RandomDraws && lastWord != 0 && last.drawn) last.draw = drawOfWord(lastWord);
   result.counts = counts;
   result.last = last;
   result.lastDraw = draw - 1;
-  stream = random;
 }
 
 template <int Players, int Words, bool RandomDraws>
-[[gnu::target_clones("popcnt", "default")]] void DrawBatch::playPartial(Random& stream, Count count, Count firstDraw,
-                                                                        DrawResult& result) const {
-  Random random = stream;  // in registers while the draws last
+void DrawBatch::playPartial(DrawLanes& lanes, Count count, Count firstDraw, DrawResult& result) const {
   const int words = Words > 0 ? Words : words_;
   const int stride = Players * words;
   // Without rows that name a position twice, a player with fewer than three
   // drawn tip numbers wins in no row: his words are skipped, which most
   // draws do for most players.
   const bool skip = !repeats_;
-  const std::uint64_t* lanes = rowLanes_.data();
+  const std::uint64_t* rowLanes = rowLanes_.data();
   DrawCounts counts;
-  // Kept apart from the counts, so that they stay in registers.
-  std::array<Count, kMaxPlayers> threes{}, threesBonus{}, fours{};
   LastDraw last;
   Count draw = firstDraw;
   std::array<int, 7> slots{};
@@ -258,14 +337,15 @@ template <int Players, int Words, bool RandomDraws>
     std::copy(six.begin(), six.end(), slots.begin());
     slots[6] = game_.L_LOTTO_ZAHL(7) & (kNumberSlots - 1);
   }
-  for (Count i = 0; i < count; ++i, ++draw) {
+  std::uint64_t lastWord = 0;  // as in playFull
+  auto one = [&] {
     if constexpr (RandomDraws) {
-      last.draw = drawFrom(random);
-#pragma GCC unroll 7
-      for (std::size_t k = 0; k < 7; ++k) {
-        slots[k] = last.draw.numbers[k];
-        ++counts.frequencies[last.draw.numbers[k]];
-      }
+      DrawDigits digits;
+      lastWord = nextWord(lanes, digits);
+      std::size_t k = 0;
+      for (std::uint64_t six = masksOf(digits).six; six != 0; six &= six - 1) slots[k++] = std::countr_zero(six) + 1;
+      slots[6] = static_cast<int>(digits.bonus) + 1;
+      for (const int slot : slots) ++counts.frequencies[static_cast<std::size_t>(slot)];
       last.drawn = true;
     }
     std::uint64_t tipHits = 0;
@@ -275,7 +355,7 @@ template <int Players, int Words, bool RandomDraws>
 #pragma GCC unroll 4
     for (int p = 0; p < Players; ++p) {
       if (skip && ((tipHits >> (kByteBits * p)) & kByteMask) < kFewestWinningHits) continue;
-      const std::uint64_t* base = lanes + p * words;
+      const std::uint64_t* base = rowLanes + p * words;
 #pragma GCC unroll 4
       for (int w = 0; w < words; ++w) {
         std::uint64_t hits = 0;
@@ -288,25 +368,29 @@ template <int Players, int Words, bool RandomDraws>
         const std::uint64_t one = hits & kNibbles, two = (hits >> 1) & kNibbles, four = (hits >> 2) & kNibbles;
         const std::uint64_t three = one & two & ~four;
         const std::uint64_t bonus = (bonusNamings | (bonusNamings >> 1) | (bonusNamings >> 2)) & kNibbles;
-        threes[p] += std::popcount(three);
-        threesBonus[p] += std::popcount(three & bonus);
-        fours[p] += std::popcount(four & ~(one | two));
+        counts.threes[p] += std::popcount(three);
+        counts.threesBonus[p] += std::popcount(three & bonus);
+        counts.fours[p] += std::popcount(four & ~(one | two));
         rare |= four & (one | two);
       }
     }
     last.evaluated = true;
     if (rare != 0) [[unlikely]] {
+      if constexpr (RandomDraws) last.draw = drawOfWord(lastWord);
       result.rare.push_back({draw, last, 0});
       last = LastDraw{};
     }
-  }
-  counts.threes = threes;
-  counts.threesBonus = threesBonus;
-  counts.fours = fours;
+    ++draw;
+  };
+  playInGroups(lanes, count, RandomDraws && kernel_, one, [&](Count groups) {
+    playGroups(lanes, groups, draw, counts, last, result);
+    lastWord = 0;
+    draw += groups * kDrawLanes;
+  });
+  if (RandomDraws && lastWord != 0 && last.drawn) last.draw = drawOfWord(lastWord);
   result.counts = counts;
   result.last = last;
   result.lastDraw = draw - 1;
-  stream = random;
 }
 
 }  // namespace lotto

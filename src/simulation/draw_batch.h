@@ -21,37 +21,17 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "game/lotto.h"
 #include "platform/draw_stream.h"
-#include "platform/random.h"
+#include "simulation/draw_kernel.h"
+#include "simulation/lane_draw.h"
+#include "simulation/partial_table.h"
 #include "simulation/prize_table.h"
 
 namespace lotto {
-
-// One draw: six numbers, the bonus number and the Superzahl 1..10, from one
-// random word: a partial Fisher-Yates shuffle of a fresh urn, so that no
-// draw depends on the one before.
-struct Draw {
-  std::array<std::uint8_t, 7> numbers{};
-  std::uint8_t superzahl = 0;
-};
-
-[[gnu::always_inline]] inline Draw drawFrom(Random& random) {
-  const auto picks = random.belowEach<49, 48, 47, 46, 45, 44, 43, 10>();
-  std::array<std::uint8_t, 49> urn;
-  for (std::size_t i = 0; i < urn.size(); ++i) urn[i] = static_cast<std::uint8_t>(i + 1);
-  Draw draw;
-#pragma GCC unroll 7
-  for (std::size_t k = 0; k < 7; ++k) {
-    const std::size_t chosen = k + picks[k];
-    draw.numbers[k] = urn[chosen];
-    urn[chosen] = urn[k];
-  }
-  draw.superzahl = static_cast<std::uint8_t>(picks[7] + 1);
-  return draw;
-}
 
 // The drawn numbers into L_LOTTO_ZAHL and L_SUPERZAHL, as P_ZAHLEN_ZIEHEN
 // leaves them.
@@ -71,7 +51,7 @@ inline constexpr double kExactWinnings = 9007199254740992.0;
 
 // Some draws in a row of one chunk.
 struct DrawPiece {
-  Random start{0};
+  DrawLanes start;
   Count count = 0;
   Count firstDraw = 0;  // the number of the first one
 };
@@ -107,7 +87,7 @@ struct DrawResult {
   std::vector<RareDraw> rare;
   LastDraw last;
   Count lastDraw = 0;
-  Random end{0};               // the random state after the draws
+  DrawLanes end;               // the random state after the draws
   std::exception_ptr failure;  // of playing or booking them
 };
 
@@ -149,14 +129,19 @@ class DrawBatch {
 
  private:
   template <int Players, bool RandomDraws>
-  void playFull(Random& random, Count count, Count firstDraw, DrawResult& result) const;
+  void playFull(DrawLanes& lanes, Count count, Count firstDraw, DrawResult& result) const;
   template <int Players, int Words, bool RandomDraws>
-  void playPartial(Random& random, Count count, Count firstDraw, DrawResult& result) const;
+  void playPartial(DrawLanes& lanes, Count count, Count firstDraw, DrawResult& result) const;
   template <int Players, bool RandomDraws>
-  void playPartialFor(Random& random, Count count, Count firstDraw, DrawResult& result) const;
+  void playPartialFor(DrawLanes& lanes, Count count, Count firstDraw, DrawResult& result) const;
   template <bool RandomDraws>
-  void dispatch(Random& random, Count count, Count firstDraw, DrawResult& result) const;
-  void playDraws(bool random, Random& stream, Count count, Count firstDraw, DrawResult& result) const;
+  void dispatch(DrawLanes& lanes, Count count, Count firstDraw, DrawResult& result) const;
+  void playDraws(bool random, DrawLanes& lanes, Count count, Count firstDraw, DrawResult& result) const;
+  // Whole groups of lanes standing at lane 0 in the vector kernel.
+  void playGroups(DrawLanes& lanes, Count groups, Count firstDraw, DrawCounts& counts, LastDraw& last,
+                  DrawResult& result) const;
+  // A full system's byte of hits a player.
+  std::uint64_t hitsOf(const Draw& draw) const;
 
   void bookRare(const RareDraw& rare);
   Count endAfter(DrawResult& result, const DrawPiece& piece, bool random, Count booked);
@@ -179,7 +164,10 @@ class DrawBatch {
   std::vector<int> commonKeys_;                             // the keys of the classes 3 and 4
   std::vector<std::uint64_t> rowLanes_;                     // [number & 63][player * words + word]
   std::vector<std::int32_t> rareRows_;                      // row * 4 + player - 1 of a draw
-  DrawResult result_;                                       // of the draws played here
+  std::optional<PartialTable> table_;                       // of a partial system, where it fits
+  KernelSystem kernelSystem_;
+  DrawKernel kernel_ = nullptr;  // none: one draw at a time
+  DrawResult result_;            // of the draws played here
 };
 
 }  // namespace lotto

@@ -12,7 +12,7 @@ Count playOnWorkers(ThreadPool& pool, DrawBatch& batch, DrawStream& stream, Lott
   const int slots = pool.slots();
   struct Slot {
     DrawPiece piece;
-    DrawStream after{Random(0)};  // the stream behind the piece, but for its random state
+    DrawStream after;  // the stream behind the piece, but for its random state
     DrawResult result;
   };
   std::vector<Slot> pending(static_cast<std::size_t>(slots));

@@ -1,0 +1,64 @@
+// The random draws of a batch in vectors: groups of kDrawLanes draws, one a
+// lane, counted for the common classes and the drawn numbers. Big wins go
+// back as their words, to be booked one by one in draw order. The kernels
+// are built for one CPU level each and touch only what is passed here.
+#pragma once
+
+#include <cstdint>
+
+#include "game/game_state.h"
+#include "platform/cpu_level.h"
+#include "platform/draw_stream.h"
+
+namespace lotto {
+
+inline constexpr int kKernelRareSlots = 256;
+inline constexpr int kCommonKeys = 4;  // the lane keys 6..9: 3 hits, 3 with bonus number, 4, 4 with bonus number
+inline constexpr int kFirstCommonKey = 6;
+
+// What the kernel evaluates: a full system's tip numbers, or a partial
+// system's table of the rows' classes by the drawn tip numbers.
+struct KernelSystem {
+  int players = 0;
+  bool partial = false;
+  std::uint64_t tips[kMaxPlayers]{};  // bit number - 1
+  const std::uint64_t* entries[kMaxPlayers]{};
+  int stride[kMaxPlayers]{};
+  const std::uint8_t* bonusPosition[kMaxPlayers]{};
+  std::int64_t flushGroups = 1;  // groups whose table entries fit in their fields
+};
+
+// A draw of five hits or more: its group, its lane and its word.
+struct KernelRare {
+  std::int64_t group = 0;
+  int lane = 0;
+  std::uint64_t word = 0;
+};
+
+// What the kernel adds up; the caller empties `rare`.
+struct KernelTally {
+  std::uint64_t keys[kMaxPlayers][kCommonKeys]{};  // full system: draws by common key
+  std::uint64_t threes[kMaxPlayers]{};             // partial: rows of 3 hits
+  std::uint64_t threesBonus[kMaxPlayers]{};
+  std::uint64_t fours[kMaxPlayers]{};
+  std::uint64_t frequencies[64]{};  // by number - 1
+  KernelRare rare[kKernelRareSlots];
+  int rareCount = 0;
+  std::uint64_t lastWords[kDrawLanes]{};  // the words of the last group played
+};
+
+// Plays up to `groups` groups from the lanes' state words, group numbers
+// counted on from `firstGroup`, and stops early before the rare slots may
+// run out. Returns the groups played.
+using DrawKernel = std::int64_t (*)(const KernelSystem& system, std::uint64_t* words, std::int64_t firstGroup,
+                                    std::int64_t groups, KernelTally& tally);
+
+std::int64_t playGroupsAvx2(const KernelSystem& system, std::uint64_t* words, std::int64_t firstGroup,
+                            std::int64_t groups, KernelTally& tally);
+std::int64_t playGroupsAvx512(const KernelSystem& system, std::uint64_t* words, std::int64_t firstGroup,
+                              std::int64_t groups, KernelTally& tally);
+
+// The kernel of a level, none for the baseline, which draws one by one.
+DrawKernel drawKernel(CpuLevel level);
+
+}  // namespace lotto
