@@ -3,7 +3,8 @@
 # all: --help and --version answer on stdout with exit code 0; a wrong option
 # or argument gives its error and the usage on stderr and exit code 2, before
 # Qt would look for a display; Qt's own options reach Qt, so -platform
-# offscreen starts the program without a display.
+# offscreen starts the program without a display; LOTTO_ISA must name a CPU
+# level.
 # Usage: command_line_test.sh PROGRAM VERSION
 set -eu
 program=$(realpath "$1") version=$2
@@ -68,9 +69,17 @@ refused extra extra
 refused -platform -platform
 refused bogus --help --bogus
 
+# LOTTO_ISA names the CPU level of the draws; any other value is refused
+# before a window opens. --help does not look at it.
+LOTTO_ISA=avx1024 run -platform offscreen
+[ "$status" -eq 2 ] || fail "LOTTO_ISA=avx1024 exits with $status, not 2"
+grep -q '^lotto: LOTTO_ISA=avx1024: unbekannte Stufe' "$work/err" || fail "LOTTO_ISA=avx1024 gives no error"
+LOTTO_ISA=avx1024 answers --help
+
 # Without a display the program starts only on the platform the command line
-# names: it loads Qt's offscreen platform and goes on running, waiting for a click.
-env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" -platform offscreen -style Fusion \
+# names: it loads Qt's offscreen platform and goes on running, waiting for a
+# click, at the baseline level that every amd64 CPU runs.
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LOTTO_ISA=baseline "$program" -platform offscreen -style Fusion \
   >"$work/out" 2>"$work/err" &
 pid=$!
 tries=0

@@ -18,7 +18,7 @@ constexpr std::int32_t kMostTypedDraws = 100000000;
 
 // Window events are looked at every so many draws; after any input, at the
 // next draw again, so a queue of inputs is taken one a draw.
-constexpr int kDrawsBetweenEventChecks = 4096;
+constexpr int kDrawsBetweenEventChecks = 65536;
 
 // The top line: the draw count at x 20, the years at x 200, both inside the
 // field (6, 6)-(312, 26) whose last inner pixel is this.
