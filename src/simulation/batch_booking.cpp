@@ -123,16 +123,27 @@ Count DrawBatch::endAfter(DrawResult& result, const DrawPiece& piece, bool rando
 }
 
 void DrawBatch::bookRare(const RareDraw& rare) {
+  if (full_) {
+    leaveRare(rare);
+    game_.P_AUSWERTUNG();
+    return;
+  }
+  if (rare.last.drawn) writeDraw(game_, rare.last.draw);
+  bookRareRows();
+  leaveRare(rare);
+}
+
+// The numbers and hits a big win leaves once booked; a partial system's
+// rows leave no hits.
+void DrawBatch::leaveRare(const RareDraw& rare) {
   Lotto& game = game_;
   if (rare.last.drawn) writeDraw(game, rare.last.draw);
   if (full_) {
     game.L_TREFFER.renew();
     for (int p = 1; p <= players_; ++p)
       game.L_TREFFER(p) = static_cast<std::int32_t>((rare.hits >> (kByteBits * (p - 1))) & kByteMask);
-    game.P_AUSWERTUNG();
     return;
   }
-  bookRareRows();
   LastDraw rows = rare.last;
   rows.drawn = false;
   writeLast(rows, rare.draw);

@@ -159,6 +159,7 @@ class DrawBatch {
   void playDraws(bool random, Random& stream, Count count, Count firstDraw, DrawResult& result) const;
 
   void bookRare(const RareDraw& rare);
+  void leaveRare(const RareDraw& rare);
   Count endAfter(DrawResult& result, const DrawPiece& piece, bool random, Count booked);
   void addCounts(const DrawCounts& counts);
   void writeLast(const LastDraw& last, Count draw);
