@@ -117,6 +117,7 @@ void DrawBatch::playPiece(const DrawPiece& piece, DrawResult& result) const {
   result.failure = nullptr;
   try {
     playDraws(true, random, piece.count, piece.firstDraw, result);
+    if (silentWins_.silent) findWins(result);
   } catch (...) {
     result.failure = std::current_exception();
   }
