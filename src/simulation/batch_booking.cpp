@@ -1,9 +1,11 @@
 // The results of a batch's draws into the game, in draw order: the big wins
-// booked one by one by the procedures, the common classes added at once.
+// booked one by one by the procedures, or with the sound off counted as the
+// procedures book them, the common classes added at once.
 #include <algorithm>
 #include <utility>
 
 #include "game/lotto.h"
+#include "simulation/booking.h"
 #include "simulation/draw_batch.h"
 #include "simulation/lanes.h"
 
@@ -94,23 +96,27 @@ Count DrawBatch::merge(DrawResult& result, const DrawPiece& piece, bool random) 
     result.end = piece.start;
     return 0;
   }
-  for (const RareDraw& rare : result.rare) {
-    const Count booked = rare.draw - piece.firstDraw;  // before it
-    const BigWinBooking before(game_);
-    try {
-      game_.L_ZIEHUNG = rare.draw;
-      if (watch_) watch_->before();
-      bookRare(rare);
-    } catch (...) {
-      before.restore(game_);
-      result.failure = std::current_exception();
-      return endAfter(result, piece, random, booked);
-    }
-    try {
-      if (watch_ && watch_->after()) return endAfter(result, piece, random, booked + 1);
-    } catch (...) {
-      result.failure = std::current_exception();
-      return endAfter(result, piece, random, booked + 1);
+  if (silentWins_.silent && random) {
+    bookWins(result);
+  } else {
+    for (const RareDraw& rare : result.rare) {
+      const Count booked = rare.draw - piece.firstDraw;  // before it
+      const BigWinBooking before(game_);
+      try {
+        game_.L_ZIEHUNG = rare.draw;
+        if (watch_) watch_->before();
+        bookRare(rare);
+      } catch (...) {
+        before.restore(game_);
+        result.failure = std::current_exception();
+        return endAfter(result, piece, random, booked);
+      }
+      try {
+        if (watch_ && watch_->after()) return endAfter(result, piece, random, booked + 1);
+      } catch (...) {
+        result.failure = std::current_exception();
+        return endAfter(result, piece, random, booked + 1);
+      }
     }
   }
   addCounts(result.counts);
@@ -133,16 +139,27 @@ Count DrawBatch::endAfter(DrawResult& result, const DrawPiece& piece, bool rando
 }
 
 void DrawBatch::bookRare(const RareDraw& rare) {
+  if (full_) {
+    leaveRare(rare);
+    game_.P_AUSWERTUNG();
+    return;
+  }
+  if (rare.last.drawn) writeDraw(game_, rare.last.draw);
+  bookRareRows();
+  leaveRare(rare);
+}
+
+// The numbers and hits a big win leaves once booked; a partial system's
+// rows leave no hits.
+void DrawBatch::leaveRare(const RareDraw& rare) {
   Lotto& game = game_;
   if (rare.last.drawn) writeDraw(game, rare.last.draw);
   if (full_) {
     game.L_TREFFER.renew();
     for (int p = 1; p <= players_; ++p)
       game.L_TREFFER(p) = static_cast<std::int32_t>((rare.hits >> (kByteBits * (p - 1))) & kByteMask);
-    game.P_AUSWERTUNG();
     return;
   }
-  bookRareRows();
   LastDraw rows = rare.last;
   rows.drawn = false;
   writeLast(rows, rare.draw);
@@ -219,6 +236,104 @@ void DrawBatch::bookRareRows() {
     const auto rowHits = static_cast<int>((hits >> (kNibbleBits * (row % kRowsPerWord))) & kNibbleMask);
     game.P_GEWINN_BERECHNUNG(p + 1, rowHits, game.P_ZUSATZ_ZAHL(p + 1, row + 1));
   }
+}
+
+DrawBatch::SilentWins::SilentWins(const GameState& game) : silent(game.C_TON != 1) {
+  if (!silent) return;
+  const int n = game.L_MENGE_SY_ZAHLEN;
+  const bool ruled = game.C_VOLL_SYS == 1 && n >= kFullSystemMin && n <= kFullSystemMax;
+  for (int hits = kFewestWinningHits; hits <= kMostHits; ++hits)
+    for (const bool bonus : {false, true})
+      for (const bool superzahl : {false, true}) {
+        const BestClass best = bestClass(hits, bonus, superzahl);
+        if (!best.wins) continue;
+        std::int32_t amount = classAmount(best.winClass);
+        if (ruled) {
+          const FullSystemRule rule = fullSystemRule(n, hits, bonus);
+          amount = amount * rule.rows + rule.addend;
+        }
+        wins[static_cast<std::size_t>(laneKey(hits, bonus))][superzahl ? 1 : 0] = {true, best.winClass, amount};
+      }
+
+  // A tip number no draw holds has no bit.
+  auto tipBit = [&](int player, int position) -> std::uint64_t {
+    if (position > n || !game.L_TIP_ZAHLEN.contains(player, position)) return 0;
+    const std::int32_t tip = game.L_TIP_ZAHLEN(player, position);
+    return tip >= 0 && tip < kNumberSlots ? std::uint64_t{1} << tip : 0;
+  };
+  if (game.C_VOLL_SYS == 1) {
+    for (int p = 1; p <= kMaxPlayers; ++p)
+      for (int position = 1; position <= n; ++position)
+        playerTips[static_cast<std::size_t>(p - 1)] |= tipBit(p, position);
+    return;
+  }
+  const auto& system = game.L_SYS_ZAHLEN;
+  rowTips.assign(static_cast<std::size_t>(system.columns() * kMaxPlayers), 0);
+  for (int row = 1; row <= system.columns(); ++row)
+    for (int place = 1; place <= std::min(6, system.rows()); ++place)
+      for (int p = 1; p <= kMaxPlayers; ++p)
+        rowTips[static_cast<std::size_t>((row - 1) * kMaxPlayers + p - 1)] |= tipBit(p, system(place, row));
+}
+
+// The wins of the big wins of a piece of random draws, in the order in which
+// P_AUSWERTUNG and bookRareRows book them, from the draws alone.
+void DrawBatch::findWins(DrawResult& result) const {
+  result.wins.clear();
+  const SilentWins& silent = silentWins_;
+  for (const RareDraw& rare : result.rare) {
+    assert(rare.last.drawn);
+    const Draw& draw = rare.last.draw;
+    const int bonusNumber = draw.numbers[6];
+    auto add = [&](int player, std::uint64_t hits, std::uint64_t tips) {
+      assert(hits <= kMostHits);
+      const bool bonus = ((tips >> bonusNumber) & 1) != 0;
+      const auto& byKey = silent.wins[static_cast<std::size_t>(laneKey(static_cast<int>(hits), bonus))];
+      const SilentWins::Win& win = byKey[player == draw.superzahl ? 1 : 0];
+      if (win.wins) result.wins.push_back({rare.draw, win.amount, player, win.winClass});
+    };
+    if (full_) {
+      for (int p = 1; p <= players_; ++p)
+        add(p, (rare.hits >> (kByteBits * (p - 1))) & kByteMask, silent.playerTips[static_cast<std::size_t>(p - 1)]);
+      continue;
+    }
+    // Row by row, and in a row player by player.
+    const int stride = players_ * words_;
+    for (int w = 0; w < words_; ++w) {
+      std::array<std::uint64_t, kMaxPlayers> hits{}, fives{};
+      std::uint64_t any = 0;
+      for (int p = 0; p < players_; ++p) {
+        const auto i = static_cast<std::size_t>(p);
+        for (std::size_t k = 0; k < 6; ++k)
+          hits[i] += rowLanes_[static_cast<std::size_t>(draw.numbers[k] * stride + p * words_ + w)];
+        fives[i] = (hits[i] >> 2) & ((hits[i] >> 1) | hits[i]) & kNibbles;
+        any |= fives[i];
+      }
+      for (; any != 0; any &= any - 1) {
+        const int shift = std::countr_zero(any);
+        const int row = w * kRowsPerWord + shift / kNibbleBits;
+        for (int p = 0; p < players_; ++p) {
+          const auto i = static_cast<std::size_t>(p);
+          if (((fives[i] >> shift) & 1) != 0)
+            add(p + 1, (hits[i] >> shift) & kNibbleMask,
+                silent.rowTips[static_cast<std::size_t>(row * kMaxPlayers + p)]);
+        }
+      }
+    }
+  }
+}
+
+// The wins found by findWins, booked as P_GEWINN_BERECHNUNG books them
+// without a signal, then the numbers and hits the last big win leaves.
+void DrawBatch::bookWins(const DrawResult& result) {
+  // Every big win holds a win of five hits or more.
+  assert(result.wins.empty() == result.rare.empty());
+  Lotto& game = game_;
+  for (const RareWin& win : result.wins) {
+    game.L_ZIEHUNG = win.draw;
+    countWin(game, win.winClass, win.player);
+    game.D_GEWINN(win.player) += win.amount;
+  }
+  if (!result.rare.empty()) leaveRare(result.rare.back());
 }
 
 }  // namespace lotto

@@ -135,6 +135,7 @@ void DrawBatch::playPiece(const DrawPiece& piece, DrawResult& result) const {
   result.failure = nullptr;
   try {
     playDraws(true, lanes, piece.count, piece.firstDraw, result);
+    if (silentWins_.silent) findWins(result);
   } catch (...) {
     result.failure = std::current_exception();
   }

@@ -7,8 +7,9 @@
 // the result is then merged into the game: the counts of the common classes
 // (3, 3 with bonus number, 4) added at once, each draw of the classes 5 and
 // above, which record and sound, booked in its turn by P_AUSWERTUNG and
-// P_GEWINN_BERECHNUNG themselves, and the last draw and hits written as
-// booking every draw one by one leaves them. The common classes
+// P_GEWINN_BERECHNUNG themselves (with the sound off its wins are found with
+// the draws and only counted in its turn), and the last draw and hits
+// written as booking every draw one by one leaves them. The common classes
 // are counted in SWAR lanes: a byte per player of a full system holding
 // 2 T + Z (hits, bonus number among the numbers), a nibble per partial row
 // holding its hits.
@@ -81,10 +82,20 @@ struct RareDraw {
   std::uint64_t hits = 0;  // full system: a byte of hits per player
 };
 
+// A win of a draw of the classes 5 and above, as P_GEWINN_BERECHNUNG books
+// it.
+struct RareWin {
+  Count draw = 0;
+  std::int32_t amount = 0;  // DM
+  std::int32_t player = 0;
+  WinClass winClass = WinClass::kThree;
+};
+
 // What some draws leave, to be written into the game in draw order.
 struct DrawResult {
   DrawCounts counts;
   std::vector<RareDraw> rare;
+  std::vector<RareWin> wins;  // of `rare` in booking order, where a silent batch played them
   LastDraw last;
   Count lastDraw = 0;
   DrawLanes end;               // the random state after the draws
@@ -115,7 +126,8 @@ class DrawBatch {
   void play(Count count, bool random);
 
   // Random draws on any thread, touching nothing but `result`; a failure
-  // is kept in it.
+  // is kept in it. A batch made with the sound off also finds the wins of
+  // the big wins there, which leaves the merge only to count them.
   void playPiece(const DrawPiece& piece, DrawResult& result) const;
   // The result of the piece into the game, in draw order. Where the watch
   // stops after a big win, or a failure of the piece or of a booking ends
@@ -144,6 +156,9 @@ class DrawBatch {
   std::uint64_t hitsOf(const Draw& draw) const;
 
   void bookRare(const RareDraw& rare);
+  void leaveRare(const RareDraw& rare);
+  void findWins(DrawResult& result) const;
+  void bookWins(const DrawResult& result);
   Count endAfter(DrawResult& result, const DrawPiece& piece, bool random, Count booked);
   void addCounts(const DrawCounts& counts);
   void writeLast(const LastDraw& last, Count draw);
@@ -168,6 +183,27 @@ class DrawBatch {
   KernelSystem kernelSystem_;
   DrawKernel kernel_ = nullptr;  // none: one draw at a time
   DrawResult result_;            // of the draws played here
+
+  // What the wins of big wins are found with away from the game, made from
+  // it here: with the sound off no signal plays and the watch does nothing,
+  // so of a big win's booking only the counting has to wait for its turn.
+  struct SilentWins {
+    explicit SilentWins(const GameState& game);
+    struct Win {
+      bool wins = false;
+      WinClass winClass = WinClass::kThree;
+      std::int32_t amount = 0;
+    };
+    bool silent = false;
+    // By lane key 2 T + Z and whether the Superzahl is the player's.
+    std::array<std::array<Win, 2>, kLaneKeys> wins{};
+    // Bit k: k is a tip number of the player (full system) or one that the
+    // row names for him ([row * kMaxPlayers + player - 1], partial), as
+    // P_AUSWERTUNG and P_ZUSATZ_ZAHL compare them with the bonus number.
+    std::array<std::uint64_t, kMaxPlayers> playerTips{};
+    std::vector<std::uint64_t> rowTips;
+  };
+  const SilentWins silentWins_{game_};
 };
 
 }  // namespace lotto

@@ -87,14 +87,14 @@ struct Kernel {
 
   // The next words of all lanes; a rejected lane alone draws again.
   [[gnu::always_inline]] static void nextWords(V (&state)[4][kVectors], V (&word)[kVectors]) {
-    #pragma GCC unroll 8
+#pragma GCC unroll 8
     for (int v = 0; v < kVectors; ++v) word[v] = Ops::next(state[0][v], state[1][v], state[2][v], state[3][v]);
   }
 
   [[gnu::always_inline]] static void drawGroup(V (&state)[4][kVectors], Group& group) {
     nextWords(state, group.word);
     const V one = Ops::set1(1);
-    #pragma GCC unroll 8
+#pragma GCC unroll 8
     for (int v = 0; v < kVectors; ++v) {
       V picks[6], bonus;
       for (;;) {
@@ -146,10 +146,10 @@ struct Kernel {
                                std::int64_t groups, lotto::KernelTally& tally) {
     V state[4][kVectors];
     for (int w = 0; w < 4; ++w)
-      #pragma GCC unroll 8
+#pragma GCC unroll 8
       for (int v = 0; v < kVectors; ++v) state[w][v] = Ops::load(words + w * lotto::kDrawLanes + v * Ops::kWidth);
     V tips[Players > 0 ? Players : 1], keys[Players > 0 ? Players : 1];
-    #pragma GCC unroll 4
+#pragma GCC unroll 4
     for (int p = 0; p < Players; ++p) {
       tips[p] = Ops::set1(system.tips[p]);
       keys[p] = Ops::zero();
@@ -158,7 +158,7 @@ struct Kernel {
     // adds at most kVectors to each.
     constexpr std::int64_t kFlushGroups = 0xFFFF / kVectors;
     auto flushKeys = [&] {
-      #pragma GCC unroll 4
+#pragma GCC unroll 4
       for (int p = 0; p < Players; ++p) {
         alignas(64) std::uint64_t lanes[Ops::kWidth];
         Ops::store(lanes, keys[p]);
@@ -173,12 +173,12 @@ struct Kernel {
     std::int64_t g = 0;
     for (; g < groups && tally.rareCount <= lotto::kKernelRareSlots - lotto::kDrawLanes; ++g) {
       drawGroup(state, group);
-      #pragma GCC unroll 8
+#pragma GCC unroll 8
       for (int v = 0; v < kVectors; ++v) {
         numbers.add(Ops::or_(group.six[v], group.bonusBit[v]), tally.frequencies);
         V oneHot[Players > 0 ? Players : 1];
         M rare = Ops::noLanes();
-        #pragma GCC unroll 4
+#pragma GCC unroll 4
         for (int p = 0; p < Players; ++p) {
           const V hits = Ops::popcount(Ops::and_(group.six[v], tips[p]));
           rare = Ops::orM(rare, Ops::greater(hits, four));
@@ -186,7 +186,7 @@ struct Kernel {
           const V shift = Ops::addWhereAny(Ops::sub(Ops::slli5(hits), firstKey), group.bonusBit[v], tips[p], bonusKey);
           oneHot[p] = Ops::sllv(one, shift);
         }
-        #pragma GCC unroll 4
+#pragma GCC unroll 4
         for (int p = 0; p < Players; ++p) keys[p] = Ops::addUnless(keys[p], rare, oneHot[p]);
         if (!Ops::none(rare)) [[unlikely]]
           keepRare(Ops::bits(rare), v, group.word[v], firstGroup + g, tally);
@@ -204,11 +204,11 @@ struct Kernel {
                                   std::int64_t groups, lotto::KernelTally& tally) {
     V state[4][kVectors];
     for (int w = 0; w < 4; ++w)
-      #pragma GCC unroll 8
+#pragma GCC unroll 8
       for (int v = 0; v < kVectors; ++v) state[w][v] = Ops::load(words + w * lotto::kDrawLanes + v * Ops::kWidth);
     std::uint64_t sums[Players > 0 ? Players : 1]{};
     auto flushSums = [&] {
-      #pragma GCC unroll 4
+#pragma GCC unroll 4
       for (int p = 0; p < Players; ++p) {
         tally.threes[p] += (sums[p] >> lotto::kThreesShift) & lotto::kTableFieldMask;
         tally.threesBonus[p] += (sums[p] >> lotto::kThreesBonusShift) & lotto::kTableFieldMask;
@@ -221,7 +221,7 @@ struct Kernel {
     std::int64_t g = 0, sinceFlush = 0;
     for (; g < groups && tally.rareCount <= lotto::kKernelRareSlots - lotto::kDrawLanes; ++g) {
       drawGroup(state, group);
-      #pragma GCC unroll 8
+#pragma GCC unroll 8
       for (int v = 0; v < kVectors; ++v) {
         numbers.add(Ops::or_(group.six[v], group.bonusBit[v]), tally.frequencies);
         alignas(64) std::uint64_t six[Ops::kWidth], bonus[Ops::kWidth];
@@ -231,7 +231,7 @@ struct Kernel {
 #pragma GCC unroll 8
         for (int lane = 0; lane < Ops::kWidth; ++lane) {
           std::uint64_t any = 0;
-          #pragma GCC unroll 4
+#pragma GCC unroll 4
           for (int p = 0; p < Players; ++p) {
             const std::uint64_t pattern = Ops::pext(six[lane], system.tips[p]);
             const std::uint64_t entry = system.entries[p][pattern * static_cast<std::uint64_t>(system.stride[p]) +
@@ -258,10 +258,10 @@ struct Kernel {
   static void finish(V (&state)[4][kVectors], const Group& group, std::uint64_t* words, std::int64_t played,
                      lotto::KernelTally& tally) {
     for (int w = 0; w < 4; ++w)
-      #pragma GCC unroll 8
+#pragma GCC unroll 8
       for (int v = 0; v < kVectors; ++v) Ops::store(words + w * lotto::kDrawLanes + v * Ops::kWidth, state[w][v]);
     if (played > 0)
-      #pragma GCC unroll 8
+#pragma GCC unroll 8
       for (int v = 0; v < kVectors; ++v) Ops::store(tally.lastWords + v * Ops::kWidth, group.word[v]);
   }
 
