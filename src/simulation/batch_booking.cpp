@@ -144,25 +144,29 @@ void DrawBatch::bookRare(const RareDraw& rare) {
     game_.P_AUSWERTUNG();
     return;
   }
-  if (rare.last.drawn) writeDraw(game_, rare.last.draw);
+  if (rare.word != 0) writeDraw(game_, drawOfWord(rare.word));
   bookRareRows();
-  leaveRare(rare);
+  leaveRows(rare.draw);
 }
 
 // The numbers and hits a big win leaves once booked; a partial system's
 // rows leave no hits.
 void DrawBatch::leaveRare(const RareDraw& rare) {
   Lotto& game = game_;
-  if (rare.last.drawn) writeDraw(game, rare.last.draw);
+  if (rare.word != 0) writeDraw(game, drawOfWord(rare.word));
   if (full_) {
     game.L_TREFFER.renew();
     for (int p = 1; p <= players_; ++p)
       game.L_TREFFER(p) = static_cast<std::int32_t>((rare.hits >> (kByteBits * (p - 1))) & kByteMask);
     return;
   }
-  LastDraw rows = rare.last;
-  rows.drawn = false;
-  writeLast(rows, rare.draw);
+  leaveRows(rare.draw);
+}
+
+void DrawBatch::leaveRows(Count draw) {
+  LastDraw rows;
+  rows.evaluated = true;
+  writeLast(rows, draw);
 }
 
 void DrawBatch::addCounts(const DrawCounts& counts) {
@@ -281,14 +285,19 @@ void DrawBatch::findWins(DrawResult& result) const {
   result.wins.clear();
   const SilentWins& silent = silentWins_;
   for (const RareDraw& rare : result.rare) {
-    assert(rare.last.drawn);
-    const Draw& draw = rare.last.draw;
-    const int bonusNumber = draw.numbers[6];
+    assert(rare.word != 0);
+    DrawDigits digits;
+    digitsOf(rare.word, digits);
+    const auto bonusNumber = static_cast<int>(digits.bonus) + 1;
+    const auto superzahl = static_cast<int>(digits.superzahl) + 1;
+    std::array<int, 6> numbers{};
+    std::size_t k = 0;
+    for (std::uint64_t six = masksOf(digits).six; six != 0; six &= six - 1) numbers[k++] = std::countr_zero(six) + 1;
     auto add = [&](int player, std::uint64_t hits, std::uint64_t tips) {
       assert(hits <= kMostHits);
       const bool bonus = ((tips >> bonusNumber) & 1) != 0;
       const auto& byKey = silent.wins[static_cast<std::size_t>(laneKey(static_cast<int>(hits), bonus))];
-      const SilentWins::Win& win = byKey[player == draw.superzahl ? 1 : 0];
+      const SilentWins::Win& win = byKey[player == superzahl ? 1 : 0];
       if (win.wins) result.wins.push_back({rare.draw, win.amount, player, win.winClass});
     };
     if (full_) {
@@ -303,8 +312,8 @@ void DrawBatch::findWins(DrawResult& result) const {
       std::uint64_t any = 0;
       for (int p = 0; p < players_; ++p) {
         const auto i = static_cast<std::size_t>(p);
-        for (std::size_t k = 0; k < 6; ++k)
-          hits[i] += rowLanes_[static_cast<std::size_t>(draw.numbers[k] * stride + p * words_ + w)];
+        for (const int number : numbers)
+          hits[i] += rowLanes_[static_cast<std::size_t>(number * stride + p * words_ + w)];
         fives[i] = (hits[i] >> 2) & ((hits[i] >> 1) | hits[i]) & kNibbles;
         any |= fives[i];
       }

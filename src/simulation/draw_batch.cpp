@@ -210,9 +210,9 @@ void DrawBatch::playPartialFor(DrawLanes& lanes, Count count, Count firstDraw, D
   }
 }
 
-std::uint64_t DrawBatch::hitsOf(const Draw& draw) const {
+std::uint64_t DrawBatch::hitsOf(std::uint64_t six) const {
   std::uint64_t hits = 0;
-  for (std::size_t k = 0; k < 6; ++k) hits += tipLanes_[draw.numbers[k]];
+  for (; six != 0; six &= six - 1) hits += tipLanes_[static_cast<std::size_t>(std::countr_zero(six) + 1)];
   return hits;
 }
 
@@ -224,8 +224,10 @@ void DrawBatch::playGroups(DrawLanes& lanes, Count groups, Count firstDraw, Draw
     const Count played = kernel_(kernelSystem_, lanes.words[0].data(), done, groups - done, tally);
     for (int r = 0; r < tally.rareCount; ++r) {
       const KernelRare& rare = tally.rare[r];
-      LastDraw drawn{drawOfWord(rare.word), true, true, 0};
-      result.rare.push_back({firstDraw + rare.group * kDrawLanes + rare.lane, drawn, full_ ? hitsOf(drawn.draw) : 0});
+      DrawDigits digits;
+      digitsOf(rare.word, digits);
+      result.rare.push_back(
+          {firstDraw + rare.group * kDrawLanes + rare.lane, rare.word, full_ ? hitsOf(masksOf(digits).six) : 0});
     }
     tally.rareCount = 0;
     done += played;
@@ -247,8 +249,11 @@ void DrawBatch::playGroups(DrawLanes& lanes, Count groups, Count firstDraw, Draw
     last = LastDraw{};
     return;
   }
-  last = {drawOfWord(tally.lastWords[kDrawLanes - 1]), true, true, 0};
-  if (full_) last.keys = 2 * hitsOf(last.draw) + tipLanes_[last.draw.numbers[6]];
+  const std::uint64_t word = tally.lastWords[kDrawLanes - 1];
+  last = {drawOfWord(word), true, true, 0};
+  DrawDigits digits;
+  digitsOf(word, digits);
+  if (full_) last.keys = 2 * hitsOf(masksOf(digits).six) + tipLanes_[last.draw.numbers[6]];
 }
 
 namespace {
@@ -298,8 +303,7 @@ void DrawBatch::playFull(DrawLanes& lanes, Count count, Count firstDraw, DrawRes
       last.drawn = true;
     }
     if (bytesAtLeast(hits, 5) != 0) [[unlikely]] {
-      if constexpr (RandomDraws) last.draw = drawOfWord(lastWord);
-      result.rare.push_back({draw++, last, hits});
+      result.rare.push_back({draw++, RandomDraws ? lastWord : 0, hits});
       last = LastDraw{};
       return;
     }
@@ -377,8 +381,7 @@ void DrawBatch::playPartial(DrawLanes& lanes, Count count, Count firstDraw, Draw
     }
     last.evaluated = true;
     if (rare != 0) [[unlikely]] {
-      if constexpr (RandomDraws) last.draw = drawOfWord(lastWord);
-      result.rare.push_back({draw, last, 0});
+      result.rare.push_back({draw, RandomDraws ? lastWord : 0, 0});
       last = LastDraw{};
     }
     ++draw;

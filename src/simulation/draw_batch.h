@@ -78,7 +78,7 @@ struct LastDraw {
 // A draw of the classes 5 and above, booked by the procedures.
 struct RareDraw {
   Count draw = 0;
-  LastDraw last;           // its numbers and lanes
+  std::uint64_t word = 0;  // of a random draw, made into numbers when they are shown; 0 for typed numbers
   std::uint64_t hits = 0;  // full system: a byte of hits per player
 };
 
@@ -152,11 +152,12 @@ class DrawBatch {
   // Whole groups of lanes standing at lane 0 in the vector kernel.
   void playGroups(DrawLanes& lanes, Count groups, Count firstDraw, DrawCounts& counts, LastDraw& last,
                   DrawResult& result) const;
-  // A full system's byte of hits a player.
-  std::uint64_t hitsOf(const Draw& draw) const;
+  // A full system's byte of hits a player, of the six numbers' bits 0..48.
+  std::uint64_t hitsOf(std::uint64_t six) const;
 
   void bookRare(const RareDraw& rare);
   void leaveRare(const RareDraw& rare);
+  void leaveRows(Count draw);
   void findWins(DrawResult& result) const;
   void bookWins(const DrawResult& result);
   Count endAfter(DrawResult& result, const DrawPiece& piece, bool random, Count booked);
