@@ -286,18 +286,12 @@ void DrawBatch::findWins(DrawResult& result) const {
   const SilentWins& silent = silentWins_;
   for (const RareDraw& rare : result.rare) {
     assert(rare.word != 0);
-    DrawDigits digits;
-    digitsOf(rare.word, digits);
-    const auto bonusNumber = static_cast<int>(digits.bonus) + 1;
-    const auto superzahl = static_cast<int>(digits.superzahl) + 1;
-    std::array<int, 6> numbers{};
-    std::size_t k = 0;
-    for (std::uint64_t six = masksOf(digits).six; six != 0; six &= six - 1) numbers[k++] = std::countr_zero(six) + 1;
+    const int bonusNumber = std::countr_zero(rare.masks.bonus) + 1;
     auto add = [&](int player, std::uint64_t hits, std::uint64_t tips) {
       assert(hits <= kMostHits);
       const bool bonus = ((tips >> bonusNumber) & 1) != 0;
       const auto& byKey = silent.wins[static_cast<std::size_t>(laneKey(static_cast<int>(hits), bonus))];
-      const SilentWins::Win& win = byKey[player == superzahl ? 1 : 0];
+      const SilentWins::Win& win = byKey[player == rare.superzahl ? 1 : 0];
       if (win.wins) result.wins.push_back({rare.draw, win.amount, player, win.winClass});
     };
     if (full_) {
@@ -306,6 +300,9 @@ void DrawBatch::findWins(DrawResult& result) const {
       continue;
     }
     // Row by row, and in a row player by player.
+    std::array<int, 6> numbers{};
+    std::size_t k = 0;
+    for (std::uint64_t six = rare.masks.six; six != 0; six &= six - 1) numbers[k++] = std::countr_zero(six) + 1;
     const int stride = players_ * words_;
     for (int w = 0; w < words_; ++w) {
       std::array<std::uint64_t, kMaxPlayers> hits{}, fives{};

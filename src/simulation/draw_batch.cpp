@@ -226,8 +226,9 @@ void DrawBatch::playGroups(DrawLanes& lanes, Count groups, Count firstDraw, Draw
       const KernelRare& rare = tally.rare[r];
       DrawDigits digits;
       digitsOf(rare.word, digits);
-      result.rare.push_back(
-          {firstDraw + rare.group * kDrawLanes + rare.lane, rare.word, full_ ? hitsOf(masksOf(digits).six) : 0});
+      const DrawMasks masks = masksOf(digits);
+      result.rare.push_back({firstDraw + rare.group * kDrawLanes + rare.lane, rare.word, full_ ? hitsOf(masks.six) : 0,
+                             masks, static_cast<int>(digits.superzahl) + 1});
     }
     tally.rareCount = 0;
     done += played;
@@ -288,10 +289,11 @@ void DrawBatch::playFull(DrawLanes& lanes, Count count, Count firstDraw, DrawRes
   std::uint64_t lastWord = 0;
   auto one = [&] {
     std::uint64_t hits = typedHits, keys = typedKeys;
+    DrawDigits digits;
+    DrawMasks masks;
     if constexpr (RandomDraws) {
-      DrawDigits digits;
       lastWord = nextWord(lanes, digits);
-      const DrawMasks masks = masksOf(digits);
+      masks = masksOf(digits);
       hits = 0;
       for (std::uint64_t six = masks.six; six != 0; six &= six - 1) {
         const int number = std::countr_zero(six) + 1;
@@ -303,7 +305,7 @@ void DrawBatch::playFull(DrawLanes& lanes, Count count, Count firstDraw, DrawRes
       last.drawn = true;
     }
     if (bytesAtLeast(hits, 5) != 0) [[unlikely]] {
-      result.rare.push_back({draw++, RandomDraws ? lastWord : 0, hits});
+      result.rare.push_back({draw++, RandomDraws ? lastWord : 0, hits, masks, static_cast<int>(digits.superzahl) + 1});
       last = LastDraw{};
       return;
     }
@@ -344,11 +346,13 @@ void DrawBatch::playPartial(DrawLanes& lanes, Count count, Count firstDraw, Draw
   }
   std::uint64_t lastWord = 0;  // as in playFull
   auto one = [&] {
+    DrawDigits digits;
+    DrawMasks masks;
     if constexpr (RandomDraws) {
-      DrawDigits digits;
       lastWord = nextWord(lanes, digits);
+      masks = masksOf(digits);
       std::size_t k = 0;
-      for (std::uint64_t six = masksOf(digits).six; six != 0; six &= six - 1) slots[k++] = std::countr_zero(six) + 1;
+      for (std::uint64_t six = masks.six; six != 0; six &= six - 1) slots[k++] = std::countr_zero(six) + 1;
       slots[6] = static_cast<int>(digits.bonus) + 1;
       for (const int slot : slots) ++counts.frequencies[static_cast<std::size_t>(slot)];
       last.drawn = true;
@@ -381,7 +385,7 @@ void DrawBatch::playPartial(DrawLanes& lanes, Count count, Count firstDraw, Draw
     }
     last.evaluated = true;
     if (rare != 0) [[unlikely]] {
-      result.rare.push_back({draw, RandomDraws ? lastWord : 0, 0});
+      result.rare.push_back({draw, RandomDraws ? lastWord : 0, 0, masks, static_cast<int>(digits.superzahl) + 1});
       last = LastDraw{};
     }
     ++draw;

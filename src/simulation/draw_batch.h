@@ -80,6 +80,9 @@ struct RareDraw {
   Count draw = 0;
   std::uint64_t word = 0;  // of a random draw, made into numbers when they are shown; 0 for typed numbers
   std::uint64_t hits = 0;  // full system: a byte of hits per player
+  // A random draw's numbers as the booking on the workers reads them.
+  DrawMasks masks;
+  int superzahl = 0;  // 1..10
 };
 
 // A win of a draw of the classes 5 and above, as P_GEWINN_BERECHNUNG books
