@@ -138,6 +138,8 @@ int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     io = lotto::startQtBackend(argc, argv);
     io->openWindow("lotto_bench");
+    // Shown once before the run, as a user's window is when a run starts.
+    io->handleEvents();
     io->random().reseed(kSeed);
   } else {
     auto scripted = std::make_unique<lotto::ScriptedPrimitives>(kSeed);
