@@ -9,10 +9,12 @@
 // above, which record and sound, booked in its turn by P_AUSWERTUNG and
 // P_GEWINN_BERECHNUNG themselves (with the sound off its wins are found with
 // the draws and only counted in its turn), and the last draw and hits
-// written as booking every draw one by one leaves them. The common classes
-// are counted in SWAR lanes: a byte per player of a full system holding
-// 2 T + Z (hits, bonus number among the numbers), a nibble per partial row
-// holding its hits.
+// written as booking every draw one by one leaves them. Random draws go
+// through the vector kernel of the CPU level (draw_kernel.h) in whole
+// groups of the stream's lanes; the draws before and after them, typed
+// draws and the baseline level are counted one by one in SWAR lanes: a byte
+// per player of a full system holding 2 T + Z (hits, bonus number among the
+// numbers), a nibble per partial row holding its hits.
 #pragma once
 
 #include <algorithm>
