@@ -1,6 +1,6 @@
 // A seeded run of 100 000 000 random draws on a partial system of 999 rows
 // for four players: every counter stays exact, the counts match the odds of
-// the classes, and the memory stays flat. It takes minutes even optimised.
+// the classes, and the memory stays flat. It runs in the optimised build.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 

@@ -287,12 +287,24 @@ void DrawBatch::findWins(DrawResult& result) const {
   for (const RareDraw& rare : result.rare) {
     assert(rare.word != 0);
     const int bonusNumber = std::countr_zero(rare.masks.bonus) + 1;
+    // A player's wins are booked apart from the others': the same win as the
+    // player's last one of the draw counts once more there, so that a draw
+    // of many rows keeps its list short.
+    std::array<std::size_t, kMaxPlayers> lastWin;
+    lastWin.fill(result.wins.size());
     auto add = [&](int player, std::uint64_t hits, std::uint64_t tips) {
       assert(hits <= kMostHits);
       const bool bonus = ((tips >> bonusNumber) & 1) != 0;
       const auto& byKey = silent.wins[static_cast<std::size_t>(laneKey(static_cast<int>(hits), bonus))];
       const SilentWins::Win& win = byKey[player == rare.superzahl ? 1 : 0];
-      if (win.wins) result.wins.push_back({rare.draw, win.amount, player, win.winClass});
+      if (!win.wins) return;
+      std::size_t& last = lastWin[static_cast<std::size_t>(player - 1)];
+      if (last < result.wins.size() && result.wins[last].winClass == win.winClass) {
+        ++result.wins[last].times;
+        return;
+      }
+      last = result.wins.size();
+      result.wins.push_back({rare.draw, win.amount, player, win.winClass});
     };
     if (full_) {
       for (int p = 1; p <= players_; ++p)
@@ -336,8 +348,10 @@ void DrawBatch::bookWins(const DrawResult& result) {
   Lotto& game = game_;
   for (const RareWin& win : result.wins) {
     game.L_ZIEHUNG = win.draw;
-    countWin(game, win.winClass, win.player);
-    game.D_GEWINN(win.player) += win.amount;
+    for (int time = 0; time < win.times; ++time) {
+      countWin(game, win.winClass, win.player);
+      game.D_GEWINN(win.player) += win.amount;
+    }
   }
   if (!result.rare.empty()) leaveRare(result.rare.back());
 }

@@ -94,6 +94,7 @@ struct RareWin {
   std::int32_t amount = 0;  // DM
   std::int32_t player = 0;
   WinClass winClass = WinClass::kThree;
+  std::int32_t times = 1;  // the same win of rows in a row of the player's wins
 };
 
 // What some draws leave, to be written into the game in draw order.
