@@ -290,8 +290,9 @@ void DrawBatch::findWins(DrawResult& result) const {
     // A player's wins are booked apart from the others': the same win as the
     // player's last one of the draw counts once more there, so that a draw
     // of many rows keeps its list short.
+    constexpr std::size_t kNone = SIZE_MAX;
     std::array<std::size_t, kMaxPlayers> lastWin;
-    lastWin.fill(result.wins.size());
+    lastWin.fill(kNone);
     auto add = [&](int player, std::uint64_t hits, std::uint64_t tips) {
       assert(hits <= kMostHits);
       const bool bonus = ((tips >> bonusNumber) & 1) != 0;
@@ -299,7 +300,7 @@ void DrawBatch::findWins(DrawResult& result) const {
       const SilentWins::Win& win = byKey[player == rare.superzahl ? 1 : 0];
       if (!win.wins) return;
       std::size_t& last = lastWin[static_cast<std::size_t>(player - 1)];
-      if (last < result.wins.size() && result.wins[last].winClass == win.winClass) {
+      if (last != kNone && result.wins[last].winClass == win.winClass) {
         ++result.wins[last].times;
         return;
       }
