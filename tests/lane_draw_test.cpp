@@ -1,5 +1,5 @@
 // The draw of a lane word against the lottery's laws on ten million draws of
-// one seeded chunk.
+// one seeded chunk, and its masks against its ordered draw.
 #include "simulation/lane_draw.h"
 
 #include <gtest/gtest.h>
@@ -72,11 +72,10 @@ TEST(LaneDraw, NumbersBonusNumberSuperzahlAndOrderAreUniform) {
       int smaller = 0;
       for (std::size_t j = i + 1; j < 6; ++j) smaller += draw.numbers[j] < number;
       code = code * static_cast<int>(6 - i) + smaller;
+      if (i == 0) ++firstRank[smaller];
     }
     ++order[code];
-    const int first = draw.numbers[0];
     const std::uint64_t sixBits = seen & ~(std::uint64_t{1} << draw.numbers[6]);
-    ++firstRank[std::popcount(sixBits & ((std::uint64_t{1} << first) - 1))];
     const int b = draw.numbers[6];
     ++bonus[b - 1];
     ++bonusRank[b - 1 - std::popcount(sixBits & ((std::uint64_t{1} << b) - 1))];
@@ -97,7 +96,7 @@ TEST(LaneDraw, NumbersBonusNumberSuperzahlAndOrderAreUniform) {
   };
   std::vector<Law> laws{
       {"the six", sixStatistic, kBound48},
-      // Nearly chi-square with 48 degrees: 343/344 of one.
+      // Expected by draw: 343/344 of a chi-square with 48 degrees, near enough.
       {"the bonus number by the numbers left", chiSquare(bonus, bonusExpected), kBound48},
       {"the bonus number's rank among those left", chiSquare(bonusRank), kBound42},
       {"the order of the six", chiSquare(order), kBound719},
@@ -106,6 +105,22 @@ TEST(LaneDraw, NumbersBonusNumberSuperzahlAndOrderAreUniform) {
   };
   for (std::size_t i = 0; i < 6; ++i) laws.push_back({"position " + std::to_string(i + 1), chiSquare(at[i]), kBound48});
   for (const Law& law : laws) EXPECT_LT(law.statistic, law.bound) << law.what;
+}
+
+// The baseline counts a draw by its masks and shows its ordered draw: both
+// of one word hold the same numbers.
+TEST(LaneDraw, TheMasksHoldTheNumbersOfTheOrderedDraw) {
+  Random random(31);
+  for (int i = 0; i < 200'000; ++i) {
+    DrawDigits digits;
+    const std::uint64_t word = nextWord(random, digits);
+    const Draw draw = drawOf(digits);
+    std::uint64_t six = 0;
+    for (std::size_t k = 0; k < 6; ++k) six |= std::uint64_t{1} << ((draw.numbers[k] - 1) & 63);
+    const DrawMasks masks = masksOf(digits);
+    ASSERT_EQ(masks.six, six) << text(draw) << ", word " << word;
+    ASSERT_EQ(masks.bonus, std::uint64_t{1} << ((draw.numbers[6] - 1) & 63)) << text(draw) << ", word " << word;
+  }
 }
 
 }  // namespace
