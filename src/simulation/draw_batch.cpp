@@ -218,7 +218,7 @@ std::uint64_t DrawBatch::hitsOf(std::uint64_t six) const {
 
 void DrawBatch::playGroups(DrawLanes& lanes, Count groups, Count firstDraw, DrawCounts& counts, LastDraw& last,
                            DrawResult& result) const {
-  assert(lanes.next == 0 && kernel_ != nullptr);
+  assert(lanes.next == 0 && kernel_ != nullptr && groups > 0);
   KernelTally tally;
   for (Count done = 0; done < groups;) {
     const Count played = kernel_(kernelSystem_, lanes.words[0].data(), done, groups - done, tally);
@@ -243,7 +243,6 @@ void DrawBatch::playGroups(DrawLanes& lanes, Count groups, Count firstDraw, Draw
   }
   for (int number = 1; number <= 49; ++number)
     counts.frequencies[static_cast<std::size_t>(number)] += static_cast<std::uint32_t>(tally.frequencies[number - 1]);
-  if (groups == 0) return;
   // The last draw, unless it was a big win, which the booking writes.
   const Count lastDraw = firstDraw + groups * kDrawLanes - 1;
   if (!result.rare.empty() && result.rare.back().draw == lastDraw) {
@@ -257,36 +256,42 @@ void DrawBatch::playGroups(DrawLanes& lanes, Count groups, Count firstDraw, Draw
   if (full_) last.keys = 2 * hitsOf(masksOf(digits).six) + tipLanes_[last.draw.numbers[6]];
 }
 
-namespace {
-
-// A run of draws: one by one up to the first of a group of lanes, the
-// whole groups in the vector kernel where the CPU level has one, the rest
-// one by one again.
-template <class One, class Groups>
-void playInGroups(DrawLanes& lanes, Count count, bool vectors, One&& one, Groups&& groups) {
+// A run of draws: one by one through `one` up to the first of a group of
+// lanes, the whole groups in the vector kernel where the CPU level has one,
+// the rest one by one again; then its result.
+template <bool RandomDraws, class One>
+void DrawBatch::playRun(DrawLanes& lanes, Count count, DrawRun& run, DrawResult& result, One&& one) const {
+  const bool vectors = RandomDraws && kernel_;
   const Count head = vectors ? std::min<Count>(count, (kDrawLanes - lanes.next) % kDrawLanes) : count;
   for (Count i = 0; i < head; ++i) one();
-  if (head == count) return;
-  const Count whole = (count - head) / kDrawLanes;
-  groups(whole);
-  for (Count i = head + whole * kDrawLanes; i < count; ++i) one();
+  if (head < count) {
+    const Count groups = (count - head) / kDrawLanes;
+    if (groups > 0) {
+      playGroups(lanes, groups, run.draw, run.counts, run.last, result);
+      run.lastWord = 0;  // the kernel left the last draw
+      run.draw += groups * kDrawLanes;
+    }
+    for (Count i = head + groups * kDrawLanes; i < count; ++i) one();
+  }
+  if (RandomDraws && run.lastWord != 0 && run.last.drawn) run.last.draw = drawOfWord(run.lastWord);
+  result.counts = run.counts;
+  result.last = run.last;
+  result.lastDraw = run.draw - 1;
 }
-
-}  // namespace
 
 template <int Players, bool RandomDraws>
 void DrawBatch::playFull(DrawLanes& lanes, Count count, Count firstDraw, DrawResult& result) const {
-  DrawCounts counts;
-  LastDraw last;
-  Count draw = firstDraw;
+  DrawRun run;
+  run.draw = firstDraw;
+  DrawCounts& counts = run.counts;
+  LastDraw& last = run.last;
+  Count& draw = run.draw;
   std::uint64_t typedHits = 0, typedKeys = 0;
   if constexpr (!RandomDraws) {
     for (const int slot : typedSlots(game_)) typedHits += tipLanes_[static_cast<std::size_t>(slot)];
     typedKeys = 2 * typedHits + tipLanes_[static_cast<std::size_t>(game_.L_LOTTO_ZAHL(7) & (kNumberSlots - 1))];
   }
-  // A random draw's numbers are taken from its masks; its order is made
-  // only for the draws that the state shows. An accepted word is never 0.
-  std::uint64_t lastWord = 0;
+  std::uint64_t& lastWord = run.lastWord;
   auto one = [&] {
     std::uint64_t hits = typedHits, keys = typedKeys;
     DrawDigits digits;
@@ -315,15 +320,7 @@ void DrawBatch::playFull(DrawLanes& lanes, Count count, Count firstDraw, DrawRes
     last.evaluated = true;
     ++draw;
   };
-  playInGroups(lanes, count, RandomDraws && kernel_, one, [&](Count groups) {
-    playGroups(lanes, groups, draw, counts, last, result);
-    lastWord = 0;
-    draw += groups * kDrawLanes;
-  });
-  if (RandomDraws && lastWord != 0 && last.drawn) last.draw = drawOfWord(lastWord);
-  result.counts = counts;
-  result.last = last;
-  result.lastDraw = draw - 1;
+  playRun<RandomDraws>(lanes, count, run, result, one);
 }
 
 template <int Players, int Words, bool RandomDraws>
@@ -335,16 +332,18 @@ void DrawBatch::playPartial(DrawLanes& lanes, Count count, Count firstDraw, Draw
   // draws do for most players.
   const bool skip = !repeats_;
   const std::uint64_t* rowLanes = rowLanes_.data();
-  DrawCounts counts;
-  LastDraw last;
-  Count draw = firstDraw;
+  DrawRun run;
+  run.draw = firstDraw;
+  DrawCounts& counts = run.counts;
+  LastDraw& last = run.last;
+  Count& draw = run.draw;
   std::array<int, 7> slots{};
   if constexpr (!RandomDraws) {
     const auto six = typedSlots(game_);
     std::copy(six.begin(), six.end(), slots.begin());
     slots[6] = game_.L_LOTTO_ZAHL(7) & (kNumberSlots - 1);
   }
-  std::uint64_t lastWord = 0;  // as in playFull
+  std::uint64_t& lastWord = run.lastWord;
   auto one = [&] {
     DrawDigits digits;
     DrawMasks masks;
@@ -390,15 +389,7 @@ void DrawBatch::playPartial(DrawLanes& lanes, Count count, Count firstDraw, Draw
     }
     ++draw;
   };
-  playInGroups(lanes, count, RandomDraws && kernel_, one, [&](Count groups) {
-    playGroups(lanes, groups, draw, counts, last, result);
-    lastWord = 0;
-    draw += groups * kDrawLanes;
-  });
-  if (RandomDraws && lastWord != 0 && last.drawn) last.draw = drawOfWord(lastWord);
-  result.counts = counts;
-  result.last = last;
-  result.lastDraw = draw - 1;
+  playRun<RandomDraws>(lanes, count, run, result, one);
 }
 
 }  // namespace lotto

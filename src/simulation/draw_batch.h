@@ -155,6 +155,17 @@ class DrawBatch {
   template <bool RandomDraws>
   void dispatch(DrawLanes& lanes, Count count, Count firstDraw, DrawResult& result) const;
   void playDraws(bool random, DrawLanes& lanes, Count count, Count firstDraw, DrawResult& result) const;
+  // What a run of draws adds up. A random draw's numbers are taken from its
+  // masks; its order is made only for the draws that the state shows. An
+  // accepted word is never 0.
+  struct DrawRun {
+    DrawCounts counts;
+    LastDraw last;
+    Count draw = 0;  // the next one
+    std::uint64_t lastWord = 0;
+  };
+  template <bool RandomDraws, class One>
+  void playRun(DrawLanes& lanes, Count count, DrawRun& run, DrawResult& result, One&& one) const;
   // Whole groups of lanes standing at lane 0 in the vector kernel.
   void playGroups(DrawLanes& lanes, Count groups, Count firstDraw, DrawCounts& counts, LastDraw& last,
                   DrawResult& result) const;
