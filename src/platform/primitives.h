@@ -13,6 +13,7 @@
 
 #include "platform/canvas.h"
 #include "platform/font.h"
+#include "platform/history_view.h"
 #include "platform/random.h"
 
 namespace lotto {
@@ -120,6 +121,15 @@ class Primitives {
   void RESTORE_AREA(int x, int y, Picture& picture);
   // Shows a bitmap file at (x, y); a file that is no readable bitmap shows nothing.
   virtual void SHOW_PICTURE(const std::string& path, int x, int y) = 0;
+
+  // --- The window "Lotto - Verlauf" -------------------------------------------
+  // Opens it beside the game screen, or raises it, showing the view.
+  virtual void showHistory(const HistoryView& view) = 0;
+  // True while it is open and due for its view anew (at most ten times a
+  // second); cheap to ask.
+  virtual bool historyDue() = 0;
+  // Its view anew, while it is open.
+  virtual void updateHistory(const HistoryView& view) = 0;
 
   // --- Mouse and keyboard ---------------------------------------------------
   virtual void SET_MOUSE_SHAPE(int shape) = 0;  // 0 arrow, 2 hourglass

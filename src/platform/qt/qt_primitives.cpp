@@ -110,6 +110,12 @@ void QtPrimitives::answerQuestions() {
 
 void QtPrimitives::closeWindow() { window_->close(); }
 
+void QtPrimitives::showHistory(const HistoryView& /*view*/) {}
+
+bool QtPrimitives::historyDue() { return false; }
+
+void QtPrimitives::updateHistory(const HistoryView& /*view*/) {}
+
 int QtPrimitives::ALERT_BOX(int icon, std::string_view text, int defaultButton, std::string_view buttons) {
   window_->checkOpen();
   showCanvas();

@@ -47,6 +47,9 @@ class QtPrimitives : public Primitives {
   void PAUSE(int ticks) override;
   void SOUND(int frequencyHz, int durationTicks) override;
   void beep() override { QApplication::beep(); }
+  void showHistory(const HistoryView& view) override;
+  bool historyDue() override;
+  void updateHistory(const HistoryView& view) override;
   void drawAttentionTo(int x, int y) override;
 
  private:

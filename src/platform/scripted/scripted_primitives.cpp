@@ -223,4 +223,15 @@ std::string ScriptedPrimitives::screenText(int x, int y, int length) const {
   return text;
 }
 
+void ScriptedPrimitives::showHistory(const HistoryView& view) {
+  history_ = view;
+  historyOpen_ = true;
+  ++historyShows_;
+}
+
+void ScriptedPrimitives::updateHistory(const HistoryView& view) {
+  history_ = view;
+  ++historyUpdates_;
+}
+
 }  // namespace lotto

@@ -48,6 +48,8 @@ class ScriptedPrimitives : public Primitives {
   void recordTexts(bool on) { recordTexts_ = on; }
   // The folder the program takes for its data; at first one that does not exist.
   void setDataFolder(std::string folder) { dataFolder_ = std::move(folder); }
+  // The user closes the window "Lotto - Verlauf".
+  void closeHistory() { historyOpen_ = false; }
 
   // --- What the program did -------------------------------------------------
   struct Alert {
@@ -87,6 +89,12 @@ class ScriptedPrimitives : public Primitives {
   int mouseShape() const { return mouseShape_; }
   int printerSessions() const { return printerSessions_; }
   bool windowClosed() const { return windowClosed_; }
+  // The window "Lotto - Verlauf": whether it is open, how often it was
+  // opened or raised and given a view anew, and the last view it was given.
+  bool historyOpen() const { return historyOpen_; }
+  int historyShows() const { return historyShows_; }
+  int historyUpdates() const { return historyUpdates_; }
+  const HistoryView& lastHistory() const { return history_; }
   void clearRecords();
   // The message boxes shown since the last look; they are forgotten.
   std::vector<Alert> takeAlerts() { return std::exchange(alerts_, {}); }
@@ -118,6 +126,10 @@ class ScriptedPrimitives : public Primitives {
   void PAUSE(int ticks) override;
   void SOUND(int frequencyHz, int durationTicks) override;
   void beep() override { ++beeps_; }
+  void showHistory(const HistoryView& view) override;
+  // Due at every look while open: the script has no clock.
+  bool historyDue() override { return historyOpen_; }
+  void updateHistory(const HistoryView& view) override;
 
  protected:
   void textDrawn(int x, int y, std::string_view text) override;
@@ -165,6 +177,10 @@ class ScriptedPrimitives : public Primitives {
   std::vector<Tone> tones_;
   std::vector<std::string> picturesShown_;
   std::string dataFolder_ = "/nonexistent/lotto";
+  HistoryView history_;
+  bool historyOpen_ = false;
+  int historyShows_ = 0;
+  int historyUpdates_ = 0;
   Point position_{};
   int buttons_ = 0;
   int pausedTicks_ = 0;
