@@ -144,6 +144,26 @@ TEST_P(Threads, AFailedBookingEndsTheRunAfterTheLastWholeDraw) {
   }
 }
 
+// A typed big win whose booking fails at its first signal leaves the hits
+// as the draw before left them: a run of no hits, then one of six for the
+// first player, which ends before its first draw.
+TEST(FailedBooking, LeavesTheHitsOfTheDrawBefore) {
+  SeededGame run(1, false);
+  run.game.L_ZAHLEN_EINGABE = 1;
+  for (int k = 1; k <= 7; ++k) run.game.L_LOTTO_ZAHL(k) = 39 + k;
+  run.playTo(1);
+  const auto noHits = run.game.L_TREFFER;
+  ASSERT_EQ(noHits(1) + noHits(2) + noHits(3) + noHits(4), 0);
+  for (int k = 1; k <= 7; ++k) run.game.L_LOTTO_ZAHL(k) = k;
+  run.io.failToneAfter(0);
+  run.io.answer(1);  // "OK" to the failure
+  run.playTo(52);
+  EXPECT_TRUE(run.io.scriptDone());
+  EXPECT_EQ(run.game.L_ZIEHUNG, 1);
+  EXPECT_EQ(run.game.L_TREFFER, noHits);
+  EXPECT_EQ(run.game.L_SECHS(1) + run.game.L_SECHSS(1), 0);
+}
+
 // Plays three chunks of draws on eight threads as a user of its own under a limit
 // on processes and compares the game with one played on one thread; 0 if
 // they and the boxes shown are the same.

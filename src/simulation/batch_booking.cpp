@@ -59,7 +59,8 @@ struct BigWinBooking {
         sixesSuper(state.L_SECHSS),
         winnings(state.D_GEWINN),
         numbers(state.L_LOTTO_ZAHL),
-        superzahl(state.L_SUPERZAHL) {}
+        superzahl(state.L_SUPERZAHL),
+        hits(state.L_TREFFER) {}
   void restore(GameState& state) const {
     clearEntries(state.L_FUENFER, fives, state.L_FUENF);
     clearEntries(state.L_FUENFERZ, fivesBonus, state.L_FUENFZ);
@@ -75,6 +76,7 @@ struct BigWinBooking {
     state.D_GEWINN = winnings;
     state.L_LOTTO_ZAHL = numbers;
     state.L_SUPERZAHL = superzahl;
+    state.L_TREFFER = hits;
   }
 
   Array1<Count, kMaxPlayers> threes;
@@ -87,6 +89,7 @@ struct BigWinBooking {
   decltype(GameState::D_GEWINN) winnings;
   decltype(GameState::L_LOTTO_ZAHL) numbers;
   decltype(GameState::L_SUPERZAHL) superzahl;
+  decltype(GameState::L_TREFFER) hits;
 };
 
 }  // namespace
