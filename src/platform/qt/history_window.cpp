@@ -154,15 +154,19 @@ void HistoryWindow::setView(const HistoryView& view) {
 }
 
 void HistoryWindow::appear() {
-  if (!placed_) {
-    // Beside the game screen, whose picture stands in the middle of the
-    // screen: at its right edge.
+  const QRect screen = parentWidget()->screen()->availableGeometry();
+  const bool first = !placed_;
+  if (first) {
+    // The window's least size may exceed the share of a small screen.
+    const QSize least = minimumSizeHint();
+    resize(std::max(least.width(), std::min(820, screen.width() / 2)),
+           std::max(least.height(), std::min(620, screen.height() * 3 / 4)));
     placed_ = true;
-    const QRect screen = parentWidget()->screen()->availableGeometry();
-    resize(std::min(820, screen.width() / 2), std::min(620, screen.height() * 3 / 4));
-    move(screen.right() + 1 - width(), screen.top());
   }
   show();
+  // Beside the game screen, whose picture stands in the middle of the
+  // screen: at its right edge, the frame known once the window is shown.
+  if (first) move(screen.right() + 1 - frameGeometry().width(), screen.top());
   raise();
   activateWindow();
 }
