@@ -1,6 +1,7 @@
 #include "platform/qt/history_window.h"
 
 #include <QBuffer>
+#include <QChart>
 #include <QChartView>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -27,10 +28,9 @@
 namespace lotto {
 namespace {
 
-enum Tab { kBalanceTab, kClassesTab, kNumbersTab, kTableTab };
-
-// The data of each tab as CSV, in the order of the tabs.
+// The data of each tab as CSV, in the order of the tabs; the last is the table.
 std::string (*const kTabCsv[])(const HistoryView&) = {&balanceCsv, &classesCsv, &numbersCsv, &tableCsv};
+constexpr int kTableTab = 3;
 
 enum class ImageKind { Png, Svg, Pdf };
 struct ImageFormat {
@@ -101,9 +101,13 @@ std::string imageOf(QChartView& view, ImageKind kind, const QString& title, cons
   return bytesOf(buffer);
 }
 
+// A chart is a picture to a screen reader: it names the chart and sends
+// its reader to the table.
 QChartView* chartView(QChart* chart) {
   auto* view = new QChartView(chart);
   view->setRenderHint(QPainter::Antialiasing);
+  view->setAccessibleName(chart->title());
+  view->setAccessibleDescription(QStringLiteral("Diagramm; seine Werte stehen im Reiter Tabelle"));
   return view;
 }
 
