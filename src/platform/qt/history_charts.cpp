@@ -4,7 +4,9 @@
 #include <QBarLegendMarker>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
+#include <QFontMetricsF>
 #include <QLegend>
 #include <QLineSeries>
 #include <QLocale>
@@ -196,27 +198,41 @@ void ClassesChart::show(const HistoryView& view) {
   counts_->setRange(bottom, std::pow(10.0, std::floor(std::log10(largest)) + 1));
 }
 
+// Every number under its bar where the bars are wide enough for it, else
+// 1, 5, 10, ..., 45 and 49.
+void labelNumbers(QCategoryAxis* numbers, qreal barWidth) {
+  const bool all = barWidth >= QFontMetricsF(numbers->labelsFont()).horizontalAdvance(QStringLiteral("49")) + 2;
+  if (numbers->count() == (all ? 49 : 11)) return;
+  for (const QString& label : numbers->categoriesLabels()) numbers->remove(label);
+  for (int n = 1; n <= 49; ++n)
+    if (all || n == 1 || n % 5 == 0 || n == 49) numbers->append(QString::number(n), n - 1);
+}
+
 NumbersChart::NumbersChart()
     : chart_(newChart(QStringLiteral("Gezogene Zahlen"))),
       counts_(new QBarSet(QStringLiteral("gezogen"))),
       expected_(new QLineSeries),
       scale_(new QValueAxis) {
-  auto* numbers = new QBarCategoryAxis;
+  // The bars stand at 0 to 48, each number's label on its bar.
+  auto* numbers = new QCategoryAxis;
   addAxis(chart_, numbers, Qt::AlignBottom, QString());
   addAxis(chart_, scale_, Qt::AlignLeft, QStringLiteral("Anzahl"));
-  scale_->setLabelFormat(QStringLiteral("%.0f"));
-  for (int n = 1; n <= 49; ++n) {
-    numbers->append(QString::number(n));
-    counts_->append(0);
-  }
-  counts_->setColor(paletteColour(kDarkBlue));
-  counts_->setBorderColor(paletteColour(kDarkBlue));
-  // 49 numbers side by side: in a smaller size they fit under their bars,
-  // though not in the room that Qt would cut them to.
+  numbers->setRange(-0.5, 48.5);
+  numbers->setStartValue(-0.5);
+  numbers->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+  numbers->setGridLineVisible(false);
   QFont small = historyFont();
   small.setPointSize(7);
   numbers->setLabelsFont(small);
+  // Qt would cut the labels to less room than the bars give them.
   numbers->setTruncateLabels(false);
+  labelNumbers(numbers, 0);
+  QObject::connect(chart_, &QChart::plotAreaChanged, numbers,
+                   [numbers](const QRectF& plot) { labelNumbers(numbers, plot.width() / 49); });
+  scale_->setLabelFormat(QStringLiteral("%.0f"));
+  for (int n = 1; n <= 49; ++n) counts_->append(0);
+  counts_->setColor(paletteColour(kDarkBlue));
+  counts_->setBorderColor(paletteColour(kDarkBlue));
   auto* bars = new QBarSeries;
   bars->setBarWidth(0.8);
   bars->append(counts_);
@@ -236,8 +252,8 @@ void NumbersChart::show(const HistoryView& view) {
     setValue(counts_, static_cast<int>(n), static_cast<double>(view.numbers[n]));
     largest = std::max(largest, static_cast<double>(view.numbers[n]));
   }
-  // The line runs across all 49 categories, from the first one's left edge
-  // to the last one's right edge.
+  // The line runs across all 49 bars, from the first one's left edge to the
+  // last one's right edge.
   expected_->replace({QPointF(-0.5, view.expectedPerNumber), QPointF(48.5, view.expectedPerNumber)});
   scale_->setRange(0, largest > 0 ? largest * 1.05 : 1);
   scale_->applyNiceNumbers();
