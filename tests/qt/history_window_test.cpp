@@ -50,6 +50,22 @@ HistoryView twoPlayers() {
   return view;
 }
 
+// Jürgen over a thousand years, a stretch a year, with a win in one of
+// them that only its high keeps.
+HistoryView thousandYears() {
+  HistoryView view = twoPlayers();
+  view.draws = 52000;
+  std::vector<BalanceSpan>& balance = view.players[1].balance;
+  balance.clear();
+  double value = 0;
+  for (std::int64_t year = 0; year < 1000; ++year) {
+    const double next = value - 208;
+    balance.push_back({year * 52 + 1, year * 52 + 52, value, next, year == 536 ? 998000 : value, next});
+    value = next;
+  }
+  return view;
+}
+
 std::string contentOf(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream content;
@@ -172,9 +188,9 @@ TEST_F(History, OpensOnceBesideTheGameWithItsFourTabsAndIsRaisedWhenShownAgain) 
 
 TEST_F(History, FollowsTheRunInPlaceWhileOpen) {
   io().showHistory(twoPlayers());
-  tabs().setCurrentIndex(1);
   QLineSeries* annasLine = &line("Anna");
   EXPECT_EQ(annasLine->points().back(), QPointF(10, -2080));
+  tabs().setCurrentIndex(1);
 
   HistoryView later = twoPlayers();
   later.draws = 780;
@@ -185,10 +201,14 @@ TEST_F(History, FollowsTheRunInPlaceWhileOpen) {
   settle();
   EXPECT_EQ(historyWindows().size(), 1u);
   EXPECT_EQ(tabs().currentIndex(), 1);
+  EXPECT_EQ(barSet(1, "J\u00fcrgen").at(0), 14);
+  // The user turns to the other tabs.
+  tabs().setCurrentIndex(0);
   EXPECT_EQ(&line("Anna"), annasLine);
   EXPECT_EQ(annasLine->points().back(), QPointF(15, -3120));
-  EXPECT_EQ(barSet(1, "J\u00fcrgen").at(0), 14);
+  tabs().setCurrentIndex(2);
   EXPECT_EQ(barSet(2, "gezogen").at(6), 99);
+  tabs().setCurrentIndex(3);
   auto* table = qobject_cast<QTableWidget*>(tabs().widget(3));
   QStringList rows;
   for (int r = 0; r < table->rowCount(); ++r) {
@@ -205,6 +225,7 @@ TEST_F(History, FollowsTheRunInPlaceWhileOpen) {
   history().close();
   io().updateHistory(twoPlayers());
   EXPECT_FALSE(history().isVisible());
+  tabs().setCurrentIndex(0);
   EXPECT_EQ(annasLine->points().back(), QPointF(15, -3120));
 }
 
@@ -235,10 +256,14 @@ TEST_F(History, DrawsEachPlayerInTheirColourAndKeepsTheBigWinInSight) {
     const QRect plot = chart(tab).plotArea().toRect();
     for (const QRgb colour : colours) EXPECT_TRUE(inked(image, plot, colour)) << tab << ": " << std::hex << colour;
   }
-  // The line climbs to the win's height in the middle of the stretch.
-  const QImage image = shown(0);
-  const QPoint peak = chart(0).mapToPosition(QPointF(7.5, 998000), &line("J\u00fcrgen")).toPoint();
-  EXPECT_TRUE(inked(image, QRect(peak - QPoint(3, 0), QSize(7, 4)), kJuergensColour));
+  // Jürgen's line climbs to the win's height, also among a thousand stretches.
+  for (const HistoryView& view : {twoPlayers(), thousandYears()}) {
+    io().showHistory(view);
+    const QImage image = shown(0);
+    const QRect plot = chart(0).plotArea().toRect();
+    const int peak = qRound(chart(0).mapToPosition(QPointF(0, 998000), &line("J\u00fcrgen")).y());
+    EXPECT_TRUE(inked(image, QRect(plot.left(), peak - 1, plot.width(), 4), kJuergensColour)) << view.draws;
+  }
 }
 
 TEST_F(History, ExportsTheDataOfTheShownTabAsCsv) {

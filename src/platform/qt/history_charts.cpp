@@ -23,6 +23,9 @@ namespace lotto {
 namespace {
 
 constexpr Colour kPlayerColours[] = {kDarkRed, kDarkBlue, kDarkGreen, kDarkMagenta};
+// Stretches of a balance line at most: about two to a pixel of the window
+// as it first opens.
+constexpr std::size_t kMostStretches = 300;
 constexpr const char* kClassNames[kHistoryClasses] = {"3 er",       "3 er m. Zz", "4 er",      "5 er",
                                                       "5 er m. Zz", "6 er",       "6 er m. Sz"};
 // The label under a class's bars: a class with its bonus number on two lines.
@@ -113,9 +116,20 @@ void BalanceChart::show(const HistoryView& view) {
   for (std::size_t p = 0; p < view.players.size(); ++p) {
     const HistoryPlayer& player = view.players[p];
     setName(lines_[p], playerName(player));
+    // Qt lays a line out at a cost that grows with its points: neighbouring
+    // stretches are drawn as one where a player has many.
+    const std::size_t group = std::max<std::size_t>(1, (player.balance.size() + kMostStretches - 1) / kMostStretches);
     QList<QPointF> points;
-    points.reserve(static_cast<qsizetype>(4 * player.balance.size()));
-    for (const BalanceSpan& span : player.balance) {
+    points.reserve(static_cast<qsizetype>(4 * kMostStretches));
+    for (std::size_t first = 0; first < player.balance.size(); first += group) {
+      const std::size_t last = std::min(first + group, player.balance.size()) - 1;
+      BalanceSpan span = player.balance[first];
+      for (std::size_t i = first + 1; i <= last; ++i) {
+        span.low = std::min(span.low, player.balance[i].low);
+        span.high = std::max(span.high, player.balance[i].high);
+      }
+      span.lastDraw = player.balance[last].lastDraw;
+      span.last = player.balance[last].last;
       // Low and high stand in the middle of the stretch, in the order that
       // leads from its first value to its last.
       const double from = static_cast<double>(span.firstDraw) / perYear;

@@ -28,9 +28,10 @@
 namespace lotto {
 namespace {
 
-// The data of each tab as CSV, in the order of the tabs; the last is the table.
+enum Tab { kBalanceTab, kClassesTab, kNumbersTab, kTableTab };
+
+// The data of each tab as CSV, in the order of the tabs.
 std::string (*const kTabCsv[])(const HistoryView&) = {&balanceCsv, &classesCsv, &numbersCsv, &tableCsv};
-constexpr int kTableTab = 3;
 
 enum class ImageKind { Png, Svg, Pdf };
 struct ImageFormat {
@@ -137,8 +138,12 @@ HistoryWindow::HistoryWindow(QWidget* parent)
   auto* dataButton = new QPushButton(QStringLiteral("Daten exportieren\u2026"));
   connect(imageButton_, &QPushButton::clicked, this, &HistoryWindow::saveImage);
   connect(dataButton, &QPushButton::clicked, this, &HistoryWindow::exportData);
-  // The table is no picture.
-  connect(tabs_, &QTabWidget::currentChanged, this, [this](int tab) { imageButton_->setEnabled(tab != kTableTab); });
+  // Only the shown tab follows the view: the others catch up when they are
+  // turned to. The table is no picture.
+  connect(tabs_, &QTabWidget::currentChanged, this, [this](int tab) {
+    showTab();
+    imageButton_->setEnabled(tab != kTableTab);
+  });
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
@@ -151,10 +156,24 @@ HistoryWindow::HistoryWindow(QWidget* parent)
 
 void HistoryWindow::setView(const HistoryView& view) {
   view_ = view;
-  balance_.show(view_);
-  classes_.show(view_);
-  numbers_.show(view_);
-  showTable();
+  showTab();
+}
+
+void HistoryWindow::showTab() {
+  switch (tabs_->currentIndex()) {
+    case kBalanceTab:
+      balance_.show(view_);
+      break;
+    case kClassesTab:
+      classes_.show(view_);
+      break;
+    case kNumbersTab:
+      numbers_.show(view_);
+      break;
+    default:
+      showTable();
+      break;
+  }
 }
 
 void HistoryWindow::appear() {

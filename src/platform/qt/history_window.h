@@ -36,6 +36,8 @@ class HistoryWindow : public QWidget {
   // Writes the bytes that `make` makes safely to `path`; a failure of
   // either shows the stop box.
   void save(const std::string& path, const std::function<std::string()>& make);
+  // Shows the view on the shown tab.
+  void showTab();
   void showTable();
 
   HistoryView view_;
