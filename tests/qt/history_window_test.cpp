@@ -120,7 +120,7 @@ class History : public QtBackendTest {
     QApplication::sendPostedEvents();
     QApplication::processEvents();
   }
-  // The shown chart of the tab as pixels, and its plot area in them.
+  // The chart of the tab as the user sees it on turning to it.
   static QImage shown(int tab) {
     tabs().setCurrentIndex(tab);
     settle();
