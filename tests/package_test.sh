@@ -12,7 +12,7 @@ root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 
 depends=$(dpkg-deb -f "$package" Depends)
-for needed in libqt6widgets6 libfreetype6 libasound2 fonts-dejavu-core; do
+for needed in libqt6widgets6 libqt6charts6 libqt6svg6 libfreetype6 libasound2 fonts-dejavu-core; do
   echo "$depends" | grep -q "$needed" || { echo "FAIL: the package does not depend on $needed" >&2; exit 1; }
 done
 

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
+#include <algorithm>
 #include <vector>
 
 #include "platform/codepage.h"
@@ -69,6 +70,23 @@ void setIcon(QMessageBox& box, int icon) {
   }
 }
 
+// "Fileselect" in the current directory: Qt's own dialog, which asks nothing
+// about replacing a file, as the program's saves replace theirs.
+void setUp(QFileDialog& dialog, FileUse use, const QString& defaultName) {
+  dialog.setWindowTitle(QStringLiteral("Fileselect"));
+  dialog.setDirectory(QDir::currentPath());
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setAcceptMode(use == FileUse::Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.selectFile(defaultName);
+}
+
+std::string chosenPath(QFileDialog& dialog) {
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString();
+}
+
 }  // namespace
 
 int runAlertBox(QWidget* parent, int icon, std::string_view text, int defaultButton, std::string_view buttons) {
@@ -98,14 +116,20 @@ std::string runFileDialog(QWidget* parent, std::string_view mask, std::string_vi
   // The mask is a directory part, empty here, and a pattern.
   const std::size_t slash = mask.find_last_of("\\/");
   const std::string_view pattern = slash == std::string_view::npos ? mask : mask.substr(slash + 1);
-  QFileDialog dialog(parent, QStringLiteral("Fileselect"), QDir::currentPath(), fromCp1252(pattern));
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
-  dialog.setOption(QFileDialog::DontConfirmOverwrite);
-  dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setAcceptMode(use == FileUse::Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-  dialog.selectFile(fromCp1252(defaultName));
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-  return QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString();
+  QFileDialog dialog(parent);
+  dialog.setNameFilter(fromCp1252(pattern));
+  setUp(dialog, use, fromCp1252(defaultName));
+  return chosenPath(dialog);
+}
+
+FileChoice runSaveDialog(QWidget* parent, const QStringList& kinds, const QString& defaultName) {
+  QFileDialog dialog(parent);
+  dialog.setNameFilters(kinds);
+  setUp(dialog, FileUse::Save, defaultName);
+  FileChoice choice;
+  choice.path = chosenPath(dialog);
+  choice.kind = static_cast<int>(std::max<qsizetype>(0, kinds.indexOf(dialog.selectedNameFilter())));
+  return choice;
 }
 
 }  // namespace lotto

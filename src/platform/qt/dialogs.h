@@ -2,6 +2,7 @@
 // modal over the main window. Texts arrive and leave in code page 1252.
 #pragma once
 
+#include <QStringList>
 #include <string>
 #include <string_view>
 
@@ -21,5 +22,13 @@ int runAlertBox(QWidget* parent, int icon, std::string_view text, int defaultBut
 // "Fileselect" in the current directory, its button named for the use; the
 // chosen path in the file system's own bytes, or "" when cancelled.
 std::string runFileDialog(QWidget* parent, std::string_view mask, std::string_view defaultName, FileUse use);
+
+// The same dialog for a save that offers files of several kinds, each a
+// filter such as "PNG-Bild (*.png)"; texts in Qt's own Unicode.
+struct FileChoice {
+  std::string path;  // the file system's bytes, "" when cancelled
+  int kind = 0;      // the index of the kind chosen
+};
+FileChoice runSaveDialog(QWidget* parent, const QStringList& kinds, const QString& defaultName);
 
 }  // namespace lotto

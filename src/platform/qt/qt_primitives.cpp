@@ -11,6 +11,7 @@
 #include "platform/qt/canvas_view.h"
 #include "platform/qt/dialogs.h"
 #include "platform/qt/game_window.h"
+#include "platform/qt/history_window.h"
 #include "platform/qt/picture_file.h"
 #include "platform/qt/print_dialog.h"
 
@@ -28,6 +29,9 @@ constexpr auto kFrameInterval = 16ms;
 // It is answered at once for so long; then the run goes on for a round.
 constexpr auto kQuestionGap = 5ms;
 constexpr auto kLongestAnswering = 100ms;
+// The window "Lotto - Verlauf" follows a run ten times a second: its charts
+// cost the run little, and an eye sees them move.
+constexpr auto kHistoryInterval = 100ms;
 
 std::uint64_t freshSeed() {
   std::random_device device;
@@ -110,11 +114,22 @@ void QtPrimitives::answerQuestions() {
 
 void QtPrimitives::closeWindow() { window_->close(); }
 
-void QtPrimitives::showHistory(const HistoryView& /*view*/) {}
+void QtPrimitives::showHistory(const HistoryView& view) {
+  if (history_ == nullptr) history_ = new HistoryWindow(window_.get());
+  history_->setView(view);
+  history_->appear();
+  nextHistory_ = std::chrono::steady_clock::now() + kHistoryInterval;
+}
 
-bool QtPrimitives::historyDue() { return false; }
+bool QtPrimitives::historyDue() {
+  return history_ != nullptr && history_->isVisible() && std::chrono::steady_clock::now() >= nextHistory_;
+}
 
-void QtPrimitives::updateHistory(const HistoryView& /*view*/) {}
+void QtPrimitives::updateHistory(const HistoryView& view) {
+  if (history_ == nullptr || !history_->isVisible()) return;
+  history_->setView(view);
+  nextHistory_ = std::chrono::steady_clock::now() + kHistoryInterval;
+}
 
 int QtPrimitives::ALERT_BOX(int icon, std::string_view text, int defaultButton, std::string_view buttons) {
   window_->checkOpen();

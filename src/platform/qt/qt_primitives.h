@@ -19,6 +19,7 @@ namespace lotto {
 
 class CanvasView;
 class GameWindow;
+class HistoryWindow;
 
 class QtPrimitives : public Primitives {
  public:
@@ -74,6 +75,10 @@ class QtPrimitives : public Primitives {
   std::optional<std::vector<std::string>> heldLines_;
   std::chrono::steady_clock::time_point nextEvents_{};
   std::chrono::steady_clock::time_point nextFrame_{};
+  // The window "Lotto - Verlauf", made when first shown; it belongs to the
+  // main window.
+  HistoryWindow* history_ = nullptr;
+  std::chrono::steady_clock::time_point nextHistory_{};
 };
 
 }  // namespace lotto
