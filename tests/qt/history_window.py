@@ -1,0 +1,73 @@
+"""Works the window "Lotto - Verlauf" of the program with process id PID
+through AT-SPI, as a keyboard or screen-reader user does:
+
+  history_window.py PID tabs          prints the names of its tabs, one a line
+  history_window.py PID press NAME    presses its tab or button of that name
+
+Waits up to 20 s for the window; exits with 1 if it or the name is not there.
+"""
+import sys
+import time
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, GLib  # noqa: E402
+
+TITLE = "Lotto - Verlauf"
+
+
+def window(pid):
+    desktop = Atspi.get_desktop(0)
+    desktop.clear_cache()
+    for i in range(desktop.get_child_count()):
+        app = desktop.get_child_at_index(i)
+        if app is None or app.get_process_id() != pid:
+            continue
+        for j in range(app.get_child_count()):
+            frame = app.get_child_at_index(j)
+            if frame is not None and frame.get_name() == TITLE:
+                return frame
+    return None
+
+
+def descendants(node, role):
+    for i in range(node.get_child_count()):
+        child = node.get_child_at_index(i)
+        if child is None:
+            continue
+        if child.get_role() == role:
+            yield child
+        yield from descendants(child, role)
+
+
+def main():
+    pid, what = int(sys.argv[1]), sys.argv[2]
+    deadline = time.monotonic() + 20
+    frame = None
+    while frame is None and time.monotonic() < deadline:
+        try:
+            frame = window(pid)
+        except GLib.Error:
+            frame = None
+        if frame is None:
+            time.sleep(0.2)
+    if frame is None:
+        print(f"no window {TITLE}", file=sys.stderr)
+        return 1
+    tabs = list(descendants(frame, Atspi.Role.PAGE_TAB))
+    if what == "tabs":
+        for tab in tabs:
+            print(tab.get_name())
+        return 0
+    name = sys.argv[3]
+    for node in tabs + list(descendants(frame, Atspi.Role.PUSH_BUTTON)):
+        if node.get_name() == name:
+            node.do_action(0)
+            return 0
+    print(f"no tab or button {name}", file=sys.stderr)
+    return 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
