@@ -19,6 +19,7 @@ struct BalanceSpan {
   double low = 0;
   double high = 0;
   double last = 0;
+  bool operator==(const BalanceSpan&) const = default;
 };
 
 // The winning classes in the order of the game screen: 3, 3 with bonus
