@@ -57,6 +57,12 @@ void BalanceHistory::coarsen() {
   } while (buckets_.size() > kBuckets);
 }
 
+std::int64_t BalanceHistory::widthFor(std::int64_t draws) {
+  std::int64_t width = 1;
+  while ((draws - 1) / width >= static_cast<std::int64_t>(kBuckets)) width *= 2;
+  return width;
+}
+
 std::vector<BalanceSpan> BalanceHistory::spans(int player) const {
   std::vector<BalanceSpan> spans;
   spans.reserve(buckets_.size());

@@ -27,6 +27,8 @@ class BalanceHistory {
   void add(std::int64_t draw, std::span<const double> balances);
 
   std::int64_t width() const { return std::int64_t{1} << shift_; }
+  // The narrowest width at which `draws` draws fill no more than kBuckets.
+  static std::int64_t widthFor(std::int64_t draws);
   std::size_t size() const { return buckets_.size(); }
 
   // The buckets of player `player` (0 first) in draw order, each from its
