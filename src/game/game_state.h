@@ -48,7 +48,7 @@ struct Settings {
   std::uint8_t C_H_ROT = 0;
   std::uint8_t C_BLAU = 0;
   std::uint8_t C_H_GRAU = 0;
-  std::array<std::string, 31> X_ARRAY{};  // indices 0 to 30
+  std::array<std::string, 32> X_ARRAY{};  // indices 0 to 31
 };
 
 // The system every player bets on: a full system of L_MENGE_SY_ZAHLEN

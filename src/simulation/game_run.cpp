@@ -172,9 +172,20 @@ void Lotto::P_SPIELEN() {
                           }};
   DrawBatch batch(*this, &drawStream(), &watch);
 
+  // Where the run looks at the window, the window "Lotto - Verlauf" is given
+  // the game anew when it is due; one given a view during the run is given
+  // the last one at its end, however soon after the one before.
+  bool historyGiven = false;
+  auto updateHistory = [&] {
+    if (!io.historyDue()) return;
+    io.updateHistory(makeHistoryView(*this));
+    historyGiven = true;
+  };
+
   // Between the merged draws on the workers, a look at the window as after
   // the last of them; false when input came.
   auto betweenDraws = [&] {
+    updateHistory();
     if (!io.eventsDue()) return true;
     drawTopLine(*this, L_ZIEHUNG);
     io.handleEvents();
@@ -229,6 +240,7 @@ void Lotto::P_SPIELEN() {
       if (--untilEventCheck == 0) {
         eventsNow = io.eventsDue();
         untilEventCheck = eventsNow ? 1 : kDrawsBetweenEventChecks;
+        updateHistory();
       }
       const bool pollInput = readInput || eventsNow;
       if (pollInput) drawTopLine(*this, L_ZIEHUNG + 1);
@@ -256,6 +268,7 @@ void Lotto::P_SPIELEN() {
   // a point of the balances there.
   auto endRun = [&] {
     addBalancePoint(*this);
+    if (historyGiven || io.historyDue()) io.updateHistory(makeHistoryView(*this));
     L_JAHRE = L_ZIEHUNG / kDrawsPerYear;
     drawTopLine(*this, L_ZIEHUNG);
     P_TREFFER_PRINTEN();
