@@ -90,7 +90,7 @@ TEST(StartUp, TheMenuBarShowsTheMenuTextsUpToTheirEnd) {
   lotto.run();
   EXPECT_EQ(io.menu(), lotto.X_ARRAY);
   EXPECT_EQ(io.menu()[0], " Datei ");
-  EXPECT_EQ(io.menu()[30], "");  // the end mark is not shown
+  EXPECT_EQ(io.menu()[31], "");  // the end mark is not shown
 }
 
 // An entry, its text in the menu, the answers that lead its action to where
@@ -209,7 +209,7 @@ TEST_F(MenuAtStart, SoundToggledTwiceEndsOn) {
 }
 
 TEST_F(MenuAtStart, IndicesOfTitlesAndEmptyTextsDoNothing) {
-  for (const int index : {0, 5, 6, 9, 10, 13, 14, 16, 17, 20, 21, 23, 24, 29, 30, 31, -1, 99}) {
+  for (const int index : {0, 5, 6, 9, 10, 13, 14, 16, 17, 20, 21, 23, 24, 30, 31, 32, -1, 99}) {
     lotto.P_AUSWAHL(static_cast<MenuEntry>(index));
     EXPECT_TRUE(io.alerts().empty()) << index;
   }

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "game/arrays.h"
+#include "game/balance_history.h"
 #include "game/win_class.h"
 #include "platform/canvas.h"
 
@@ -47,7 +48,7 @@ struct Settings {
   std::uint8_t C_H_ROT = 0;
   std::uint8_t C_BLAU = 0;
   std::uint8_t C_H_GRAU = 0;
-  std::array<std::string, 31> X_ARRAY{};  // indices 0 to 30
+  std::array<std::string, 32> X_ARRAY{};  // indices 0 to 31
 };
 
 // The system every player bets on: a full system of L_MENGE_SY_ZAHLEN
@@ -74,7 +75,7 @@ struct Tickets {
 };
 
 // Each player's results of a game: the class counters, the win histories,
-// the winnings, stakes and balance.
+// the winnings, stakes and balance, and the balance over the draws.
 struct Results {
   // Every count and amount 0, the histories empty at their capacity.
   void clearForNewGame() {
@@ -99,6 +100,8 @@ struct Results {
   Array1<double, kMaxPlayers> D_GEWINN;
   Array1<double, kMaxPlayers> D_KOSTEN;
   Array1<double, kMaxPlayers> D_SALDO;
+  // What the window "Lotto - Verlauf" charts of the balance; no file keeps it.
+  BalanceHistory balanceHistory{kMaxPlayers};
 };
 
 // How often each number has been drawn in this game.
@@ -147,6 +150,15 @@ struct ClassCounts : std::array<Count, kWinClassCount> {
   using std::array<Count, kWinClassCount>::operator[];
   Count operator[](WinClass winClass) const { return (*this)[static_cast<std::size_t>(winClass)]; }
 };
+
+// Each player's balance after the draw L_ZIEHUNG into the history, as the
+// game screen computes it: the winnings less the stakes of every draw.
+inline void addBalancePoint(GameState& state) {
+  std::array<double, kMaxPlayers> balances{};
+  for (int p = 1; p <= kMaxPlayers; ++p)
+    balances[static_cast<std::size_t>(p - 1)] = state.D_GEWINN(p) - state.L_ZIEHUNG * state.D_S_YSTEM;
+  state.balanceHistory.add(state.L_ZIEHUNG, balances);
+}
 
 inline ClassCounts classCounts(const GameState& state, int player) {
   const int p = player;

@@ -131,4 +131,7 @@ class Lotto : public GameState {
   std::optional<DrawStream> drawStream_;
 };
 
+// What the window "Lotto - Verlauf" shows of the game as it stands.
+HistoryView makeHistoryView(const Lotto& game);
+
 }  // namespace lotto

@@ -21,6 +21,7 @@ enum class MenuEntry {
   kOdds = 26,
   kDrawnNumbers = 27,
   kReadMe = 28,
+  kHistory = 29,
 };
 
 constexpr int menuIndex(MenuEntry entry) { return static_cast<int>(entry); }

@@ -1,66 +1,99 @@
 #include "platform/history_csv.h"
 
+#include <array>
 #include <charconv>
+#include <cstdint>
+#include <string_view>
 
 #include "platform/codepage.h"
 
 namespace lotto {
 namespace {
 
-constexpr const char* kClassNames[kHistoryClasses] = {"3er", "3er mit Zusatzzahl", "4er", "5er", "5er mit Zusatzzahl",
-                                                      "6er", "6er mit Superzahl"};
+constexpr std::string_view kLineEnd = "\r\n";
 
-// Two decimals with a comma, as a German spreadsheet reads them.
+// The shortest digits that read back as the value, with a decimal comma and
+// never an exponent, as a German spreadsheet reads them.
 std::string decimal(double value) {
-  char text[64];
-  const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 2).ptr;
-  std::string result(text, end);
-  if (const auto point = result.find('.'); point != std::string::npos) result[point] = ',';
-  return result;
+  std::array<char, 400> digits;  // the longest double in fixed digits
+  const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::fixed).ptr;
+  std::string text(digits.data(), end);
+  if (const auto point = text.find('.'); point != std::string::npos) text[point] = ',';
+  return text;
 }
 
-std::string classLines(const HistoryView& view) {
-  std::string text;
+// A name in UTF-8, quoted where it holds a separator, a quote or a line end.
+std::string nameField(const std::string& name) {
+  const std::string text = cp1252ToUtf8(name);
+  if (text.find_first_of(";\"\r\n") == std::string::npos) return text;
+  std::string quoted = "\"";
+  for (const char c : text) {
+    if (c == '"') quoted += '"';
+    quoted += c;
+  }
+  return quoted + '"';
+}
+
+// A line of each bucket's first point where it has more than one, and of
+// its last; both stand at draws of their own. The lowest and highest
+// balances between them have none and are the chart's alone.
+std::string balanceCsv(const HistoryView& view) {
+  std::string csv = "Ziehung";
+  for (const HistoryPlayer& player : view.players) csv += ';' + nameField(player.name);
+  csv += kLineEnd;
+  if (view.players.empty()) return csv;
+  auto line = [&](std::size_t bucket, std::int64_t draw, double BalanceSpan::*value) {
+    csv += std::to_string(draw);
+    for (const HistoryPlayer& player : view.players) {
+      csv += ';';
+      if (bucket < player.balance.size()) csv += decimal(player.balance[bucket].*value);
+    }
+    csv += kLineEnd;
+  };
+  const std::vector<BalanceSpan>& buckets = view.players.front().balance;
+  for (std::size_t b = 0; b < buckets.size(); ++b) {
+    if (buckets[b].firstDraw != buckets[b].lastDraw) line(b, buckets[b].firstDraw, &BalanceSpan::first);
+    line(b, buckets[b].lastDraw, &BalanceSpan::last);
+  }
+  return csv;
+}
+
+std::string classesCsv(const HistoryView& view) {
+  std::string csv = "Spieler;Klasse;Erreicht;Erwartet";
+  csv += kLineEnd;
   for (const HistoryPlayer& player : view.players)
-    for (int c = 0; c < kHistoryClasses; ++c)
-      text += cp1252ToUtf8(player.name) + ";" + kClassNames[c] + ";" + std::to_string(player.classes[c].achieved) +
-              ";" + decimal(player.classes[c].expected) + "\n";
-  return text;
+    for (std::size_t c = 0; c < kHistoryClasses; ++c) {
+      csv += nameField(player.name) + ';' + std::string(kHistoryClassNames[c]) + ';' +
+             std::to_string(player.classes[c].achieved) + ';' + decimal(player.classes[c].expected);
+      csv += kLineEnd;
+    }
+  return csv;
 }
 
-std::string numberLines(const HistoryView& view) {
-  std::string text;
-  for (std::size_t n = 0; n < view.numbers.size(); ++n)
-    text +=
-        std::to_string(n + 1) + ";" + std::to_string(view.numbers[n]) + ";" + decimal(view.expectedPerNumber) + "\n";
-  return text;
+std::string numbersCsv(const HistoryView& view) {
+  std::string csv = "Zahl;Anzahl;Erwartet";
+  csv += kLineEnd;
+  for (std::size_t n = 0; n < view.numbers.size(); ++n) {
+    csv += std::to_string(n + 1) + ';' + std::to_string(view.numbers[n]) + ';' + decimal(view.expectedPerNumber);
+    csv += kLineEnd;
+  }
+  return csv;
 }
 
 }  // namespace
 
-std::string numbersCsv(const HistoryView& view) { return "Zahl;Anzahl;Erwartet\n" + numberLines(view); }
-
-std::string balanceCsv(const HistoryView& view) {
-  std::string text = "Spieler;Von Ziehung;Bis Ziehung;Anfang;Tiefstand;Hochstand;Ende\n";
-  for (const HistoryPlayer& player : view.players)
-    for (const BalanceSpan& span : player.balance)
-      text += cp1252ToUtf8(player.name) + ";" + std::to_string(span.firstDraw) + ";" + std::to_string(span.lastDraw) +
-              ";" + decimal(span.first) + ";" + decimal(span.low) + ";" + decimal(span.high) + ";" +
-              decimal(span.last) + "\n";
-  return text;
-}
-
-std::string classesCsv(const HistoryView& view) {
-  return "Spieler;Gewinnklasse;Erreicht;Erwartet\n" + classLines(view);
-}
-
-std::string tableCsv(const HistoryView& view) {
-  std::string text = "Spieler;Gewinnklasse;Erreicht;Erwartet\n" + classLines(view);
-  text += "\nZahl;Anzahl;Erwartet\n" + numberLines(view);
-  text += "\nSpieler;Kontostand\n";
-  for (const HistoryPlayer& player : view.players)
-    text += cp1252ToUtf8(player.name) + ";" + decimal(player.balance.empty() ? 0 : player.balance.back().last) + "\n";
-  return text;
+std::string historyCsv(const HistoryView& view, HistoryTab tab) {
+  switch (tab) {
+    case HistoryTab::kBalance:
+      return balanceCsv(view);
+    case HistoryTab::kClasses:
+      return classesCsv(view);
+    case HistoryTab::kNumbers:
+      return numbersCsv(view);
+    case HistoryTab::kTable:
+      break;
+  }
+  return classesCsv(view) + std::string(kLineEnd) + numbersCsv(view);
 }
 
 }  // namespace lotto

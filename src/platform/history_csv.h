@@ -1,6 +1,6 @@
-// The data of the window "Lotto - Verlauf" as CSV text for a spreadsheet:
-// UTF-8, fields split by semicolons, a header line first, numbers with a
-// decimal comma.
+// The data of the tabs of the window "Lotto - Verlauf" as CSV text, for a
+// spreadsheet: UTF-8, fields separated by ";", numbers with a decimal comma,
+// a header line first, every line ending in CR LF.
 #pragma once
 
 #include <string>
@@ -9,13 +9,13 @@
 
 namespace lotto {
 
-// How often each number 1..49 was drawn, with the count expected.
-std::string numbersCsv(const HistoryView& view);
-// Each player's balance, one line to a stretch of draws.
-std::string balanceCsv(const HistoryView& view);
-// Each player's winning classes, achieved and expected.
-std::string classesCsv(const HistoryView& view);
-// What the table of the window shows: classes, numbers and last balances.
-std::string tableCsv(const HistoryView& view);
+enum class HistoryTab {
+  kBalance,  // "Kontostand": "Ziehung" and a column per player
+  kClasses,  // "Gewinnklassen": a line per player and class
+  kNumbers,  // "Gezogene Zahlen": a line per number
+  kTable,    // "Tabelle": the classes, an empty line, the numbers
+};
+
+std::string historyCsv(const HistoryView& view, HistoryTab tab);
 
 }  // namespace lotto

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace lotto {
@@ -19,11 +20,16 @@ struct BalanceSpan {
   double low = 0;
   double high = 0;
   double last = 0;
+  bool operator==(const BalanceSpan&) const = default;
 };
 
 // The winning classes in the order of the game screen: 3, 3 with bonus
 // number, 4, 5, 5 with bonus number, 6, 6 with Superzahl.
 inline constexpr int kHistoryClasses = 7;
+
+// Their names, as the odds view gives them.
+inline constexpr std::array<std::string_view, kHistoryClasses> kHistoryClassNames = {
+    "3 er", "3 er mit Zusatzzahl", "4 er", "5 er", "5 er mit Zusatzzahl", "6 er", "6 er mit Superzahl"};
 
 struct ClassWins {
   std::int64_t achieved = 0;

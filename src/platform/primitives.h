@@ -18,8 +18,8 @@
 
 namespace lotto {
 
-// The menu text table: titles, entries and empty texts, indices 0 to 30.
-using MenuTexts = std::array<std::string, 31>;
+// The menu text table: titles, entries and empty texts, indices 0 to 31.
+using MenuTexts = std::array<std::string, 32>;
 
 // Thrown out of any wait when the user closes the window: the program ends.
 struct ProgramEnd {};

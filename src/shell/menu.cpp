@@ -7,6 +7,7 @@ namespace {
 constexpr const char* kFirstTheSystem = " |   Bitte erst das System bestimmen..";
 constexpr const char* kNoTipNumbers =
     " |  Sie haben noch keine Tipzahlen eingegeben| |                  oder noch keine Datei mit Tipzahlen geladen!";
+constexpr const char* kNotBegun = " Das Spiel hat noch nicht begonnen !";
 
 }  // namespace
 
@@ -109,7 +110,7 @@ void Lotto::P_AUSWAHL(MenuEntry entry) {
         else if (!tipNumbersExist)
           io.ALERT_BOX(1, kNoTipNumbers, 1, "OK");
         else if (C_SPIEL_BEGONNEN != 1)
-          io.ALERT_BOX(1, " Das Spiel hat noch nicht begonnen !", 1, "OK");
+          io.ALERT_BOX(1, kNotBegun, 1, "OK");
         else {
           P_WIE_LANGE();
           P_SPIELEN();
@@ -142,6 +143,13 @@ void Lotto::P_AUSWAHL(MenuEntry entry) {
         break;
       case MenuEntry::kReadMe:
         P_LIESMICH();
+        break;
+      case MenuEntry::kHistory:
+        // Refused as the other views of a game are.
+        if (C_SPIEL_BEGONNEN != 1)
+          io.ALERT_BOX(1, kNotBegun, 1, "OK");
+        else
+          io.showHistory(makeHistoryView(*this));
         break;
       default:
         break;

@@ -10,7 +10,7 @@ namespace {
 constexpr std::string_view kTitle = "Lotto - Simulation - Teilsysteme - Version 3.1";
 
 // Titles, their entries and an empty text closing each group; "XXX" ends it.
-constexpr std::array<std::string_view, 31> kMenuTable = {
+constexpr std::array<std::string_view, 32> kMenuTable = {
     " Datei ",
     "  Tipzahlen speichern unter",
     "  Tipzahlen laden ",
@@ -40,6 +40,7 @@ constexpr std::array<std::string_view, 31> kMenuTable = {
     "  Chancenauswertung ",
     "  Gezogene Lottozahlen ",
     "  Lies mich ",
+    "  Verlauf ",
     "",
     "XXX",
 };

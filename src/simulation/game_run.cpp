@@ -20,6 +20,13 @@ constexpr std::int32_t kMostTypedDraws = 100000000;
 // next draw again, so a queue of inputs is taken one a draw.
 constexpr int kDrawsBetweenEventChecks = 65536;
 
+// Quiet draws stop at the end of each bucket of the balance history as the
+// game will have them at the end of its period (an endless one: as it has
+// them now), while they are narrower than this: the chart of a shorter game
+// has a point at the end of every bucket, at the cost of a batch each. A
+// longer one takes the points of its batches as they come.
+constexpr Count kCutBucketsBelow = 4096;
+
 // The top line: the draw count at x 20, the years at x 200, both inside the
 // field (6, 6)-(312, 26) whose last inner pixel is this.
 constexpr int kDrawsX = 20;
@@ -106,7 +113,8 @@ void Lotto::P_ZEITEINGABE() {
 // and at every draw while a button is held or a key was taken. A run on the
 // workers stops at the draw after which input came and goes on one by one.
 // A failure ends the run after the last whole draw, which keeps all it
-// booked.
+// booked. After every batch, piece or single draw booked, the balances go
+// into the game's history.
 void Lotto::P_SPIELEN() {
   P_B_OXEN();
   P_BILDSCHIRM();
@@ -164,15 +172,27 @@ void Lotto::P_SPIELEN() {
                           }};
   DrawBatch batch(*this, &drawStream(), &watch);
 
+  // Where the run looks at the window, the window "Lotto - Verlauf" is given
+  // the game anew when it is due; one given a view during the run is given
+  // the last one at its end, however soon after the one before.
+  bool historyGiven = false;
+  auto updateHistory = [&] {
+    if (!io.historyDue()) return;
+    io.updateHistory(makeHistoryView(*this));
+    historyGiven = true;
+  };
+
   // Between the merged draws on the workers, a look at the window as after
   // the last of them; false when input came.
   auto betweenDraws = [&] {
+    updateHistory();
     if (!io.eventsDue()) return true;
     drawTopLine(*this, L_ZIEHUNG);
     io.handleEvents();
     return !takeInput();
   };
 
+  const Count periodWidth = L_ANZAHL_SPIELWOCHEN == kEndlessPeriod ? 0 : BalanceHistory::widthFor(L_ANZAHL_SPIELWOCHEN);
   auto play = [&] {
     do {
       // Runs longer than a chunk of the draw stream go to the workers, as
@@ -198,10 +218,13 @@ void Lotto::P_SPIELEN() {
       // The draws before the next look at the events, when nobody can see
       // them, in one batch.
       Count quiet = readInput ? 0 : std::min<Count>(untilEventCheck - 1, L_ANZAHL_SPIELWOCHEN - L_ZIEHUNG);
+      const Count width = std::max(balanceHistory.width(), periodWidth);
+      if (width < kCutBucketsBelow) quiet = std::min(quiet, (L_ZIEHUNG / width + 1) * width - L_ZIEHUNG);
       if (quiet > 0) {
         const Count first = ++L_ZIEHUNG;
         batch.play(quiet, random);
         L_JAHRE = L_ZIEHUNG / kDrawsPerYear;
+        addBalancePoint(*this);
         untilEventCheck -= static_cast<int>(L_ZIEHUNG - first + 1);
         if (showAll) updatePanelValues();
         if (inputTaken) {
@@ -210,12 +233,14 @@ void Lotto::P_SPIELEN() {
           continue;
         }
         if (L_ZIEHUNG >= L_ANZAHL_SPIELWOCHEN) break;
+        if (untilEventCheck > 1) continue;  // ended at a bucket's end
       }
 
       bool eventsNow = false;
       if (--untilEventCheck == 0) {
         eventsNow = io.eventsDue();
         untilEventCheck = eventsNow ? 1 : kDrawsBetweenEventChecks;
+        updateHistory();
       }
       const bool pollInput = readInput || eventsNow;
       if (pollInput) drawTopLine(*this, L_ZIEHUNG + 1);
@@ -228,6 +253,7 @@ void Lotto::P_SPIELEN() {
       L_TREFFER.renew();
       batch.play(1, random);
       L_JAHRE = L_ZIEHUNG / kDrawsPerYear;
+      addBalancePoint(*this);
 
       if (pollInput && !inputTaken) takeInput();
       if (showAll && (pollInput || inputTaken)) showAllPanel();
@@ -238,7 +264,11 @@ void Lotto::P_SPIELEN() {
       }
     } while (L_ZIEHUNG < L_ANZAHL_SPIELWOCHEN && L_W != 2);
   };
+  // Also after a failure, which leaves the game after its last whole draw:
+  // a point of the balances there.
   auto endRun = [&] {
+    addBalancePoint(*this);
+    if (historyGiven || io.historyDue()) io.updateHistory(makeHistoryView(*this));
     L_JAHRE = L_ZIEHUNG / kDrawsPerYear;
     drawTopLine(*this, L_ZIEHUNG);
     P_TREFFER_PRINTEN();

@@ -50,6 +50,7 @@ Count playOnWorkers(ThreadPool& pool, DrawBatch& batch, DrawStream& stream, Lott
     if (!going) continue;  // draws beyond the stop are dropped
     Slot& slot = pending[static_cast<std::size_t>(done)];
     const Count booked = batch.merge(slot.result, slot.piece, true);
+    addBalancePoint(game);
     stream = slot.after;
     stream.current = slot.result.end;
     stream.left += slot.piece.count - booked;

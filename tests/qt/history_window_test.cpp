@@ -269,13 +269,13 @@ TEST_F(History, DrawsEachPlayerInTheirColourAndKeepsTheBigWinInSight) {
 TEST_F(History, ExportsTheDataOfTheShownTabAsCsv) {
   const HistoryView view = twoPlayers();
   io().showHistory(view);
-  const std::vector<std::pair<int, std::string (*)(const HistoryView&)>> cases = {
-      {0, &balanceCsv}, {1, &classesCsv}, {2, &numbersCsv}, {3, &tableCsv}};
-  for (const auto& [tab, csv] : cases) {
+  const std::vector<std::pair<int, HistoryTab>> cases = {
+      {0, HistoryTab::kBalance}, {1, HistoryTab::kClasses}, {2, HistoryTab::kNumbers}, {3, HistoryTab::kTable}};
+  for (const auto& [tab, data] : cases) {
     tabs().setCurrentIndex(tab);
     const std::string name = "daten" + std::to_string(tab);
     saveWith("Daten exportieren\u2026", {}, QString::fromStdString(name));  // ".csv" is added
-    EXPECT_EQ(contentOf(folder_ / (name + ".csv")), csv(view)) << tab;
+    EXPECT_EQ(contentOf(folder_ / (name + ".csv")), historyCsv(view, data)) << tab;
   }
 }
 

@@ -48,7 +48,11 @@ TEST_F(StartUp, OpensTheTitledWindowWithItsSevenMenusAndTheFirstHint) {
       {" Teilsysteme ", {{"  System eingeben ", 18}, {"  System laden ", 19}}},
       {" Drucken ", {{"  Daten ausdrucken", 22}}},
       {" Information ",
-       {{"  Gewinne ", 25}, {"  Chancenauswertung ", 26}, {"  Gezogene Lottozahlen ", 27}, {"  Lies mich ", 28}}},
+       {{"  Gewinne ", 25},
+        {"  Chancenauswertung ", 26},
+        {"  Gezogene Lottozahlen ", 27},
+        {"  Lies mich ", 28},
+        {"  Verlauf ", 29}}},
   };
   const QList<QAction*> titles = window().menuBar()->actions();
   ASSERT_EQ(titles.size(), static_cast<qsizetype>(expected.size()));

@@ -98,7 +98,8 @@ DATEI=30 EINGABEN=95 LOS=180 VOLLSYSTEME=272 TEILSYSTEME=365 DRUCKEN=447 INFORMA
 # How many entries the menu at x holds.
 entries_at() {
   case $1 in
-  "$DATEI" | "$INFORMATION") echo 4 ;;
+  "$DATEI") echo 4 ;;
+  "$INFORMATION") echo 5 ;;
   "$VOLLSYSTEME" | "$DRUCKEN") echo 1 ;;
   *) echo 2 ;;
   esac

@@ -90,7 +90,6 @@ BalanceChart::BalanceChart()
     : chart_(newChart(QStringLiteral("Kontostand"))), years_(new QValueAxis), balance_(new QValueAxis) {
   addAxis(chart_, years_, Qt::AlignBottom, QStringLiteral("Jahre"));
   addAxis(chart_, balance_, Qt::AlignLeft, QStringLiteral("DM"));
-  years_->setLabelFormat(QStringLiteral("%.0f"));
   balance_->setLabelFormat(QStringLiteral("%.0f"));
 }
 
@@ -144,6 +143,10 @@ void BalanceChart::show(const HistoryView& view) {
   }
   years_->setRange(0, static_cast<double>(std::max<std::int64_t>(view.draws, 1)) / perYear);
   years_->applyNiceNumbers();
+  // A short run counts in parts of a year: as many decimals as its ticks need.
+  const double step = (years_->max() - years_->min()) / std::max(years_->tickCount() - 1, 1);
+  const int decimals = std::clamp(static_cast<int>(std::ceil(-std::log10(step) - 1e-9)), 0, 3);
+  years_->setLabelFormat(QStringLiteral("%.%1f").arg(decimals));
   balance_->setRange(low, high > low ? high : low + 1);
   balance_->applyNiceNumbers();
 }

@@ -30,8 +30,9 @@ namespace {
 
 enum Tab { kBalanceTab, kClassesTab, kNumbersTab, kTableTab };
 
-// The data of each tab as CSV, in the order of the tabs.
-std::string (*const kTabCsv[])(const HistoryView&) = {&balanceCsv, &classesCsv, &numbersCsv, &tableCsv};
+// The data of each tab, in the order of the tabs.
+constexpr HistoryTab kTabData[] = {HistoryTab::kBalance, HistoryTab::kClasses, HistoryTab::kNumbers,
+                                   HistoryTab::kTable};
 
 enum class ImageKind { Png, Svg, Pdf };
 struct ImageFormat {
@@ -253,7 +254,7 @@ void HistoryWindow::exportData() {
   if (choice.path.empty()) return;
   std::string path = choice.path;
   if (!endsWith(path, ".csv")) path += ".csv";
-  save(path, [&] { return kTabCsv[tab](view_); });
+  save(path, [&] { return historyCsv(view_, kTabData[tab]); });
 }
 
 void HistoryWindow::save(const std::string& path, const std::function<std::string()>& make) {

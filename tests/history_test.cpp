@@ -1,0 +1,299 @@
+// The window "Lotto - Verlauf" as the game gives it: the menu entry, the
+// balance series the run feeds, the view of the game and its live updates.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "scenario.h"
+#include "state/game_setup.h"
+
+namespace lotto {
+namespace {
+
+const Alert kNotBegun{1, " Das Spiel hat noch nicht begonnen !", 1, "OK"};
+
+enum Source { kTyped = 1, kRandom = 2 };
+enum Period { kOneDraw = 1, kOneYear = 2, kTypedPeriod = 5 };
+enum Display { kAlles = 1, kSchnell = 2 };
+
+// Anna and Bär on a full system of 6 numbers.
+class History : public Scenario {
+ protected:
+  History() {
+    chooseFullSystem(6, 2);
+    enterNumbers({"Anna", "Bär"}, {{1, 2, 3, 4, 5, 6}, {7, 8, 9, 10, 11, 12}});
+    io.clearRecords();
+  }
+  void playARandomYear() {
+    io.answer(kRandom);
+    io.answer(kOneYear);
+    io.answer(kSchnell);
+    lotto.P_AUSWAHL(MenuEntry::kNewGame);
+  }
+  // The view shows the game as the counters and the game screen have it.
+  void expectTheGame(const HistoryView& view) {
+    EXPECT_EQ(view.draws, lotto.L_ZIEHUNG);
+    ASSERT_EQ(view.players.size(), 2u);
+    for (int p = 1; p <= 2; ++p) {
+      SCOPED_TRACE(p);
+      const HistoryPlayer& player = view.players[static_cast<std::size_t>(p - 1)];
+      EXPECT_EQ(player.name, lotto.X_NAME(p));
+      ASSERT_FALSE(player.balance.empty());
+      EXPECT_EQ(player.balance.back().lastDraw, lotto.L_ZIEHUNG);
+      EXPECT_EQ(player.balance.back().last, lotto.D_SALDO(p));
+      const ClassCounts wins = classCounts(lotto, p);
+      for (std::size_t c = 0; c < kWinClassCount; ++c) EXPECT_EQ(player.classes[c].achieved, wins[c]) << c;
+    }
+    Count drawn = 0;
+    for (int number = 1; number <= 49; ++number) {
+      EXPECT_EQ(view.numbers[static_cast<std::size_t>(number - 1)], lotto.L_GEZ_LOTTO_ZAHLEN(number)) << number;
+      drawn += lotto.L_GEZ_LOTTO_ZAHLEN(number);
+    }
+    EXPECT_DOUBLE_EQ(view.expectedPerNumber, static_cast<double>(drawn) / 49);
+  }
+};
+
+TEST_F(History, TheEntryOpensTheWindowOnceAGameHasBegun) {
+  EXPECT_EQ(io.menu()[static_cast<std::size_t>(menuIndex(MenuEntry::kHistory))], "  Verlauf ");
+  io.answer(1);
+  lotto.P_AUSWAHL(MenuEntry::kHistory);  // tip numbers, but no game yet
+  EXPECT_EQ(io.takeAlerts(), std::vector<Alert>{kNotBegun});
+  EXPECT_EQ(io.historyShows(), 0);
+
+  playARandomYear();
+  io.clearRecords();
+  lotto.P_AUSWAHL(MenuEntry::kHistory);
+  EXPECT_TRUE(io.alerts().empty());
+  EXPECT_TRUE(io.historyOpen());
+  EXPECT_EQ(io.historyShows(), 1);
+  expectTheGame(io.lastHistory());
+  EXPECT_EQ(io.lastHistory().players[1].name, "Bär");
+}
+
+TEST_F(Scenario, TheHistoryIsRefusedWithoutASystemOrPlayers) {
+  io.answer(1);
+  lotto.P_AUSWAHL(MenuEntry::kHistory);
+  EXPECT_EQ(io.takeAlerts(), std::vector<Alert>{kNotBegun});
+  EXPECT_FALSE(io.historyOpen());
+}
+
+TEST_F(History, AYearShowsEachOfItsDrawsAndANewGameStartsAfresh) {
+  playARandomYear();
+  const HistoryView year = makeHistoryView(lotto);
+  expectTheGame(year);
+  for (const HistoryPlayer& player : year.players) {
+    ASSERT_EQ(player.balance.size(), 52u);
+    for (std::int64_t draw = 1; draw <= 52; ++draw) {
+      const BalanceSpan& span = player.balance[static_cast<std::size_t>(draw - 1)];
+      EXPECT_EQ(span.firstDraw, draw);
+      EXPECT_EQ(span.lastDraw, draw);
+    }
+  }
+  EXPECT_EQ(year.expectedPerNumber, 52.0 * 7 / 49);
+
+  io.answer(1);  // "Neu"
+  io.answer(kRandom);
+  io.answer(kOneDraw);
+  lotto.P_AUSWAHL(MenuEntry::kNewGame);
+  const HistoryView next = makeHistoryView(lotto);
+  expectTheGame(next);
+  EXPECT_EQ(next.players[0].balance.size(), 1u);
+  EXPECT_EQ(next.players[0].balance[0].firstDraw, 1);
+}
+
+TEST_F(History, TypedDrawsWinTheSameEveryDrawAndDrawNoNumbers) {
+  // Three hits for Anna, none for Bär, every week for 3000 weeks.
+  lotto.C_TON = 0;
+  io.answer(kTyped);
+  for (const char* line : {"1", "2", "3", "40", "41", "42", "43", "0"}) io.type(line);
+  io.answer(kTypedPeriod);
+  io.type("3000");
+  io.answer(kSchnell);
+  lotto.P_AUSWAHL(MenuEntry::kNewGame);
+  const HistoryView view = makeHistoryView(lotto);
+  expectTheGame(view);
+  EXPECT_EQ(view.players[0].classes[0].achieved, 3000);
+  EXPECT_EQ(view.expectedPerNumber, 0);
+  for (int p = 0; p < 2; ++p) {
+    const double perDraw = (p == 0 ? 10 : 0) - 1.25;
+    for (const BalanceSpan& span : view.players[static_cast<std::size_t>(p)].balance) {
+      EXPECT_EQ(span.first, perDraw * static_cast<double>(span.firstDraw));
+      EXPECT_EQ(span.last, perDraw * static_cast<double>(span.lastDraw));
+      EXPECT_EQ(std::min(span.first, span.last), span.low);
+      EXPECT_EQ(std::max(span.first, span.last), span.high);
+    }
+  }
+}
+
+TEST_F(History, TheOpenWindowIsUpdatedDuringARunAndAtItsEndAClosedOneNot) {
+  playARandomYear();
+  lotto.P_AUSWAHL(MenuEntry::kHistory);
+  for (const int threads : {1, 2}) {
+    SCOPED_TRACE(threads);
+    lotto.runThreads = threads;
+    const int before = io.historyUpdates();
+    // Longer than two chunks of the draw stream: the workers play most of it.
+    lotto.L_ANZAHL_SPIELWOCHEN = lotto.L_ZIEHUNG + 2 * kChunkDraws + 1000;
+    lotto.P_SPIELEN();
+    EXPECT_GT(io.historyUpdates() - before, 2);
+    expectTheGame(io.lastHistory());
+  }
+  io.closeHistory();
+  const int closed = io.historyUpdates();
+  lotto.L_ANZAHL_SPIELWOCHEN = lotto.L_ZIEHUNG + 200000;
+  lotto.P_SPIELEN();
+  EXPECT_EQ(io.historyUpdates(), closed);
+}
+
+// Four players on a full system of 13 numbers or on 20 rows over 10
+// numbers, overlapping, so that big wins come often.
+struct Played {
+  bool partial;
+  bool sound;
+  int display;
+  bool typed;
+  bool endless = false;  // stopped by the user after some 30000 draws; otherwise 20000 draws
+};
+
+void prepare(Lotto& game, const Played& played) {
+  GameSetup setup;
+  const int numbers = played.partial ? 10 : 13;
+  for (int p = 1; p <= 4; ++p) {
+    setup.tips.emplace_back();
+    for (int m = 1; m <= numbers; ++m) setup.tips.back().push_back((p - 1) * 3 + m);
+  }
+  if (played.partial)
+    for (int r = 1; r <= 20; ++r) {
+      setup.rows.emplace_back();
+      for (int j = 1; j <= 6; ++j) setup.rows.back()[static_cast<std::size_t>(j - 1)] = (r + 3 * j) % 10 + 1;
+    }
+  setUpGame(game, setup);
+  game.runThreads = 1;  // the workers play pieces of their own
+  game.C_TON = played.sound ? 1 : 0;
+  game.L_SCHNELL = played.display;
+  game.L_ZAHLEN_EINGABE = played.typed ? kTyped : kRandom;
+  if (played.typed) {
+    const int drawn[] = {4, 5, 6, 7, 30, 31, 8};
+    for (int k = 1; k <= 7; ++k) game.L_LOTTO_ZAHL(k) = drawn[k - 1];
+  }
+}
+
+class Fed : public ::testing::TestWithParam<Played> {};
+
+// The run's series against the balances of the same game played and booked
+// draw by draw.
+TEST_P(Fed, EveryPointIsTheBalanceAfterItsDraw) {
+  ScriptedPrimitives runIo(3), stepIo(3);
+  runIo.recordTexts(false), stepIo.recordTexts(false);
+  Lotto run(runIo), step(stepIo);
+  prepare(run, GetParam());
+  prepare(step, GetParam());
+  run.L_ANZAHL_SPIELWOCHEN = 20000;
+  if (GetParam().endless) {
+    runIo.waitTicks(3000);  // of signals
+    runIo.press(2, 300, 200);
+    runIo.answer(2);  // "Ja"
+    run.L_ANZAHL_SPIELWOCHEN = kEndlessPeriod;
+  }
+  run.P_SPIELEN();
+  const Count draws = run.L_ZIEHUNG;
+  ASSERT_GT(draws, 10000);
+
+  std::vector<std::vector<double>> balances(4, std::vector<double>{0});
+  for (step.L_ZIEHUNG = 1; step.L_ZIEHUNG <= draws; ++step.L_ZIEHUNG) {
+    step.L_TREFFER.renew();
+    if (!GetParam().typed) step.P_ZAHLEN_ZIEHEN();
+    step.P_ZAHLEN_VERGLEICHEN();
+    for (int p = 1; p <= 4; ++p)
+      balances[static_cast<std::size_t>(p - 1)].push_back(step.D_GEWINN(p) - step.L_ZIEHUNG * step.D_S_YSTEM);
+  }
+  if (!GetParam().typed) {
+    Count big = 0;
+    for (int p = 1; p <= 4; ++p) big += run.L_FUENF(p) + run.L_FUENFZ(p) + run.L_SECHS(p) + run.L_SECHSS(p);
+    EXPECT_GT(big, 0);
+  }
+
+  // Each bucket of the game's period, or of an endless game as it stands,
+  // has a point at its end.
+  const std::int64_t width = GetParam().endless ? run.balanceHistory.width() : BalanceHistory::widthFor(draws);
+  for (int p = 0; p < 4; ++p) {
+    SCOPED_TRACE(p);
+    const std::vector<double>& balance = balances[static_cast<std::size_t>(p)];
+    std::int64_t bucketEnd = width;
+    for (const BalanceSpan& span : run.balanceHistory.spans(p)) {
+      if (span.lastDraw == bucketEnd) bucketEnd += width;
+      ASSERT_EQ(span.first, balance[static_cast<std::size_t>(span.firstDraw)]) << span.firstDraw;
+      ASSERT_EQ(span.last, balance[static_cast<std::size_t>(span.lastDraw)]) << span.lastDraw;
+      const auto from = balance.begin() + span.firstDraw, to = balance.begin() + span.lastDraw + 1;
+      ASSERT_GE(span.low, *std::min_element(from, to));
+      ASSERT_LE(span.high, *std::max_element(from, to));
+    }
+    EXPECT_EQ(bucketEnd, draws / width * width + width);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, Fed,
+                         ::testing::Values(Played{false, false, kSchnell, false}, Played{false, true, kSchnell, false},
+                                           Played{false, true, kAlles, false}, Played{true, false, kSchnell, false},
+                                           Played{true, true, kAlles, true},
+                                           Played{false, true, kSchnell, false, true}));
+
+// The expected wins of a system of six numbers, as the draws of all
+// C(49, 6) = 13983816 six numbers and of the bonus number among the 43
+// others hold them.
+TEST_F(History, TheExpectedWinsOfSixNumbersAreTheLotterysOdds) {
+  lotto.C_SPIEL_BEGONNEN = 1;
+  lotto.L_ZIEHUNG = 13983816;
+  const double expected[] = {229600, 17220, 13545, 252, 6, 0.9, 0.1};
+  const HistoryView view = makeHistoryView(lotto);
+  for (const HistoryPlayer& player : view.players)
+    for (std::size_t c = 0; c < kWinClassCount; ++c)
+      EXPECT_NEAR(player.classes[c].expected, expected[c], expected[c] * 1e-12) << c;
+}
+
+struct Odds {
+  bool partial;
+  int numbers;
+  int rows;
+};
+
+class ExpectedWins : public ::testing::TestWithParam<Odds> {};
+
+// A long random run wins each class about as often as expected: within
+// five standard deviations of a count of independent wins, the rows of a
+// partial system, which win together, taken as one.
+TEST_P(ExpectedWins, ALongRunWinsAboutAsOftenAsExpected) {
+  const Odds odds = GetParam();
+  ScriptedPrimitives io(9);
+  io.recordTexts(false);
+  Lotto game(io);
+  GameSetup setup;
+  setup.tips.emplace_back();
+  for (int m = 1; m <= odds.numbers; ++m) setup.tips.back().push_back(3 * m + 1);
+  for (int r = 0; r < odds.rows; ++r) {
+    setup.rows.emplace_back();
+    for (int j = 0; j < 6; ++j) setup.rows.back()[static_cast<std::size_t>(j)] = (r + 2 * j) % odds.numbers + 1;
+  }
+  setUpGame(game, setup);
+  game.C_TON = 0;
+  game.L_ZAHLEN_EINGABE = kRandom;
+  game.L_SCHNELL = kSchnell;
+  game.L_ANZAHL_SPIELWOCHEN = 1000000;
+  game.P_SPIELEN();
+  const HistoryView view = makeHistoryView(game);
+  const double together = odds.partial ? odds.rows : 1;
+  for (std::size_t c = 0; c < kWinClassCount; ++c) {
+    const ClassWins& wins = view.players[0].classes[c];
+    EXPECT_NEAR(static_cast<double>(wins.achieved), wins.expected, 5 * std::sqrt(wins.expected * together) + 1) << c;
+  }
+  EXPECT_GT(view.players[0].classes[3].expected, 10);  // enough fives to tell
+}
+
+INSTANTIATE_TEST_SUITE_P(Systems, ExpectedWins,
+                         ::testing::Values(Odds{false, 6, 0}, Odds{false, 13, 0}, Odds{true, 12, 30}));
+
+}  // namespace
+}  // namespace lotto
