@@ -3,13 +3,14 @@
 // in every build) and, last, the speed.
 //
 //   lotto_bench [--draws N] [--players P] [--full N | --partial R] [--alles] [--threads T]
-//               [--isa avx512|avx2|baseline] [--qt]
+//               [--isa avx512|avx2|baseline] [--qt [--history]]
 //
 // --full N plays a full system of N numbers (6 by default); --partial R a
 // partial system of R rows over 10 numbers. --alles shows every draw;
 // --threads T plays on T threads (1 by default, 0 for all the machine runs);
 // --isa plays at that CPU level (the best the CPU runs by default);
-// --qt runs on the real window (offscreen unless QT_QPA_PLATFORM says else).
+// --qt runs on the real window (offscreen unless QT_QPA_PLATFORM says else),
+// --history with the window "Lotto - Verlauf" open beside it.
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -37,12 +38,13 @@ struct Options {
   int threads = 1;
   lotto::CpuLevel level = lotto::bestCpuLevel();
   bool qt = false;
+  bool history = false;
 };
 
 [[noreturn]] void usage() {
   std::fprintf(stderr,
                "usage: lotto_bench [--draws N] [--players 1-4] [--full 6-13 | --partial 1-999] [--alles] [--threads T] "
-               "[--isa avx512|avx2|baseline] [--qt]\n");
+               "[--isa avx512|avx2|baseline] [--qt [--history]]\n");
   std::exit(2);
 }
 
@@ -78,9 +80,12 @@ Options parse(int argc, char** argv) {
       }
     } else if (std::strcmp(argv[i], "--qt") == 0)
       options.qt = true;
+    else if (std::strcmp(argv[i], "--history") == 0)
+      options.history = true;
     else
       usage();
   }
+  if (options.history && !options.qt) usage();
   return options;
 }
 
@@ -152,6 +157,10 @@ int main(int argc, char** argv) {
   game.runThreads = options.threads;
   game.cpuLevel = options.level;
   setUp(game, options);
+  if (options.history) {
+    io->showHistory(lotto::makeHistoryView(game));
+    io->handleEvents();
+  }
 
   const auto start = std::chrono::steady_clock::now();
   game.P_SPIELEN();

@@ -32,6 +32,9 @@ constexpr auto kLongestAnswering = 100ms;
 // The window "Lotto - Verlauf" follows a run ten times a second: its charts
 // cost the run little, and an eye sees them move.
 constexpr auto kHistoryInterval = 100ms;
+// An update of the window "Lotto - Verlauf" takes at most this share of
+// the time: a long run of four players draws long lines.
+constexpr int kHistoryShare = 30;
 
 std::uint64_t freshSeed() {
   std::random_device device;
@@ -127,8 +130,10 @@ bool QtPrimitives::historyDue() {
 
 void QtPrimitives::updateHistory(const HistoryView& view) {
   if (history_ == nullptr || !history_->isVisible()) return;
+  const auto start = std::chrono::steady_clock::now();
   history_->setView(view);
-  nextHistory_ = std::chrono::steady_clock::now() + kHistoryInterval;
+  const auto now = std::chrono::steady_clock::now();
+  nextHistory_ = now + std::max<std::chrono::steady_clock::duration>(kHistoryInterval, (now - start) * kHistoryShare);
 }
 
 int QtPrimitives::ALERT_BOX(int icon, std::string_view text, int defaultButton, std::string_view buttons) {
