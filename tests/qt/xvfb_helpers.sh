@@ -71,10 +71,12 @@ answer() {
   await window_gone "$box" || fail "the message box took no $*"
 }
 
-# The program's windows besides the main window: a menu, a box, a dialog.
+# The program's windows besides the main window and the window "Lotto -
+# Verlauf", which may stand beside it: a menu, a box, a dialog.
 other_windows() {
   main_window_found || return 1
-  xdotool search --onlyvisible --pid "$pid" | grep -vx "$window"
+  beside=$(xdotool search --onlyvisible --name '^Lotto - Verlauf$' | head -n 1)
+  xdotool search --onlyvisible --pid "$pid" | grep -vx "$window" | grep -vx "${beside:-none}"
 }
 
 # Chooses entry N of the menu whose title lies at x in the menu bar, with the
