@@ -25,7 +25,7 @@ namespace {
 constexpr Colour kPlayerColours[] = {kDarkRed, kDarkBlue, kDarkGreen, kDarkMagenta};
 // Stretches of a balance line at most: about two to a pixel of the window
 // as it first opens.
-constexpr std::size_t kMostStretches = 300;
+constexpr std::size_t kMostStretches = 100;
 constexpr const char* kClassNames[kHistoryClasses] = {"3 er",       "3 er m. Zz", "4 er",      "5 er",
                                                       "5 er m. Zz", "6 er",       "6 er m. Sz"};
 // The label under a class's bars: a class with its bonus number on two lines.

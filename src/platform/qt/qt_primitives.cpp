@@ -4,7 +4,9 @@
 #include <QLibraryInfo>
 #include <QScreen>
 #include <QTranslator>
+#include <algorithm>
 #include <random>
+#include <utility>
 
 #include "platform/codepage.h"
 #include "platform/qt/backend.h"
@@ -32,9 +34,10 @@ constexpr auto kLongestAnswering = 100ms;
 // The window "Lotto - Verlauf" follows a run ten times a second: its charts
 // cost the run little, and an eye sees them move.
 constexpr auto kHistoryInterval = 100ms;
-// An update of the window "Lotto - Verlauf" takes at most this share of
-// the time: a long run of four players draws long lines.
-constexpr int kHistoryShare = 30;
+// An update of the window "Lotto - Verlauf" and its painting take at most
+// one part in so many of the time: a long run of four players draws long
+// lines.
+constexpr int kHistoryShare = 50;
 
 std::uint64_t freshSeed() {
   std::random_device device;
@@ -100,6 +103,9 @@ void QtPrimitives::handleEvents() {
   nextEvents_ = now + kEventInterval;
   if (now >= nextFrame_) showFrame();
   answerQuestions();
+  // The window "Lotto - Verlauf" paints an update here: its share of the
+  // time counts this too.
+  if (std::exchange(historyPainting_, false)) nextHistory_ += (std::chrono::steady_clock::now() - now) * kHistoryShare;
   window_->checkOpen();
 }
 
@@ -132,6 +138,7 @@ void QtPrimitives::updateHistory(const HistoryView& view) {
   if (history_ == nullptr || !history_->isVisible()) return;
   const auto start = std::chrono::steady_clock::now();
   history_->setView(view);
+  historyPainting_ = true;
   const auto now = std::chrono::steady_clock::now();
   nextHistory_ = now + std::max<std::chrono::steady_clock::duration>(kHistoryInterval, (now - start) * kHistoryShare);
 }

@@ -79,6 +79,7 @@ class QtPrimitives : public Primitives {
   // main window.
   HistoryWindow* history_ = nullptr;
   std::chrono::steady_clock::time_point nextHistory_{};
+  bool historyPainting_ = false;  // updated, not painted yet
 };
 
 }  // namespace lotto
