@@ -73,6 +73,17 @@ TEST_F(History, TheEntryOpensTheWindowOnceAGameHasBegun) {
   EXPECT_EQ(io.lastHistory().players[1].name, "Bär");
 }
 
+// An action after which the game is another one shows in the open window.
+TEST_F(History, TheOpenWindowFollowsTheMenusActions) {
+  playARandomYear();
+  lotto.P_AUSWAHL(MenuEntry::kHistory);
+  ASSERT_EQ(io.lastHistory().draws, 52);
+  io.answer(1);  // "Neu": tip numbers and results are cleared
+  chooseFullSystem(6, 2);
+  EXPECT_EQ(lotto.L_ZIEHUNG, 0);
+  EXPECT_EQ(io.lastHistory().draws, 0);
+}
+
 TEST_F(Scenario, TheHistoryIsRefusedWithoutASystemOrPlayers) {
   io.answer(1);
   lotto.P_AUSWAHL(MenuEntry::kHistory);

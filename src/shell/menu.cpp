@@ -158,6 +158,8 @@ void Lotto::P_AUSWAHL(MenuEntry entry) {
     static_cast<GameState&>(*this) = std::move(before);  // moved: takes no memory
     showFailure(error);
   }
+  // An open window "Lotto - Verlauf" shows what the action left, a new game too.
+  if (io.historyDue()) io.updateHistory(makeHistoryView(*this));
   io.SET_COLOR(0);
 }
 
