@@ -32,6 +32,7 @@ answer space
 menu $DATEI 2
 file_dialog "$work/tips.DAT"
 await box_closed || fail "a message after loading"
+settle
 
 # "Los geht's" > "Neues Spiel": "Zufall", "1 Jahr", "Schnell".
 menu $LOS 1

@@ -86,7 +86,8 @@ other_windows() {
 menu() {
   await box_closed || fail "a message box is open before the menu at x $1"
   xdotool mousemove "$1" 8 click 1
-  await menu_shown || fail "menu at x $1 did not open"
+  # A click that came while the program was too busy to take it is given once more.
+  await menu_shown || { xdotool mousemove "$1" 8 click 1 && await menu_shown; } || fail "menu at x $1 did not open"
   xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT * (2 * $2 - 1) / (2 * $(entries_at "$1")))) click 1
   await sh -c "! xdotool search --onlyvisible --pid $pid | grep -qx $popup" || fail "menu at x $1 stayed open"
 }
