@@ -249,10 +249,9 @@ void DrawBatch::playGroups(DrawLanes& lanes, Count groups, Count firstDraw, Draw
     last = LastDraw{};
     return;
   }
-  const std::uint64_t word = tally.lastWords[kDrawLanes - 1];
-  last = {drawOfWord(word), true, true, 0};
   DrawDigits digits;
-  digitsOf(word, digits);
+  digitsOf(tally.lastWords[kDrawLanes - 1], digits);
+  last = {drawOf(digits), true, true, 0};
   if (full_) last.keys = 2 * hitsOf(masksOf(digits).six) + tipLanes_[last.draw.numbers[6]];
 }
 
