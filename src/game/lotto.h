@@ -21,6 +21,9 @@ struct Click {
   Point position;
   int buttons = 0;
   int key = 0;
+  bool escaped() const { return (key & 0xFF) == kKeyEscape; }
+  // Escape leaves a view as the right button does.
+  bool leaves() const { return buttons == 2 || escaped(); }
 };
 
 class Lotto : public GameState {

@@ -26,4 +26,7 @@ enum class MenuEntry {
 
 constexpr int menuIndex(MenuEntry entry) { return static_cast<int>(entry); }
 
+// What the keys do while the program waits at the menu.
+inline constexpr const char* kMenuKeys = "F10: Menü, Alt und der unterstrichene Buchstabe: Menüpunkt";
+
 }  // namespace lotto

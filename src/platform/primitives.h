@@ -20,6 +20,9 @@ namespace lotto {
 
 // The menu text table: titles, entries and empty texts, indices 0 to 31.
 using MenuTexts = std::array<std::string, 32>;
+// Where in each text its mnemonic letter stands, the one Alt and that letter
+// choose; negative for none.
+using MenuMnemonics = std::array<int, 32>;
 
 // Thrown out of any wait when the user closes the window: the program ends.
 struct ProgramEnd {};
@@ -36,6 +39,7 @@ struct Point {
 // without one (cursor and function keys carry a scan code above it).
 inline constexpr int kKeyBackspace = 8;
 inline constexpr int kKeyReturn = 13;
+inline constexpr int kKeyEscape = 27;
 inline constexpr int kKeySpace = 32;
 
 class Primitives {
@@ -50,9 +54,11 @@ class Primitives {
   // --- Window and menu -------------------------------------------------
   // Opens the main window maximised with this title.
   virtual void openWindow(std::string_view title) = 0;
-  virtual void MENU_BAR(const MenuTexts& texts) = 0;
+  // The menu bar; F10 opens its first menu.
+  virtual void MENU_BAR(const MenuTexts& texts, const MenuMnemonics& mnemonics) = 0;
   // Sleeps in the event loop until a menu entry is chosen; returns its index.
-  // A choice made while the last action ran is returned at once.
+  // A choice made while the last action ran is returned at once. Keys and
+  // buttons of the idle menu are dropped: an action starts with none waiting.
   virtual int waitMenuChoice() = 0;
   // True when window events are due to be handled again; cheap to ask.
   virtual bool eventsDue() = 0;
@@ -82,6 +88,9 @@ class Primitives {
   // The text drawn at (x, y) is what the user is to heed now, a message or
   // the field of a typed input: assistive technology is pointed at it.
   virtual void drawAttentionTo(int /*x*/, int /*y*/) {}
+  // What the keys do now, where the canvas names only the mouse: the
+  // window's tooltip and what assistive technology reads of the canvas.
+  virtual void describeKeys(std::string_view /*text*/) {}
 
   // --- Typed input at the text cursor -----------------------------------
   // Writes "? ", then reads a line of at most 255 characters.

@@ -26,6 +26,13 @@ int playerAt(int x, int y, int players) {
   return 0;
 }
 
+// A click on a name, or the player's number typed.
+int playerChosen(const Click& click, int players) {
+  if (click.buttons == 1) return playerAt(click.position.x, click.position.y, players);
+  const int typed = (click.key & 0xFF) - '0';
+  return click.buttons == 0 && typed >= 1 && typed <= std::min(players, kMaxPlayers) ? typed : 0;
+}
+
 // The first line of both views, the player's name after its title.
 void drawNameLine(Lotto& game, int p) {
   game.io.DRAW_TEXT(170, 40, fittedText("Information für " + game.X_NAME(p), 170, kPanelRight));
@@ -38,6 +45,19 @@ struct HistoryView {
   const char* title;
   int clearTop;  // the page clear leaves the name line of this class standing
 };
+
+// Beside the panel, in its style: how many entries the list holds and, past
+// its capacity, how many wins it could not keep.
+void drawListLength(Lotto& game, Count listed, Count wins) {
+  constexpr int kLeft = 448, kTextX = 455, kRight = 612;
+  game.io.FILL_BOX(kLeft, 30, kRight, wins > listed ? 96 : 58);
+  game.io.SET_COLOR(game.C_BLAU);
+  game.io.DRAW_TEXT(kTextX, 40, std::to_string(listed) + (listed == 1 ? " Eintrag" : " Einträge"));
+  if (wins > listed) {
+    game.io.DRAW_TEXT(kTextX, 60, "nicht gespeichert:");
+    game.io.DRAW_TEXT(kTextX, 76, fittedText(std::to_string(wins - listed) + " Gewinne", kTextX, kRight));
+  }
+}
 
 void showWinHistory(Lotto& game, int p) {
   game.L_W = game.io.ALERT_BOX(1,
@@ -53,6 +73,8 @@ void showWinHistory(Lotto& game, int p) {
   game.io.FILL_BOX(150, 30, 440, 420);
   // Wins beyond the capacity of the history were counted, not recorded.
   const Count shown = std::min<Count>(view.count, view.history.columns());
+  if (shown >= 1) drawListLength(game, shown, view.count);
+  game.io.describeKeys("Jede Taste: nächste Seite, Esc: zurück");
   int line = 0;
   for (int entry = 1; entry <= shown; ++entry) {
     ++line;
@@ -63,7 +85,7 @@ void showWinHistory(Lotto& game, int p) {
     game.io.SET_COLOR(game.C_ROT);
     game.io.DRAW_TEXT(170, 70 + 16 * line, "Im " + std::to_string(game.L_JAHRE) + " ten Jahr.");
     if (line == kEntriesPerPage) {
-      game.P_MAUS();
+      if (game.P_MAUS().escaped()) return;  // whatever is left to page
       game.io.SET_COLOR(0);
       line = 0;
       game.io.FILL_BOX(150, view.clearTop, 440, 420);
@@ -98,12 +120,13 @@ void Lotto::P_INFORMATION(int view) {
     io.SET_COLOR(C_ROT);
     drawMessage(340, "Info: Name anklicken  /  Rechts weiter");
     io.SET_COLOR(0);
+    io.describeKeys("1 bis " + std::to_string(std::clamp(L_ANZAHL, 1, kMaxPlayers)) + ": Spieler wählen, Esc: weiter");
     int player = 0;
     Click click;
     do {
       click = P_MAUS();
-      player = click.buttons == 1 ? playerAt(click.position.x, click.position.y, L_ANZAHL) : 0;
-    } while (click.buttons != 2 && player == 0);
+      player = playerChosen(click, L_ANZAHL);
+    } while (!click.leaves() && player == 0);
     if (player != 0) {
       P_IN_FO(player, pendingView_);
       pendingView_ = 0;

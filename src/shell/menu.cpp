@@ -160,6 +160,7 @@ void Lotto::P_AUSWAHL(MenuEntry entry) {
   }
   // An open window "Lotto - Verlauf" shows what the action left, a new game too.
   if (io.historyDue()) io.updateHistory(makeHistoryView(*this));
+  io.describeKeys(kMenuKeys);
   io.SET_COLOR(0);
 }
 

@@ -56,8 +56,8 @@ void Lotto::P_LIESMICH() {
   io.SET_COLOR(C_BLAU);
   io.DRAW_TEXT(247, 180, "Simulation für 1 bis 4 Spieler");
   io.DRAW_TEXT(252, 210, "mit Voll- und Teilsystemen.");
-  io.DRAW_TEXT(250, 240, "Jede Ziehung wird gewertet,");
-  io.DRAW_TEXT(250, 270, "jeder Gewinn wird gebucht.");
+  io.DRAW_TEXT(250, 240, "Tasten: F10 Menü, i Info,");
+  io.DRAW_TEXT(250, 270, "Esc Abbruch, 1 - 4 Spieler.");
   io.SET_COLOR(0);
   P_MAUS();
   io.SET_LINE(0, 1);

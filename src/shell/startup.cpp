@@ -1,4 +1,5 @@
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "game/lotto.h"
@@ -10,40 +11,59 @@ namespace {
 constexpr std::string_view kTitle = "Lotto - Simulation - Teilsysteme - Version 3.1";
 
 // Titles, their entries and an empty text closing each group; "XXX" ends it.
+// The "&" marks each text's mnemonic letter, unique within its menu; it is
+// not part of the text.
 constexpr std::array<std::string_view, 32> kMenuTable = {
-    " Datei ",
-    "  Tipzahlen speichern unter",
-    "  Tipzahlen laden ",
-    "  Ton ein/aus ",
-    "  Ende ",
+    " &Datei ",
+    "  Tipzahlen &speichern unter",
+    "  Tipzahlen &laden ",
+    "  &Ton ein/aus ",
+    "  &Ende ",
     "",
-    " Eingaben  ",
-    "  Neue Spieleranzahl ",
-    "  Zahlen eingeben ",
+    " &Eingaben  ",
+    "  Neue &Spieleranzahl ",
+    "  &Zahlen eingeben ",
     "",
-    " Los geht's  ",
-    "  Neues Spiel ",
-    "  Spiel fortsetzen ",
+    " &Los geht's  ",
+    "  &Neues Spiel ",
+    "  Spiel &fortsetzen ",
     "",
-    " Vollsysteme ",
-    "  System wählen ",
+    " &Vollsysteme ",
+    "  System &wählen ",
     "",
-    " Teilsysteme ",
-    "  System eingeben ",
-    "  System laden ",
+    " &Teilsysteme ",
+    "  System &eingeben ",
+    "  System &laden ",
     "",
-    " Drucken ",
-    "  Daten ausdrucken",
+    " D&rucken ",
+    "  &Daten ausdrucken",
     "",
-    " Information ",
-    "  Gewinne ",
-    "  Chancenauswertung ",
-    "  Gezogene Lottozahlen ",
-    "  Lies mich ",
-    "  Verlauf ",
+    " &Information ",
+    "  &Gewinne ",
+    "  &Chancenauswertung ",
+    "  Gezogene &Lottozahlen ",
+    "  Lies &mich ",
+    "  &Verlauf ",
     "",
     "XXX",
 };
+
+constexpr char kMnemonicMark = '&';
+
+std::string withoutMark(std::string_view text) {
+  std::string plain(text);
+  if (const auto mark = plain.find(kMnemonicMark); mark != std::string::npos) plain.erase(mark, 1);
+  return plain;
+}
+
+MenuMnemonics menuMnemonics() {
+  MenuMnemonics mnemonics{};
+  for (std::size_t i = 0; i < kMenuTable.size(); ++i) {
+    const auto mark = kMenuTable[i].find(kMnemonicMark);
+    mnemonics[i] = mark == std::string_view::npos ? -1 : static_cast<int>(mark);
+  }
+  return mnemonics;
+}
 
 }  // namespace
 
@@ -70,7 +90,8 @@ void Lotto::startUp() {
   C_BLAU = kDarkBlue;
   C_H_GRAU = kLightGrey;
   P_M_ENUE();
-  io.MENU_BAR(X_ARRAY);
+  io.MENU_BAR(X_ARRAY, menuMnemonics());
+  io.describeKeys(kMenuKeys);
   X_PFAD = io.dataFolder();
   P_TITEL();
   io.ALERT_BOX(2,
@@ -82,7 +103,7 @@ void Lotto::startUp() {
 void Lotto::P_M_ENUE() {
   std::size_t entry = 0;
   for (;;) {
-    X_ARRAY[entry] = kMenuTable[entry];
+    X_ARRAY[entry] = withoutMark(kMenuTable[entry]);
     if (X_ARRAY[entry] == "XXX") break;
     ++entry;
   }

@@ -33,6 +33,24 @@ constexpr int kDrawsX = 20;
 constexpr int kYearsX = 200;
 constexpr int kTopFieldInsideRight = 310;
 
+// Keys beside the buttons: "i" as the left one, Escape as the right one.
+int buttonOfKey(int key) {
+  switch (key & 0xFF) {
+    case 'i':
+    case 'I':
+      return 1;
+    case kKeyEscape:
+      return 2;
+    default:
+      return 0;
+  }
+}
+
+void describeRunKeys(Lotto& game) {
+  game.io.describeKeys(game.L_SCHNELL == 2 ? "i: Information, Esc: Abbruch, Leertaste: Gewinne zeigen"
+                                           : "i: Information, Esc: Abbruch");
+}
+
 // The draw count and the years of a draw. A years text too long for the
 // rest of the field ends at its edge instead, so however long a run lasts
 // the full value stands inside the frame. Both texts only grow, so each
@@ -123,6 +141,7 @@ void Lotto::P_SPIELEN() {
   io.SET_COLOR(0);
   C_SPIEL_BEGONNEN = 1;
   io.SET_MOUSE_POSITION(300, 360);
+  describeRunKeys(*this);
 
   const bool random = L_ZAHLEN_EINGABE == 2;
   const bool showAll = L_SCHNELL == 1;
@@ -134,20 +153,23 @@ void Lotto::P_SPIELEN() {
   bool panelDrawn = false;
   int key = 0;  // taken, not answered yet
 
-  // The waiting key (in "Schnell") and the buttons; true if there are any.
+  // The waiting key and the buttons, or the button a key stands for; true
+  // if there are any.
   auto takeInput = [&] {
-    key = L_SCHNELL == 2 ? io.KEY_PRESSED() : 0;
+    key = io.KEY_PRESSED();
     L_W = io.MOUSE_BUTTONS();
+    if (L_W == 0) L_W = buttonOfKey(key);
     inputTaken = key != 0 || L_W != 0;
     return inputTaken;
   };
-  // The space bar shows the panel, the left button the information, the
-  // right one asks whether to stop.
+  // The space bar shows the panel in "Schnell", the left button the
+  // information, the right one asks whether to stop.
   auto answerInput = [&] {
-    if ((key & 0xFF) == kKeySpace) P_TREFFER_PRINTEN();
+    if (L_SCHNELL == 2 && (key & 0xFF) == kKeySpace) P_TREFFER_PRINTEN();
     key = 0;
     if (L_W == 1) {
       P_INFORMATION(0);
+      describeRunKeys(*this);
     } else if (L_W == 2) {
       L_W = io.ALERT_BOX(1, "  Spiel abbrechen oder unterbrechen?", 1, "Nein|Ja");
       io.SET_MOUSE_POSITION(300, 360);

@@ -38,21 +38,22 @@ TEST_F(StartUp, OpensTheTitledWindowWithItsSevenMenusAndTheFirstHint) {
   EXPECT_EQ(window().windowTitle(), "Lotto - Simulation - Teilsysteme - Version 3.1");
   EXPECT_TRUE(window().isVisible());
   EXPECT_FALSE(window().menuBar()->isNativeMenuBar());
-  // Every title with its entries, blanks kept, and the index each delivers.
+  // Every title with its entries, blanks kept, its mnemonic marked, and the
+  // index each delivers.
   const std::vector<std::pair<QString, std::vector<std::pair<QString, int>>>> expected = {
-      {" Datei ",
-       {{"  Tipzahlen speichern unter", 1}, {"  Tipzahlen laden ", 2}, {"  Ton ein/aus ", 3}, {"  Ende ", 4}}},
-      {" Eingaben  ", {{"  Neue Spieleranzahl ", 7}, {"  Zahlen eingeben ", 8}}},
-      {" Los geht's  ", {{"  Neues Spiel ", 11}, {"  Spiel fortsetzen ", 12}}},
-      {" Vollsysteme ", {{"  System wählen ", 15}}},
-      {" Teilsysteme ", {{"  System eingeben ", 18}, {"  System laden ", 19}}},
-      {" Drucken ", {{"  Daten ausdrucken", 22}}},
-      {" Information ",
-       {{"  Gewinne ", 25},
-        {"  Chancenauswertung ", 26},
-        {"  Gezogene Lottozahlen ", 27},
-        {"  Lies mich ", 28},
-        {"  Verlauf ", 29}}},
+      {" &Datei ",
+       {{"  Tipzahlen &speichern unter", 1}, {"  Tipzahlen &laden ", 2}, {"  &Ton ein/aus ", 3}, {"  &Ende ", 4}}},
+      {" &Eingaben  ", {{"  Neue &Spieleranzahl ", 7}, {"  &Zahlen eingeben ", 8}}},
+      {" &Los geht's  ", {{"  &Neues Spiel ", 11}, {"  Spiel &fortsetzen ", 12}}},
+      {" &Vollsysteme ", {{"  System &wählen ", 15}}},
+      {" &Teilsysteme ", {{"  System &eingeben ", 18}, {"  System &laden ", 19}}},
+      {" D&rucken ", {{"  &Daten ausdrucken", 22}}},
+      {" &Information ",
+       {{"  &Gewinne ", 25},
+        {"  &Chancenauswertung ", 26},
+        {"  Gezogene &Lottozahlen ", 27},
+        {"  Lies &mich ", 28},
+        {"  &Verlauf ", 29}}},
   };
   const QList<QAction*> titles = window().menuBar()->actions();
   ASSERT_EQ(titles.size(), static_cast<qsizetype>(expected.size()));
@@ -73,11 +74,19 @@ class Menu : public QtBackendTest {
   void SetUp() override {
     QtBackendTest::SetUp();
     MenuTexts texts{};
-    for (const auto& [index, text] : std::vector<std::pair<int, std::string>>{
-             {0, "Spiel & Spa\xDF"}, {1, "Neu & alt"}, {2, "  Ende  "}, {4, "Hilfe"}, {5, "Info"}, {8, "Nie"}})
+    MenuMnemonics mnemonics{};
+    mnemonics.fill(-1);
+    for (const auto& [index, text, mnemonic] : std::vector<std::tuple<int, std::string, int>>{{0, "Spiel & Spa\xDF", 9},
+                                                                                              {1, "Neu & alt", -1},
+                                                                                              {2, "  Ende  ", 2},
+                                                                                              {4, "Hilfe", 0},
+                                                                                              {5, "Info", 0},
+                                                                                              {8, "Nie", -1}}) {
       texts[static_cast<std::size_t>(index)] = text;
+      mnemonics[static_cast<std::size_t>(index)] = mnemonic;
+    }
     io().openWindow("Test");
-    io().MENU_BAR(texts);
+    io().MENU_BAR(texts, mnemonics);
   }
   QAction* entry(int menu, int index) { return window().menuBar()->actions()[menu]->menu()->actions()[index]; }
 };
@@ -86,13 +95,46 @@ TEST_F(Menu, FollowsTheTextTableRuleAndShowsAmpersandsAndCodePage1252) {
   const QList<QAction*> titles = window().menuBar()->actions();
   // Two empty texts (6 and 7) end the menu: "Nie" at 8 is no title.
   ASSERT_EQ(titles.size(), 2);
-  EXPECT_EQ(titles[0]->text(), "Spiel && Spaß");
+  EXPECT_EQ(titles[0]->text(), "Spiel && S&paß");
   EXPECT_EQ(entry(0, 0)->text(), "Neu && alt");
-  EXPECT_EQ(entry(0, 1)->text(), "  Ende  ");
-  EXPECT_EQ(titles[1]->text(), "Hilfe");
+  EXPECT_EQ(entry(0, 1)->text(), "  &Ende  ");
+  EXPECT_EQ(titles[1]->text(), "&Hilfe");
   ASSERT_EQ(titles[1]->menu()->actions().size(), 1);
   QTimer::singleShot(0, entry(1, 0), &QAction::trigger);
   EXPECT_EQ(io().waitMenuChoice(), 5);
+}
+
+TEST_F(Menu, OpensFromTheKeyboardByF10AndByItsMnemonicsAndChoosesByKeys) {
+  window().activateWindow();
+  QApplication::processEvents();
+  QMenuBar& bar = *window().menuBar();
+  const QList<QAction*> titles = bar.actions();
+  QTest::keyClick(&window(), Qt::Key_F10);
+  EXPECT_EQ(bar.activeAction(), titles[0]);
+  QMenu* first = titles[0]->menu();
+  ASSERT_TRUE(first->isVisible());
+  QTest::keyClick(first, Qt::Key_Escape);
+  EXPECT_FALSE(first->isVisible());
+  bar.setActiveAction(nullptr);
+
+  QTest::keyClick(&window(), Qt::Key_H, Qt::AltModifier);
+  QMenu* help = titles[1]->menu();
+  ASSERT_TRUE(help->isVisible());
+  QTimer::singleShot(0, help, [help] { QTest::keyClick(help, Qt::Key_I); });
+  EXPECT_EQ(io().waitMenuChoice(), 5);
+}
+
+TEST_F(Menu, KeysAndButtonsOfTheIdleMenuAreDroppedWhenAnEntryIsChosen) {
+  QTest::keyClicks(&view(), "Q");
+  QTest::keyClick(&view(), Qt::Key_Return);
+  QTest::mousePress(&view(), Qt::LeftButton, {}, view().toWidget({50, 35}));
+  QTimer::singleShot(0, entry(0, 1), &QAction::trigger);
+  ASSERT_EQ(io().waitMenuChoice(), 2);
+  EXPECT_EQ(io().KEY_PRESSED(), 0);
+  EXPECT_EQ(io().MOUSE_BUTTONS(), 0);
+  // What is typed once the entry was chosen goes to its action.
+  QTest::keyClicks(&view(), "7");
+  EXPECT_EQ(io().KEY_PRESSED(), '7');
 }
 
 TEST_F(Menu, AChoiceWhileAnActionRunsIsHandledAfterItTheLastOfSeveral) {
@@ -148,7 +190,8 @@ TEST_F(Keys, CharactersArriveAsTheirCodePage1252Bytes) {
       {Qt::Key_Return, "\r", kKeyReturn},  // ends a typed line
       {Qt::Key_Enter, "\r", kKeyReturn},   // the keypad's Enter ends it too
       {Qt::Key_Backspace, "\b", kKeyBackspace},
-      {Qt::Key_unknown, "€", 0x80},  // outside Latin-1, inside code page 1252
+      {Qt::Key_Escape, "", kKeyEscape},  // leaves a view, also where the platform gives it no text
+      {Qt::Key_unknown, "€", 0x80},      // outside Latin-1, inside code page 1252
   };
   for (const KeyCase& c : cases) {
     press(c.key, QString::fromUtf8(c.text));
@@ -158,7 +201,7 @@ TEST_F(Keys, CharactersArriveAsTheirCodePage1252Bytes) {
 }
 
 TEST_F(Keys, KeysWithoutACharacterHaveLowByteZeroButAreStillKeys) {
-  for (const Qt::Key key : {Qt::Key_Left, Qt::Key_F1, Qt::Key_Escape}) {
+  for (const Qt::Key key : {Qt::Key_Left, Qt::Key_F1}) {
     press(key, "");
     const int code = io().KEY_PRESSED();
     EXPECT_NE(code, 0) << key;

@@ -128,6 +128,11 @@ void CanvasView::forgetButtons() {
   pressedSinceLook_ = 0;
 }
 
+void CanvasView::dropInput() {
+  keys_.clear();
+  forgetButtons();
+}
+
 void CanvasView::inputArrived() {
   ++inputSerial_;
   onInput_();
@@ -160,6 +165,8 @@ void CanvasView::keyPressEvent(QKeyEvent* event) {
     keys_.push_back(kKeyReturn);
   } else if (key == Qt::Key_Backspace) {
     keys_.push_back(kKeyBackspace);
+  } else if (key == Qt::Key_Escape) {
+    keys_.push_back(kKeyEscape);
   } else if (event->text().isEmpty()) {
     keys_.push_back(keyWithoutCharacter(key));
   } else {

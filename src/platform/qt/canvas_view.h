@@ -45,6 +45,8 @@ class CanvasView : public QWidget {
   std::uint64_t inputSerial() const { return inputSerial_; }
   // The user let go of the mouse to answer a dialog.
   void forgetButtons();
+  // Drops the keys waiting and the buttons pressed so far.
+  void dropInput();
 
  protected:
   void paintEvent(QPaintEvent* event) override;

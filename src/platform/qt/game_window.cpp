@@ -5,6 +5,7 @@
 #include <QEventLoop>
 #include <QMenuBar>
 #include <QResizeEvent>
+#include <QShortcut>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <utility>
@@ -16,9 +17,17 @@
 namespace lotto {
 namespace {
 
-// Menu texts are shown as they are: an "&" is no mnemonic.
-QString menuText(const std::string& text) {
-  return QString::fromStdString(cp1252ToUtf8(text)).replace(QLatin1Char('&'), QStringLiteral("&&"));
+// Menu texts are shown as they are, an "&" too; the mnemonic letter is
+// marked for Qt. Each byte of code page 1252 is one character.
+QString menuText(const std::string& text, int mnemonic) {
+  const QString shown = QString::fromStdString(cp1252ToUtf8(text));
+  QString marked;
+  for (qsizetype i = 0; i < shown.size(); ++i) {
+    if (i == mnemonic) marked += QLatin1Char('&');
+    marked += shown[i];
+    if (shown[i] == QLatin1Char('&')) marked += QLatin1Char('&');
+  }
+  return marked;
 }
 
 }  // namespace
@@ -27,18 +36,23 @@ GameWindow::GameWindow() : view_(new CanvasView([this] { wake(); }, this)) {
   setCentralWidget(view_);
   setWindowIcon(programIcon());
   menuBar()->setNativeMenuBar(false);  // the menu bar stays inside the window
+  // F10 opens the first menu, as on the desktops.
+  connect(new QShortcut(Qt::Key_F10, this), &QShortcut::activated, this, [this] {
+    if (const QList<QAction*> titles = menuBar()->actions(); !titles.isEmpty()) menuBar()->setActiveAction(titles[0]);
+  });
 }
 
-void GameWindow::setMenu(const MenuTexts& texts) {
+void GameWindow::setMenu(const MenuTexts& texts, const MenuMnemonics& mnemonics) {
   menuBar()->clear();
   // A title opens a group, its entries follow up to an empty text, and two
   // empty texts in a row end the menu.
   std::size_t i = 0;
   while (i < texts.size() && !texts[i].empty()) {
-    QMenu* menu = menuBar()->addMenu(menuText(texts[i]));
+    QMenu* menu = menuBar()->addMenu(menuText(texts[i], mnemonics[i]));
     for (++i; i < texts.size() && !texts[i].empty(); ++i) {
       const int index = static_cast<int>(i);
-      connect(menu->addAction(menuText(texts[i])), &QAction::triggered, this, [this, index] { menuChosen(index); });
+      connect(menu->addAction(menuText(texts[i], mnemonics[i])), &QAction::triggered, this,
+              [this, index] { menuChosen(index); });
     }
     ++i;
   }
@@ -102,6 +116,7 @@ bool GameWindow::waitWritable(int fd, std::chrono::milliseconds limit) {
 
 int GameWindow::waitMenuChoice() {
   waitUntil([&] { return menuChoice_.has_value(); });
+  view_->dropInput();
   return *std::exchange(menuChoice_, std::nullopt);
 }
 

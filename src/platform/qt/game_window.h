@@ -23,7 +23,7 @@ class GameWindow : public QMainWindow {
   GameWindow();
 
   CanvasView& view() { return *view_; }
-  void setMenu(const MenuTexts& texts);
+  void setMenu(const MenuTexts& texts, const MenuMnemonics& mnemonics);
 
   // Sleeps in the event loop until `done` holds; throws ProgramEnd once the
   // window has been closed.
@@ -31,7 +31,8 @@ class GameWindow : public QMainWindow {
   void sleepFor(std::chrono::milliseconds duration);
   // Sleeps until the file descriptor takes bytes (true) or `limit` has passed.
   bool waitWritable(int fd, std::chrono::milliseconds limit);
-  // The choice made since the last call, or the next one.
+  // The choice made since the last call, or the next one; what was typed
+  // and clicked before it is dropped.
   int waitMenuChoice();
   // Throws ProgramEnd if the window has been closed.
   void checkOpen() const;

@@ -80,6 +80,12 @@ void QtPrimitives::showFrame() {
 
 void QtPrimitives::drawAttentionTo(int x, int y) { view().accessibleTexts().drawAttentionTo(x, y); }
 
+void QtPrimitives::describeKeys(std::string_view text) {
+  const QString keys = QString::fromStdString(cp1252ToUtf8(text));
+  view().setToolTip(keys);
+  view().setAccessibleDescription(keys);
+}
+
 void QtPrimitives::openWindow(std::string_view title) {
   window_->setWindowTitle(QString::fromStdString(cp1252ToUtf8(title)));
   // Without a window manager nobody maximises: the window covers the screen itself.
@@ -91,7 +97,9 @@ void QtPrimitives::openWindow(std::string_view title) {
   QApplication::processEvents();
 }
 
-void QtPrimitives::MENU_BAR(const MenuTexts& texts) { window_->setMenu(texts); }
+void QtPrimitives::MENU_BAR(const MenuTexts& texts, const MenuMnemonics& mnemonics) {
+  window_->setMenu(texts, mnemonics);
+}
 
 int QtPrimitives::waitMenuChoice() {
   showCanvas();

@@ -29,7 +29,8 @@ class QtPrimitives : public Primitives {
   GameWindow& window() { return *window_; }
 
   void openWindow(std::string_view title) override;
-  void MENU_BAR(const MenuTexts& texts) override;
+  void MENU_BAR(const MenuTexts& texts, const MenuMnemonics& mnemonics) override;
+  void describeKeys(std::string_view text) override;
   int waitMenuChoice() override;
   bool eventsDue() override { return std::chrono::steady_clock::now() >= nextEvents_; }
   void handleEvents() override;

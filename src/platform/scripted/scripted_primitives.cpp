@@ -99,7 +99,9 @@ void ScriptedPrimitives::releaseBeforeDialog() {
 }
 
 int ScriptedPrimitives::waitMenuChoice() {
-  releaseBeforeDialog();
+  // Keys and buttons of the idle menu answer nothing.
+  while (frontIsInput() && !std::holds_alternative<Close>(script_.front())) script_.pop_front();
+  buttons_ = 0;
   if (script_.empty()) throw ProgramEnd{};  // the journey is over: the user leaves
   if (std::holds_alternative<Close>(script_.front())) {
     script_.pop_front();

@@ -83,6 +83,9 @@ class ScriptedPrimitives : public Primitives {
   const std::vector<Tone>& tones() const { return tones_; }
   const std::vector<std::string>& picturesShown() const { return picturesShown_; }
   const MenuTexts& menu() const { return menu_; }
+  const MenuMnemonics& mnemonics() const { return mnemonics_; }
+  // What the program last said the keys do.
+  const std::string& keysDescribed() const { return keysDescribed_; }
   const std::string& title() const { return title_; }
   int pausedTicks() const { return pausedTicks_; }
   int beeps() const { return beeps_; }
@@ -106,7 +109,10 @@ class ScriptedPrimitives : public Primitives {
 
   // --- Primitives -----------------------------------------------------------
   void openWindow(std::string_view title) override { title_ = title; }
-  void MENU_BAR(const MenuTexts& texts) override { menu_ = texts; }
+  void MENU_BAR(const MenuTexts& texts, const MenuMnemonics& mnemonics) override {
+    menu_ = texts;
+    mnemonics_ = mnemonics;
+  }
   int waitMenuChoice() override;
   bool eventsDue() override;
   void handleEvents() override;
@@ -130,6 +136,7 @@ class ScriptedPrimitives : public Primitives {
   // Due at every look while open: the script has no clock.
   bool historyDue() override { return historyOpen_; }
   void updateHistory(const HistoryView& view) override;
+  void describeKeys(std::string_view text) override { keysDescribed_ = text; }
 
  protected:
   void textDrawn(int x, int y, std::string_view text) override;
@@ -170,6 +177,8 @@ class ScriptedPrimitives : public Primitives {
   std::deque<Item> script_;
   std::string title_;
   MenuTexts menu_{};
+  MenuMnemonics mnemonics_{};
+  std::string keysDescribed_;
   std::vector<Alert> alerts_;
   std::vector<FileRequest> fileRequests_;
   std::vector<Text> texts_;
