@@ -113,6 +113,7 @@ TEST_F(Menu, OpensFromTheKeyboardByF10AndByItsMnemonicsAndChoosesByKeys) {
   EXPECT_EQ(bar.activeAction(), titles[0]);
   QMenu* first = titles[0]->menu();
   ASSERT_TRUE(first->isVisible());
+  EXPECT_EQ(first->activeAction(), first->actions()[0]);
   QTest::keyClick(first, Qt::Key_Escape);
   EXPECT_FALSE(first->isVisible());
   bar.setActiveAction(nullptr);

@@ -36,9 +36,13 @@ GameWindow::GameWindow() : view_(new CanvasView([this] { wake(); }, this)) {
   setCentralWidget(view_);
   setWindowIcon(programIcon());
   menuBar()->setNativeMenuBar(false);  // the menu bar stays inside the window
-  // F10 opens the first menu, as on the desktops.
+  // F10 opens the first menu with its first entry selected, as on the desktops.
   connect(new QShortcut(Qt::Key_F10, this), &QShortcut::activated, this, [this] {
-    if (const QList<QAction*> titles = menuBar()->actions(); !titles.isEmpty()) menuBar()->setActiveAction(titles[0]);
+    const QList<QAction*> titles = menuBar()->actions();
+    if (titles.isEmpty()) return;
+    menuBar()->setActiveAction(titles[0]);
+    if (QMenu* menu = titles[0]->menu(); menu != nullptr && !menu->actions().isEmpty())
+      menu->setActiveAction(menu->actions()[0]);
   });
 }
 

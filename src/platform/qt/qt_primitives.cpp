@@ -131,6 +131,13 @@ void QtPrimitives::answerQuestions() {
 
 void QtPrimitives::closeWindow() { window_->close(); }
 
+void QtPrimitives::dialogClosed() {
+  view().forgetButtons();
+  // The keys go to the game again, also where no window manager hands the
+  // focus back: the menu's shortcuts need an active window.
+  window_->activateWindow();
+}
+
 void QtPrimitives::showHistory(const HistoryView& view) {
   if (history_ == nullptr) history_ = new HistoryWindow(window_.get());
   history_->setView(view);
@@ -155,7 +162,7 @@ int QtPrimitives::ALERT_BOX(int icon, std::string_view text, int defaultButton, 
   window_->checkOpen();
   showCanvas();
   const int button = runAlertBox(window_.get(), icon, text, defaultButton, buttons);
-  view().forgetButtons();
+  dialogClosed();
   return button;
 }
 
@@ -163,7 +170,7 @@ std::string QtPrimitives::SELECT_FILE(std::string_view mask, std::string_view de
   window_->checkOpen();
   showCanvas();
   std::string path = runFileDialog(window_.get(), mask, defaultName, use);
-  view().forgetButtons();
+  dialogClosed();
   return path;
 }
 
@@ -184,7 +191,7 @@ void QtPrimitives::endPrinting() {
   window_->checkOpen();
   showCanvas();
   printThroughDialog(window_.get(), lines);
-  view().forgetButtons();
+  dialogClosed();
 }
 
 void QtPrimitives::SHOW_PICTURE(const std::string& path, int x, int y) {

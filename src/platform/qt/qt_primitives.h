@@ -65,6 +65,9 @@ class QtPrimitives : public Primitives {
   // asking, answers each of its questions at once.
   void answerQuestions();
   CanvasView& view();
+  // The user let go of the mouse to answer a dialog, and the window takes
+  // the keys back.
+  void dialogClosed();
 
   std::unique_ptr<QApplication> application_;
   QueuedCalls calls_;
