@@ -109,7 +109,7 @@ menu $INFORMATION 2
 await shows 800000 340 8 250 16 50 || fail "no dark red 'Info: Name anklicken' before Anna's name"
 click_canvas 60 37
 settle
-canvas_texts "170 40 Information für Anna" "170 240 6 er mit Superzahl        1 zu 1" "!15 30 Anna" \
+canvas_texts "170 40 Information für Anna" "170 240 6 er mit Superzahl      1 zu 1" "!15 30 Anna" \
   "!252 176       0" "!175 324 Kosten:"
 click_canvas 300 200
 settle
