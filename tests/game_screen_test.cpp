@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
 #include <string>
+#include <vector>
 
+#include "platform/text_rules.h"
 #include "scenario.h"
 
 namespace lotto {
@@ -125,7 +129,7 @@ TEST_F(GameScreen, PanelShowsCountersAndMoney) {
   lotto.P_TREFFER_PRINTEN();
   EXPECT_EQ(io.screenText(98, 176, 7), "      1");
   EXPECT_EQ(io.screenText(98, 192, 7), "      0");
-  EXPECT_EQ(io.screenText(245, 208, 7), "  1,234");
+  EXPECT_EQ(io.screenText(252, 208, 7), "  1,234");
   EXPECT_EQ(io.screenText(20, 308, 6), "10 DM ");
   EXPECT_EQ(io.screenText(20, 340, 6), "65 DM ");
   EXPECT_EQ(io.screenText(20, 373, 7), "-55 DM ");
@@ -169,7 +173,7 @@ TEST_F(GameScreen, CountersOfLongRunsKeepTheirSevenCharacters) {
       {1'000'000'000'000, 30'287'123'456'789, "  30Bio"},
       {1'000'000'000'000, 700'000'000'000'000, " 700Bio"},
   };
-  const int counterX[] = {98, 245, 406, 553};
+  const int counterX[] = {98, 252, 406, 560};
   for (const LongRunCount& c : cases) {
     SCOPED_TRACE(c.threes);
     lotto.L_ZIEHUNG = c.draws;
@@ -179,6 +183,43 @@ TEST_F(GameScreen, CountersOfLongRunsKeepTheirSevenCharacters) {
       EXPECT_EQ(io.screenText(x, 176, 7), c.shown);
       EXPECT_EQ(io.screenText(x + 7 * kCellWidth, 176, 1), " ");  // nothing runs on past the field
     }
+  }
+}
+
+// Every counter field of seven characters, from a count of 0 to the largest,
+// stands as the canvas holds it inside its player's result box with at least
+// a pixel column between it and its class label.
+TEST_F(GameScreen, EveryCounterStandsClearOfItsLabelInsideItsBox) {
+  fourPlayersOnThirteen();
+  struct Box {
+    int left, right;  // the outlines
+  };
+  const Box boxes[] = {{7, 156}, {158, 312}, {314, 464}, {466, 616}};
+  const Count counts[] = {0, 999'999, 9'999'999, 5'518'000'000, std::numeric_limits<Count>::max()};
+  for (const Count count : counts) {
+    SCOPED_TRACE(count);
+    for (int p = 1; p <= 4; ++p) winEveryClass(p, count);
+    lotto.P_TREFFER_PRINTEN();
+    const std::vector<CanvasText> standing = io.canvas().texts().texts();
+    const auto standingIn = [&](const Box& box, int y) {
+      const auto found = std::ranges::find_if(
+          standing, [&](const CanvasText& text) { return text.y == y && text.x > box.left && text.x < box.right; });
+      return found == standing.end() ? CanvasText{} : *found;
+    };
+    const auto rightOf = [](const CanvasText& text) {
+      return text.x + kCellWidth * static_cast<int>(text.text.size()) - 1;
+    };
+    for (int p = 0; p < 4; ++p)
+      for (int row = 0; row < 7; ++row) {
+        SCOPED_TRACE(testing::Message() << "player " << p + 1 << ", class row " << row);
+        const CanvasText label = standingIn(boxes[p], 175 + 16 * row);
+        const CanvasText counter = standingIn(boxes[p], 176 + 16 * row);
+        ASSERT_EQ(label.text.size(), 10u);
+        EXPECT_EQ(counter.text, pictureText(count));
+        EXPECT_GT(counter.x, rightOf(label) + 1);
+        EXPECT_LT(rightOf(counter), boxes[p].right);
+        EXPECT_EQ(io.screenText(label.x, label.y, 10), label.text);
+      }
   }
 }
 

@@ -54,6 +54,13 @@ class Scenario : public ::testing::Test {
     lotto.P_AUSWAHL(MenuEntry::kEnterNumbers);
   }
 
+  // The same count of wins in every class for one player.
+  void winEveryClass(int player, Count count) {
+    for (auto counter : {&GameState::L_DREI, &GameState::L_DREIZ, &GameState::L_VIER, &GameState::L_FUENF,
+                         &GameState::L_FUENFZ, &GameState::L_SECHS, &GameState::L_SECHSS})
+      (lotto.*counter)(player) = count;
+  }
+
   ScriptedPrimitives io;
   Lotto lotto{io};
 };

@@ -160,7 +160,7 @@ TEST_F(StandingTexts, ReadBackThroughSetupRunAndAnInformationView) {
   io.answer(2);  // Schnell
   lotto.P_AUSWAHL(MenuEntry::kNewGame);
   EXPECT_TRUE(stands({20, 8, "52 Ziehung"}));
-  const int counterColumns[] = {14, 35, 58, 79};
+  const int counterColumns[] = {14, 36, 58, 80};
   for (int p = 1; p <= 4; ++p) {
     const ClassCounts counters = classCounts(lotto, p);
     for (int row = 0; row < 7; ++row)

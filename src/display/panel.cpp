@@ -13,7 +13,8 @@ namespace {
 
 // Where each player's values stand: counter text column, money x,
 // percentage x, the blanks that erase the percentage, and the last pixel
-// inside the player's result box.
+// inside the player's result box. Each counter column leaves at least a pixel
+// between the counter and its class label, which ends at x 89, 244, 399 or 554.
 struct PanelColumn {
   int counterColumn;
   int moneyX;
@@ -22,7 +23,7 @@ struct PanelColumn {
   int boxInsideRight;
 };
 constexpr PanelColumn kColumns[kMaxPlayers] = {
-    {14, 20, 80, 19, 155}, {35, 178, 235, 19, 311}, {58, 334, 390, 18, 463}, {79, 484, 545, 17, 615}};
+    {14, 20, 80, 19, 155}, {36, 178, 235, 19, 311}, {58, 334, 390, 18, 463}, {80, 484, 545, 17, 615}};
 constexpr int kMoneyBlanks = 21;
 
 constexpr int kFirstCounterRow = 11;

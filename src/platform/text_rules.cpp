@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 namespace lotto {
@@ -209,25 +210,28 @@ std::string floatTextWithin(double value, std::size_t width) {
   return scientificText(sign, decimal);
 }
 
-std::string pictureText(std::int64_t value) {
-  constexpr std::size_t kWidth = 7;
+std::string countTextWithin(std::int64_t value, std::size_t width) {
   const std::string sign = value < 0 ? "-" : "";
   // The magnitude as unsigned, so that the smallest int64 does not overflow.
   const std::uint64_t magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
-  // The first form that fits the field: "###,###", plain digits, millions,
-  // milliards, billions, billiards; the last holds every count a 64-bit
-  // counter can reach.
-  std::string text;
-  if (magnitude <= 999'999) text = sign + grouped(static_cast<std::int64_t>(magnitude));
-  if (text.empty() || text.size() > kWidth) text = sign + std::to_string(magnitude);
   struct Unit {
     std::uint64_t size;
     const char* name;
   };
   constexpr Unit kUnits[] = {
       {1'000'000, "Mio"}, {1'000'000'000, "Mrd"}, {1'000'000'000'000, "Bio"}, {1'000'000'000'000'000, "Brd"}};
+  std::string text = sign + std::to_string(magnitude);
   for (const Unit& unit : kUnits)
-    if (text.size() > kWidth) text = sign + std::to_string(magnitude / unit.size) + unit.name;
+    if (text.size() > width) text = sign + std::to_string(magnitude / unit.size) + unit.name;
+  return text;
+}
+
+std::string pictureText(std::int64_t value) {
+  constexpr std::size_t kWidth = 7;
+  // "###,###" where it fits, else the count's text in seven characters.
+  std::string text;
+  if (value > -1'000'000 && value < 1'000'000) text = std::string(value < 0 ? "-" : "") + grouped(std::abs(value));
+  if (text.empty() || text.size() > kWidth) text = countTextWithin(value, kWidth);
   if (text.size() < kWidth) text.insert(0, kWidth - text.size(), ' ');
   return text;
 }

@@ -28,6 +28,11 @@ std::string floatText(double value);
 // text is as long as the field.
 std::string floatTextWithin(double value, std::size_t width);
 
+// A count in at most `width` characters: its digits where they fit, else
+// truncated to millions, milliards, billions or billiards ("NNNNMio" ...
+// "NNNNBrd"); from 7 characters on every count a 64-bit counter can reach fits.
+std::string countTextWithin(std::int64_t value, std::size_t width);
+
 // The picture "###,###": seven characters, right-aligned; from 10 000 000 on
 // in millions, milliards, billions or billiards ("NNNNMio" ... "NNNNBrd").
 std::string pictureText(std::int64_t value);

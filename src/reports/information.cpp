@@ -3,13 +3,14 @@
 
 #include "game/fitted_text.h"
 #include "game/lotto.h"
+#include "platform/font.h"
 #include "reports/odds_lines.h"
 
 namespace lotto {
 namespace {
 
 constexpr int kEntriesPerPage = 20;
-// The right outline of the views' panel, which the name line stops before.
+// The right outline of the views' panel, which their lines stop before.
 constexpr int kPanelRight = 440;
 
 // The name area of a player on the game screen; both bounds exclusive.
@@ -102,8 +103,10 @@ void showOdds(Lotto& game, int p) {
   game.io.DRAW_TEXT(170, 80, "Die Chancen stehen für einen");
   game.io.SET_COLOR(game.C_ROT);
   const ClassCounts wins = classCounts(game, p);
+  constexpr auto kCells = static_cast<std::size_t>((kPanelRight - 170) / kCellWidth);
   for (std::size_t c = 0; c < kWinClassCount; ++c)
-    game.io.DRAW_TEXT(170, 120 + 20 * static_cast<int>(c), oddsViewLine(static_cast<int>(c), wins[c], game.L_ZIEHUNG));
+    game.io.DRAW_TEXT(170, 120 + 20 * static_cast<int>(c),
+                      oddsViewLine(static_cast<int>(c), wins[c], game.L_ZIEHUNG, kCells));
   game.P_MAUS();
 }
 

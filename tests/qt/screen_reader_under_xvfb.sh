@@ -89,7 +89,7 @@ settle
 # as "###,###" in the column of each player's cells: Anna's draws are all
 # sixes with Superzahl, Bernd has no hit, Carla three and Dieter four.
 set -- "20 8 52 Ziehung" "200 8 1 Jahre" "20 292 Gewinn:" "175 324 Kosten:"
-for player in "14 0 0 0 0 0 0 52" "35 0 0 0 0 0 0 0" "58 52 0 0 0 0 0 0" "79 0 0 52 0 0 0 0"; do
+for player in "14 0 0 0 0 0 0 52" "36 0 0 0 0 0 0 0" "58 52 0 0 0 0 0 0" "80 0 0 52 0 0 0 0"; do
   row=11
   for value in ${player#* }; do
     set -- "$@" "$((${player%% *} * 7)) $((row * 16)) $(printf '%7s' "$value")"
@@ -109,11 +109,11 @@ menu $INFORMATION 2
 await shows 800000 340 8 250 16 50 || fail "no dark red 'Info: Name anklicken' before Anna's name"
 click_canvas 60 37
 settle
-canvas_texts "170 40 Information für Anna" "170 240 6 er mit Superzahl        1 zu 1" "!15 30 Anna" \
-  "!245 176       0" "!175 324 Kosten:"
+canvas_texts "170 40 Information für Anna" "170 240 6 er mit Superzahl      1 zu 1" "!15 30 Anna" \
+  "!252 176       0" "!175 324 Kosten:"
 click_canvas 300 200
 settle
-canvas_texts "!170 40 Information für Anna" "15 30 Anna" "245 176       0" "175 324 Kosten:"
+canvas_texts "!170 40 Information für Anna" "15 30 Anna" "252 176       0" "175 324 Kosten:"
 
 # "Los geht's" > "Spiel fortsetzen": "Zufall", "Unendlich", and the display
 # that the keys given choose; the draw count changes until the right button stops the run with
