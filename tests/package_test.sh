@@ -1,6 +1,6 @@
 #!/bin/sh
 # The Debian package as a user gets it: its dependencies found from the
-# libraries the program links, its contents unpacked into a scratch root, its
+# libraries the program links, Qt's Wayland platform recommended, its contents unpacked into a scratch root, its
 # desktop entry and metainfo valid there, the program answering its command
 # line as installed, and, started as installed from another folder on a
 # virtual screen, opening with its title picture in a window of its desktop
@@ -15,6 +15,7 @@ depends=$(dpkg-deb -f "$package" Depends)
 for needed in libqt6widgets6 libqt6charts6 libqt6svg6 libfreetype6 libasound2 fonts-dejavu-core; do
   echo "$depends" | grep -q "$needed" || { echo "FAIL: the package does not depend on $needed" >&2; exit 1; }
 done
+dpkg-deb -f "$package" Recommends | grep -qw qt6-wayland || { echo "FAIL: the package does not recommend qt6-wayland" >&2; exit 1; }
 
 dpkg -x "$package" "$root"
 desktop-file-validate "$root"/usr/share/applications/*.desktop

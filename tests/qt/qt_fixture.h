@@ -1,5 +1,6 @@
-// The real Qt backend on the offscreen platform, started afresh per test in a
-// folder of its own, with helpers that act as the user on modal dialogs.
+// The real Qt backend on the offscreen platform, or the one given, started
+// afresh per test in a folder of its own, with helpers that act as the user
+// on modal dialogs.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -20,8 +21,10 @@ namespace lotto {
 
 class QtBackendTest : public testing::Test {
  protected:
+  explicit QtBackendTest(const char* platform = "offscreen") : platform_(platform) {}
+
   void SetUp() override {
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    ::setenv("QT_QPA_PLATFORM", platform_, 1);
     std::string pattern = (std::filesystem::temp_directory_path() / "lotto_qt_XXXXXX").string();
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
     folder_ = pattern;
@@ -57,6 +60,7 @@ class QtBackendTest : public testing::Test {
   std::filesystem::path folder_;
 
  private:
+  const char* platform_;
   std::filesystem::path previousFolder_;
   int argc_ = 1;
   char name_[16] = "lotto_qt_tests";

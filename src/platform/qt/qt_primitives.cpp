@@ -39,6 +39,10 @@ constexpr auto kHistoryInterval = 100ms;
 // lines.
 constexpr int kHistoryShare = 50;
 
+// A Wayland compositor places the windows, hands out the focus and moves
+// the pointer; it refuses a client that asks to do any of these itself.
+bool onWayland() { return QGuiApplication::platformName().startsWith(u"wayland"); }
+
 std::uint64_t freshSeed() {
   std::random_device device;
   return (static_cast<std::uint64_t>(device()) << 32) ^ device();
@@ -88,10 +92,14 @@ void QtPrimitives::describeKeys(std::string_view text) {
 
 void QtPrimitives::openWindow(std::string_view title) {
   window_->setWindowTitle(QString::fromStdString(cp1252ToUtf8(title)));
-  // Without a window manager nobody maximises: the window covers the screen itself.
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) window_->setGeometry(screen->availableGeometry());
+  // Without a window manager nobody maximises: the window covers the screen
+  // itself. A Wayland compositor maximises it and gives the new window the
+  // focus.
+  const bool wayland = onWayland();
+  if (const QScreen* screen = QGuiApplication::primaryScreen(); screen && !wayland)
+    window_->setGeometry(screen->availableGeometry());
   window_->showMaximized();
-  window_->activateWindow();
+  if (!wayland) window_->activateWindow();
   view().setFocus();
   showCanvas();
   QApplication::processEvents();
@@ -134,8 +142,9 @@ void QtPrimitives::closeWindow() { window_->close(); }
 void QtPrimitives::dialogClosed() {
   view().forgetButtons();
   // The keys go to the game again, also where no window manager hands the
-  // focus back: the menu's shortcuts need an active window.
-  window_->activateWindow();
+  // focus back: the menu's shortcuts need an active window. On Wayland the
+  // compositor does it.
+  if (!onWayland()) window_->activateWindow();
 }
 
 void QtPrimitives::showHistory(const HistoryView& view) {
@@ -204,7 +213,7 @@ void QtPrimitives::SET_MOUSE_SHAPE(int shape) { window_->setCursor(shape == 2 ? 
 void QtPrimitives::SET_MOUSE_POSITION(int x, int y) {
   const QPoint target = view().toWidget({x, y});
   view().setPosition(view().toLogical(target));
-  QCursor::setPos(view().mapToGlobal(target));
+  if (!onWayland()) QCursor::setPos(view().mapToGlobal(target));
 }
 
 int QtPrimitives::MOUSE_BUTTONS() { return view().takeButtons(); }
