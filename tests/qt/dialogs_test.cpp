@@ -188,7 +188,7 @@ TEST_F(FileDialog, TheOfferedNameIsTakenEvenWhenNoSuchFileExists) {
 TEST_F(FileDialog, AnExistingNameIsTakenWithoutAskingAboutReplacingIt) {
   std::ofstream{path("ALT.DAT")} << "x";
   whenShown<QFileDialog>([](QFileDialog& dialog) {
-    dialog.selectFile("ALT.DAT");
+    typeFileName(dialog, "ALT.DAT");
     static_cast<QDialog&>(dialog).accept();
   });
   EXPECT_EQ(io().SELECT_FILE("*.DAT", "NEU.DAT", FileUse::Save), path("ALT.DAT"));

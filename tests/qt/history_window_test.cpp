@@ -140,7 +140,7 @@ class History : public QtBackendTest {
                 std::function<void()> afterwards = {}) {
     whenShown<QFileDialog>([filter, name, afterwards](QFileDialog& dialog) {
       if (!filter.isEmpty()) dialog.selectNameFilter(filter);
-      dialog.selectFile(name);
+      typeFileName(dialog, name);
       if (afterwards) afterwards();
       static_cast<QDialog&>(dialog).accept();
     });

@@ -7,6 +7,8 @@
 #include <stdlib.h>
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QTimer>
 #include <filesystem>
@@ -42,6 +44,16 @@ class QtBackendTest : public testing::Test {
   GameWindow& window() { return io_->window(); }
   CanvasView& view() { return window().view(); }
   std::string path(const char* name) const { return (folder_ / name).string(); }
+
+  // Types a name into the file dialog as the user does, into its focused
+  // name field: a name selected otherwise gives way to the dialog's default
+  // name once the dialog has read its folder, which it does in the background.
+  static void typeFileName(QFileDialog& dialog, const QString& name) {
+    auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(field, nullptr);
+    field->setFocus();
+    field->setText(name);
+  }
 
   // Runs `act` on the modal dialog of type T as soon as it is shown.
   template <typename T>
