@@ -116,12 +116,13 @@ struct Extension {
   const char* written;
 };
 
-TEST_F(TipFiles, DatIsAddedUnlessTheNameEndsInIt) {
+TEST_F(TipFiles, DatIsAddedUnlessTheNameEndsInItInAnyCase) {
   const Extension cases[] = {
       {"no extension added", "spiel", "spiel.DAT"},
       {"a second extension added", "zwei.DAT", "zwei.DAT"},
       {"the three letters without a dot not taken as the end", "DREIDAT", "DREIDAT"},
-      {"the test not byte for byte", "vier.dat", "vier.dat.DAT"},
+      {"a second extension added to an ending in lower case", "vier.dat", "vier.dat"},
+      {"a second extension added to an ending in mixed case", "fuenf.Dat", "fuenf.Dat"},
   };
   for (const Extension& extension : cases) {
     SCOPED_TRACE(extension.fault);
@@ -129,7 +130,7 @@ TEST_F(TipFiles, DatIsAddedUnlessTheNameEndsInIt) {
     EXPECT_TRUE(fs::is_regular_file(path(extension.written)));
     EXPECT_EQ(lotto.X_DAT, path(extension.written));
   }
-  EXPECT_EQ(std::distance(fs::directory_iterator(folder()), fs::directory_iterator()), 4);
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder()), fs::directory_iterator()), 5);
 }
 
 TEST_F(TipFiles, SavedAndLoadedAgainGivesTheSamePlayersForOneAndFourPlayers) {
