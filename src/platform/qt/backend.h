@@ -26,7 +26,9 @@ struct QtBackendOptions {
 // for QApplication.
 std::optional<int> answerCommandLine(int argc, char** argv);
 
-// Starts Qt (the QApplication lives as long as the returned backend).
+// Starts Qt (the QApplication lives as long as the returned backend). Throws
+// std::runtime_error, saying which, where the X11 or Wayland display that
+// Qt's platform would open is not there: Qt would abort.
 std::unique_ptr<Primitives> startQtBackend(int& argc, char** argv, const QtBackendOptions& options = {});
 
 }  // namespace lotto

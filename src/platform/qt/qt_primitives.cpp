@@ -6,12 +6,14 @@
 #include <QTranslator>
 #include <algorithm>
 #include <random>
+#include <stdexcept>
 #include <utility>
 
 #include "platform/codepage.h"
 #include "platform/qt/backend.h"
 #include "platform/qt/canvas_view.h"
 #include "platform/qt/dialogs.h"
+#include "platform/qt/display_probe.h"
 #include "platform/qt/game_window.h"
 #include "platform/qt/history_window.h"
 #include "platform/qt/picture_file.h"
@@ -246,6 +248,9 @@ void QtPrimitives::SOUND(int frequencyHz, int durationTicks) {
 }
 
 std::unique_ptr<Primitives> startQtBackend(int& argc, char** argv, const QtBackendOptions& options) {
+  const DisplayProbe display = probeDisplay(argc, argv);
+  if (display.outcome == DisplayProbe::Outcome::kMissing)
+    throw std::runtime_error("keine Anzeige gefunden: " + display.missing);
   return std::make_unique<QtPrimitives>(argc, argv, freshSeed(), options);
 }
 
