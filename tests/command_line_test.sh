@@ -87,7 +87,8 @@ display_missing "DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt"
 display_missing "die X-Anzeige :65000 lässt sich nicht öffnen" -platform xcb -display :65000
 
 # LOTTO_ISA names the CPU level of the draws; any other value is refused
-# before a window opens. --help does not look at it.
+# before a window opens, on stderr alone where nobody would see a box.
+# --help does not look at it.
 LOTTO_ISA=avx1024 run -platform offscreen
 [ "$status" -eq 2 ] || fail "LOTTO_ISA=avx1024 exits with $status, not 2"
 grep -q '^lotto: LOTTO_ISA=avx1024: unbekannte Stufe' "$work/err" || fail "LOTTO_ISA=avx1024 gives no error"
@@ -95,15 +96,19 @@ LOTTO_ISA=avx1024 answers --help
 
 # Without a display the program starts only on the platform the command line
 # names: it loads Qt's offscreen platform and goes on running, waiting for a
-# click, at the baseline level that every amd64 CPU runs.
-env $no_display LOTTO_ISA=baseline "$program" -platform offscreen -style Fusion >"$work/out" 2>"$work/err" &
-pid=$!
-tries=0
-until grep -qs 'libqoffscreen\.so' "/proc/$pid/maps"; do
-  kill -0 "$pid" 2>/dev/null || fail "-platform offscreen: the program ended"
-  tries=$((tries + 1))
-  [ "$tries" -lt 200 ] || fail "-platform offscreen: no offscreen platform after 20 s"
-  sleep 0.1
+# click, at the baseline level that every amd64 CPU runs, named in any case.
+for isa in baseline BaseLine; do
+  env $no_display LOTTO_ISA=$isa "$program" -platform offscreen -style Fusion >"$work/out" 2>"$work/err" &
+  pid=$!
+  tries=0
+  until grep -qs 'libqoffscreen\.so' "/proc/$pid/maps"; do
+    kill -0 "$pid" 2>/dev/null || fail "LOTTO_ISA=$isa -platform offscreen: the program ended"
+    tries=$((tries + 1))
+    [ "$tries" -lt 200 ] || fail "LOTTO_ISA=$isa -platform offscreen: no offscreen platform after 20 s"
+    sleep 0.1
+  done
+  kill -0 "$pid" 2>/dev/null || fail "LOTTO_ISA=$isa -platform offscreen: the program ended"
+  kill "$pid"
+  wait "$pid" 2>/dev/null || true
 done
-kill -0 "$pid" 2>/dev/null || fail "-platform offscreen: the program ended"
 echo "PASS"

@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QTranslator>
 #include <algorithm>
+#include <cstdio>
 #include <random>
 #include <stdexcept>
 #include <utility>
@@ -50,23 +51,29 @@ std::uint64_t freshSeed() {
   return (static_cast<std::uint64_t>(device()) << 32) ^ device();
 }
 
-}  // namespace
-
-QtPrimitives::QtPrimitives(int& argc, char** argv, std::uint64_t seed, const QtBackendOptions& options)
-    : Primitives(seed),
-      application_(std::make_unique<QApplication>(argc, argv)),
-      printer_(options.printerPorts, options.printerTimeLimit,
-               {[this](int fd, std::chrono::milliseconds limit) { return window_->waitWritable(fd, limit); },
-                [this](std::chrono::milliseconds duration) { window_->sleepFor(duration); }}) {
-  QApplication::setQuitOnLastWindowClosed(false);  // the program decides when it ends
-  // The window maps to its desktop entry: by its class "lotto" on X11
+// The QApplication of the program, with Qt's German texts.
+std::unique_ptr<QApplication> startApplication(int& argc, char** argv) {
+  auto application = std::make_unique<QApplication>(argc, argv);
+  // The windows map to the desktop entry: by their class "lotto" on X11
   // (StartupWMClass), by the entry's name on Wayland.
   QApplication::setApplicationName(QStringLiteral("lotto"));
   QApplication::setApplicationVersion(QStringLiteral(LOTTO_VERSION));
   QGuiApplication::setDesktopFileName(QStringLiteral(LOTTO_DESKTOP_ENTRY));
-  auto* german = new QTranslator(application_.get());
+  auto* german = new QTranslator(application.get());
   if (german->load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     QApplication::installTranslator(german);
+  return application;
+}
+
+}  // namespace
+
+QtPrimitives::QtPrimitives(int& argc, char** argv, std::uint64_t seed, const QtBackendOptions& options)
+    : Primitives(seed),
+      application_(startApplication(argc, argv)),
+      printer_(options.printerPorts, options.printerTimeLimit,
+               {[this](int fd, std::chrono::milliseconds limit) { return window_->waitWritable(fd, limit); },
+                [this](std::chrono::milliseconds duration) { window_->sleepFor(duration); }}) {
+  QApplication::setQuitOnLastWindowClosed(false);  // the program decides when it ends
   window_ = std::make_unique<GameWindow>();
 }
 
@@ -252,6 +259,13 @@ std::unique_ptr<Primitives> startQtBackend(int& argc, char** argv, const QtBacke
   if (display.outcome == DisplayProbe::Outcome::kMissing)
     throw std::runtime_error("keine Anzeige gefunden: " + display.missing);
   return std::make_unique<QtPrimitives>(argc, argv, freshSeed(), options);
+}
+
+void refuseStart(int& argc, char** argv, const std::string& reason) {
+  std::fprintf(stderr, "lotto: %s\n", reason.c_str());
+  if (probeDisplay(argc, argv).outcome != DisplayProbe::Outcome::kSeen) return;
+  const std::unique_ptr<QApplication> application = startApplication(argc, argv);
+  runAlertBox(nullptr, 3, utf8ToCp1252("Lotto startet nicht:|" + reason), 1, "OK");
 }
 
 }  // namespace lotto
