@@ -54,6 +54,8 @@ for option in --help -h; do
   head -n 1 "$work/out" | grep -q "^Aufruf: $program \[Optionen\]$" || fail "$option shows no usage line"
   grep -q -- '^  -h, --help  ' "$work/out" || fail "$option lists no --help"
   grep -q -- '^  -v, --version  ' "$work/out" || fail "$option lists no --version"
+  sed -n '/^Umgebung:$/,$p' "$work/out" | grep -q '^  LOTTO_ISA=avx512|avx2|baseline  ' ||
+    fail "$option names no LOTTO_ISA in its environment"
 done
 
 for option in --version -v; do

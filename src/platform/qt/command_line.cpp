@@ -56,6 +56,16 @@ struct CommandLine {
 
 void print(std::FILE* stream, const QString& text) { std::fputs(text.toLocal8Bit().constData(), stream); }
 
+// Qt's help with what the environment changes, laid out as Qt lays out the options.
+QString usage(const QCommandLineParser& parser) {
+  return parser.helpText() + QStringLiteral(
+                                 "\n"
+                                 "Umgebung:\n"
+                                 "  LOTTO_ISA=avx512|avx2|baseline  Spielt die Ziehungen mit dieser Stufe der\n"
+                                 "                                  Prozessorbefehle statt mit der besten, die\n"
+                                 "                                  der Prozessor kann.\n");
+}
+
 QString versionText() {
   return QCoreApplication::applicationName() + u' ' + QCoreApplication::applicationVersion() +
          QStringLiteral(
@@ -86,7 +96,7 @@ std::optional<int> answerCommandLine(int argc, char** argv) {
 
   const CommandLine line(arguments);
   if (line.parsed && line.parser.isSet(line.help)) {
-    print(stdout, line.parser.helpText());
+    print(stdout, usage(line.parser));
     return 0;
   }
   if (line.parsed && line.parser.isSet(line.version)) {
@@ -96,7 +106,7 @@ std::optional<int> answerCommandLine(int argc, char** argv) {
   const QString error =
       line.parsed ? QStringLiteral("Unerwartetes Argument '%1'.").arg(line.parser.positionalArguments().first())
                   : line.parser.errorText();
-  print(stderr, QCoreApplication::applicationName() + QStringLiteral(": ") + error + u'\n' + line.parser.helpText());
+  print(stderr, QCoreApplication::applicationName() + QStringLiteral(": ") + error + u'\n' + usage(line.parser));
   return 2;
 }
 
