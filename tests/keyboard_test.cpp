@@ -167,7 +167,7 @@ TEST_F(KeyboardGame, EscapeLeavesALongHistoryFromItsFirstPage) {
   EXPECT_EQ(years.back(), "Im 20 ten Jahr.");
   EXPECT_EQ(drawnAt(io, 455, 40).text, "10000 Einträge");
   EXPECT_EQ(drawnAt(io, 455, 60).text, "nicht gespeichert:");
-  EXPECT_EQ(drawnAt(io, 455, 76).text, "29990000 Gewinne");
+  EXPECT_EQ(drawnAt(io, 455, 80).text, "29990000 Gewinne");
   // The game screen is back as it was.
   EXPECT_TRUE(std::equal(before.begin(), before.end(), io.canvas().data()));
 }
