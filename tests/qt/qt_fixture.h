@@ -30,6 +30,9 @@ class QtBackendTest : public testing::Test {
     std::string pattern = (std::filesystem::temp_directory_path() / "lotto_qt_XXXXXX").string();
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
     folder_ = pattern;
+    // Qt's own settings, the file dialog's among them, stay beside the
+    // test's folder, never in the user's.
+    ::setenv("XDG_CONFIG_HOME", settingsFolder().c_str(), 1);
     previousFolder_ = std::filesystem::current_path();
     std::filesystem::current_path(folder_);
     io_ = std::make_unique<QtPrimitives>(argc_, argv_, 1);
@@ -38,6 +41,7 @@ class QtBackendTest : public testing::Test {
     io_.reset();
     std::filesystem::current_path(previousFolder_);
     std::filesystem::remove_all(folder_);
+    std::filesystem::remove_all(settingsFolder());
   }
 
   QtPrimitives& io() { return *io_; }
@@ -70,6 +74,7 @@ class QtBackendTest : public testing::Test {
   }
 
   std::filesystem::path folder_;
+  std::filesystem::path settingsFolder() const { return folder_.string() + "-settings"; }
 
  private:
   const char* platform_;
