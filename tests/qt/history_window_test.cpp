@@ -7,6 +7,7 @@
 #include <QChartView>
 #include <QFileDialog>
 #include <QLineSeries>
+#include <QLogValueAxis>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -65,6 +66,23 @@ HistoryView thousandYears() {
   }
   return view;
 }
+
+// What Qt prints while it lives, warnings above all.
+class QtMessages {
+ public:
+  QtMessages() : previous_(qInstallMessageHandler(&collect)) { collected().clear(); }
+  ~QtMessages() { qInstallMessageHandler(previous_); }
+  QtMessages(const QtMessages&) = delete;
+  QtMessages& operator=(const QtMessages&) = delete;
+  static QStringList& collected() {
+    static QStringList messages;
+    return messages;
+  }
+
+ private:
+  static void collect(QtMsgType, const QMessageLogContext&, const QString& text) { collected() << text; }
+  QtMessageHandler previous_;
+};
 
 std::string contentOf(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -227,6 +245,29 @@ TEST_F(History, FollowsTheRunInPlaceWhileOpen) {
   EXPECT_FALSE(history().isVisible());
   tabs().setCurrentIndex(0);
   EXPECT_EQ(annasLine->points().back(), QPointF(15, -3120));
+}
+
+// Anna has no four and Jürgen no three with Zusatzzahl: their bars stand at
+// the bottom of the logarithmic axis, which has no place for 0, also for a
+// player who comes later, and Qt has nothing to complain of.
+TEST_F(History, ZeroCountsStandAtTheBottomOfTheClassesAxisWithoutAWarning) {
+  io().showHistory(twoPlayers());
+  settle();
+  const QtMessages messages;
+  tabs().setCurrentIndex(1);
+  settle();
+  HistoryView three = twoPlayers();
+  three.players.push_back(three.players[0]);
+  three.players[2].name = "Carla";
+  io().updateHistory(three);
+  settle();
+  const auto* counts = qobject_cast<QLogValueAxis*>(chart(1).axes(Qt::Vertical).front());
+  ASSERT_NE(counts, nullptr);
+  EXPECT_EQ(barSet(1, "Anna").at(2), counts->min());
+  EXPECT_EQ(barSet(1, "J\u00fcrgen").at(1), counts->min());
+  EXPECT_EQ(barSet(1, "Carla").at(2), counts->min());
+  EXPECT_TRUE(messages.collected().isEmpty())
+      << messages.collected().size() << " messages, the first: " << messages.collected().front().toStdString();
 }
 
 TEST_F(History, IsDueOnlyWhileOpenAndAtMostTenTimesASecond) {
