@@ -2,9 +2,9 @@
 # The window "Lotto - Verlauf" as a user meets it, on a session bus of the
 # test's own: one player on a full system of 6 numbers plays a year of
 # random draws, then "Information" > "Verlauf" opens the window beside the
-# game screen with its four tabs; the balance chart shows the player's
-# colour, and the drawn numbers, exported through the file dialog, are 49
-# lines whose counts add up to seven a draw.
+# game screen, a frame to AT-SPI, with its four tabs; the balance chart
+# shows the player's colour, and the drawn numbers, exported through the
+# file dialog, are 49 lines whose counts add up to seven a draw.
 # Usage: history_under_xvfb.sh PROGRAM CLOSE_WINDOW
 set -eu
 
@@ -43,6 +43,8 @@ settle
 
 menu $INFORMATION 5
 await history_found || fail "no window Lotto - Verlauf"
+# A window of its own to a screen reader too, beside the game's.
+[ "$(history role)" = frame ] || fail "the window Lotto - Verlauf is a $(history role)"
 [ "$(history tabs)" = "$(printf 'Kontostand\nGewinnklassen\nGezogene Zahlen\nTabelle')" ] ||
   fail "the tabs are: $(history tabs)"
 

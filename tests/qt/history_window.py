@@ -1,6 +1,7 @@
 """Works the window "Lotto - Verlauf" of the program with process id PID
 through AT-SPI, as a keyboard or screen-reader user does:
 
+  history_window.py PID role          prints its role, as "frame"
   history_window.py PID tabs          prints the names of its tabs, one a line
   history_window.py PID press NAME    presses its tab or button of that name
 
@@ -55,6 +56,9 @@ def main():
     if frame is None:
         print(f"no window {TITLE}", file=sys.stderr)
         return 1
+    if what == "role":
+        print(frame.get_role_name())
+        return 0
     tabs = list(descendants(frame, Atspi.Role.PAGE_TAB))
     if what == "tabs":
         for tab in tabs:
