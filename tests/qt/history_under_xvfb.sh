@@ -66,4 +66,24 @@ await test -s "$work/numbers.csv" || fail "nothing exported"
 [ "$(tail -n +2 "$work/numbers.csv" | wc -l)" = 49 ] || fail "not 49 numbers: $(cat "$work/numbers.csv")"
 total=$(tail -n +2 "$work/numbers.csv" | awk -F';' '{ sum += $2 } END { print sum }')
 [ "$total" = $((7 * 52)) ] || fail "the counts add up to $total"
+
+# The classes, most of them never won, and the table as a screen reader
+# reads it, cell by cell: the headers, Anna's balance, her seven classes
+# and the 49 numbers, each drawn about 7,43 times.
+history press "Gewinnklassen" || fail "no tab Gewinnklassen"
+history press "Tabelle" || fail "no tab Tabelle"
+history table >"$work/table" || fail "the table does not read as one"
+[ "$(head -n 1 "$work/table")" = "Bereich|Spieler|Eintrag|Wert|Erwartet" ] || fail "headers: $(head -n 1 "$work/table")"
+sed -n 2p "$work/table" | grep -q '^Kontostand|Anna|nach 52 Ziehungen|-\{0,1\}[0-9.]*,00 DM|$' ||
+  fail "balance: $(sed -n 2p "$work/table")"
+[ "$(wc -l <"$work/table")" = 58 ] || fail "not 57 rows: $(cat "$work/table")"
+tail -n 1 "$work/table" | grep -q '^Gezogene Zahl||49|[0-9]*|7,43$' || fail "number 49: $(tail -n 1 "$work/table")"
+
+# The focus follows the user's keys from cell to cell, to the 49 at the end.
+/usr/bin/python3 -X utf8 "$here/canvas_focus.py" "$pid" "$top" 2 >"$work/focus" 2>&1 &
+await grep -q listening "$work/focus" || fail "the focus is not followed"
+eval "$(xdotool getwindowgeometry --shell "$history_window")"
+xdotool mousemove $((X + 60)) $((Y + 100)) click 1
+xdotool key ctrl+End Left Left
+await sh -c '[ "$(tail -n 1 "$1")" = "table cell: 49" ]' - "$work/focus" || fail "the focus went to: $(cat "$work/focus")"
 echo "PASS"

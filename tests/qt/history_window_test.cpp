@@ -1,6 +1,7 @@
 // The window "Lotto - Verlauf" of the real backend, offscreen: opened and
 // raised, followed in place, drawn in the players' colours, and its charts
 // and data saved through Qt's file dialog as a user answers it.
+#include <QAccessible>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
@@ -268,6 +269,48 @@ TEST_F(History, ZeroCountsStandAtTheBottomOfTheClassesAxisWithoutAWarning) {
   EXPECT_EQ(barSet(1, "Carla").at(2), counts->min());
   EXPECT_TRUE(messages.collected().isEmpty())
       << messages.collected().size() << " messages, the first: " << messages.collected().front().toStdString();
+}
+
+// A screen reader finds each cell of the table at the index row x columns +
+// column, as Qt's AT-SPI bridge takes it, and at its row and column of the
+// table, under its column's header.
+TEST_F(History, AScreenReaderFindsEachCellOfTheTableAtItsRowAndColumn) {
+  io().showHistory(twoPlayers());
+  tabs().setCurrentIndex(3);
+  settle();
+  const QtMessages messages;
+  auto* table = qobject_cast<QTableWidget*>(tabs().widget(3));
+  QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(table);
+  ASSERT_EQ(reader->role(), QAccessible::Table);
+  QAccessibleTableInterface* grid = reader->tableInterface();
+  ASSERT_NE(grid, nullptr);
+  EXPECT_EQ(grid->rowCount(), table->rowCount());
+  EXPECT_EQ(grid->columnCount(), table->columnCount());
+  const int columns = table->columnCount();
+  EXPECT_EQ(reader->childCount(), table->rowCount() * columns);
+  std::string read;
+  std::string shown;
+  for (int i = 0; i < table->rowCount() * columns; ++i) {
+    const int row = i / columns;
+    const int column = i % columns;
+    shown += std::to_string(i) + ' ' + std::to_string(row) + ' ' + std::to_string(column) + ' ' +
+             table->horizontalHeaderItem(column)->text().toStdString() + ": " +
+             table->item(row, column)->text().toStdString() + '\n';
+    QAccessibleInterface* cell = reader->child(i);
+    QAccessibleTableCellInterface* place = cell != nullptr ? cell->tableCellInterface() : nullptr;
+    QAccessibleInterface* header = place != nullptr ? place->columnHeaderCells().value(0) : nullptr;
+    if (header == nullptr) {
+      read += "no cell under a header at " + std::to_string(i) + '\n';
+      continue;
+    }
+    read += std::to_string(reader->indexOfChild(cell)) + ' ' + std::to_string(place->rowIndex()) + ' ' +
+            std::to_string(place->columnIndex()) + ' ' + header->text(QAccessible::Name).toStdString() + ": " +
+            cell->text(QAccessible::Name).toStdString() + (grid->cellAt(row, column) == cell ? "" : " elsewhere") +
+            '\n';
+  }
+  EXPECT_EQ(read, shown);
+
+  EXPECT_TRUE(messages.collected().isEmpty()) << messages.collected().front().toStdString();
 }
 
 TEST_F(History, IsDueOnlyWhileOpenAndAtMostTenTimesASecond) {

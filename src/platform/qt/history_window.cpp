@@ -24,6 +24,7 @@
 #include "platform/history_csv.h"
 #include "platform/platform_error.h"
 #include "platform/qt/dialogs.h"
+#include "platform/qt/history_table.h"
 #include "platform/qt/program_icon.h"
 
 namespace lotto {
@@ -126,7 +127,7 @@ QAccessibleInterface* windowInterface(const QString& /*className*/, QObject* obj
 HistoryWindow::HistoryWindow(QWidget* parent)
     : QWidget(parent, Qt::Window),
       tabs_(new QTabWidget),
-      table_(new QTableWidget(0, 5)),
+      table_(new HistoryTable(0, 5)),
       imageButton_(new QPushButton(QStringLiteral("Bild speichern\u2026"))) {
   QAccessible::installFactory(windowInterface);  // once; a second time changes nothing
   setWindowTitle(QStringLiteral("Lotto - Verlauf"));
