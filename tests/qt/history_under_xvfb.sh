@@ -4,7 +4,9 @@
 # random draws, then "Information" > "Verlauf" opens the window beside the
 # game screen, a frame to AT-SPI, with its four tabs; the balance chart
 # shows the player's colour, and the drawn numbers, exported through the
-# file dialog, are 49 lines whose counts add up to seven a draw.
+# file dialog, are 49 lines whose counts add up to seven a draw. A screen
+# reader reads the table cell by cell and follows the focus through it,
+# and the program prints no warning on stderr.
 # Usage: history_under_xvfb.sh PROGRAM CLOSE_WINDOW
 set -eu
 
@@ -86,4 +88,5 @@ eval "$(xdotool getwindowgeometry --shell "$history_window")"
 xdotool mousemove $((X + 60)) $((Y + 100)) click 1
 xdotool key ctrl+End Left Left
 await sh -c '[ "$(tail -n 1 "$1")" = "table cell: 49" ]' - "$work/focus" || fail "the focus went to: $(cat "$work/focus")"
+expect_quiet_stderr
 echo "PASS"
