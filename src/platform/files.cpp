@@ -99,7 +99,6 @@ void writeFileSafely(const std::string& path, const std::string& content) {
     fail(PlatformError::Operation::Writing, path, errno);
   fs::path folder = target.parent_path();
   if (folder.empty()) folder = ".";
-  removeStaleTemporaries(folder);
   TemporaryFile temporary(folder);
   if (!temporary.created() && !exists) fail(PlatformError::Operation::Writing, path, temporary.error());
   if (temporary.created()) {
