@@ -44,16 +44,6 @@ fs::path linkTarget(const std::string& path) {
   }
 }
 
-// A device, pipe or folder is no file to replace: renaming over /dev/full
-// would swap the device node for a plain file. Write into it instead, without
-// waiting for a pipe that nobody reads.
-void writeIntoSpecialFile(const fs::path& target, const std::string& path, const std::string& content) {
-  FileDescriptor file(::open(target.c_str(), O_WRONLY | O_TRUNC | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-  if (file.get() < 0) fail(PlatformError::Operation::Writing, path, errno);
-  if (const int error = writeAll(file.get(), content); error != 0) fail(PlatformError::Operation::Writing, path, error);
-  if (file.close() != 0) fail(PlatformError::Operation::Writing, path, errno);
-}
-
 }  // namespace
 
 bool fileExists(const std::string& path) {
@@ -92,7 +82,10 @@ void writeFileSafely(const std::string& path, const std::string& content) {
   const fs::path target = linkTarget(path);
   struct stat existing {};
   const bool exists = ::stat(target.c_str(), &existing) == 0;
-  if (exists && !S_ISREG(existing.st_mode)) return writeIntoSpecialFile(target, path, content);
+  // A folder, pipe or device is refused as a load refuses it: no file of the
+  // program's, and a pipe's reader might never take the bytes.
+  if (exists && S_ISDIR(existing.st_mode)) fail(PlatformError::Operation::Writing, path, EISDIR);
+  if (exists && !S_ISREG(existing.st_mode)) throw notARegularFile(PlatformError::Operation::Writing, fileName(path));
   // Renaming needs only the folder's permission: a file the user may not
   // write is refused as an ordinary open would refuse it.
   if (exists && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)

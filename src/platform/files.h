@@ -23,7 +23,9 @@ std::optional<std::vector<std::string>> readLines(const std::string& path, std::
 // the new file cannot take) or the folder takes no new file, the content is
 // written over the old file, whose bytes are put back when that fails. A
 // symbolic link is followed: the link stays and the file it names gets the
-// content. Throws PlatformError (Writing), naming the file as `path` does.
+// content. A folder, a pipe or a device in its place is refused before
+// anything is written. Throws PlatformError (Writing), naming the file as
+// `path` does.
 void writeFileSafely(const std::string& path, const std::string& content);
 
 // Lets a write beyond the file size limit fail with EFBIG, which a save
