@@ -386,6 +386,14 @@ TEST(FailureMessage, OtherFailuresOfAnActionAreToldInGermanToo) {
             " |   Fehler bei der Ausführung|   Unerwarteter interner Fehler");
 }
 
+TEST(FailureMessage, ASaveThatLeftTheOldBytesInABackupTellsWhereTheyAre) {
+  PlatformError error(kWriting, "SPIEL.DAT", EIO);
+  error.keepOldBytesIn("/home/j\xC3\xBCrgen/.lotto-backup-2049-77");
+  EXPECT_EQ(failureMessage(error),
+            " |   Fehler Nr. 5 beim Schreiben von|   SPIEL.DAT: Eingabe-/Ausgabefehler|   Der alte Inhalt steht in "
+            "/home/j\xFCrgen/.lotto-backup-2049-77");
+}
+
 TEST(FailureMessage, APipeOrDeviceInPlaceOfAFileIsToldInWordsOfItsOwn) {
   EXPECT_EQ(failureMessage(notARegularFile(kReading, "ROHR.DAT")),
             " |   Fehler Nr. 22 beim Lesen von|   ROHR.DAT: Ist keine reguläre Datei");

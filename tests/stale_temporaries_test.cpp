@@ -22,13 +22,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Sets the time a file last changed to `seconds` ago.
-void age(const std::string& path, time_t seconds) {
-  const timespec then{std::time(nullptr) - seconds, 0};
-  const timespec times[2] = {then, then};
-  ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW), 0) << path;
-}
-
 // The names in the folder that a save takes for its temporary files.
 std::vector<std::string> temporaries(const fs::path& folder) {
   std::vector<std::string> names;

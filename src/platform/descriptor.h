@@ -29,4 +29,15 @@ int writeAll(int fd, std::string_view bytes);
 // 0, or the error number.
 int readUpTo(int fd, std::size_t count, std::string& bytes);
 
+// Copies the bytes from the start of `from` to its end over the start of
+// `to`: 0, or the error number.
+int copyFromStart(int from, int to);
+
+// Whether both descriptors hold the same bytes; false where one cannot be read.
+bool sameBytes(int one, int other);
+
+// Writes the folder's names to the disk, so that a file created, renamed or
+// removed in it stays so after a crash: 0, or the error number.
+int syncFolder(const std::string& folder);
+
 }  // namespace lotto

@@ -8,6 +8,7 @@
 #include <csignal>
 #include <filesystem>
 
+#include "platform/backup.h"
 #include "platform/descriptor.h"
 #include "platform/file_attributes.h"
 #include "platform/in_place.h"
@@ -102,13 +103,21 @@ void writeFileSafely(const std::string& path, const std::string& content) {
       fail(PlatformError::Operation::Writing, path, error);
     if (::fsync(temporary.fd()) != 0 || temporary.close() != 0) fail(PlatformError::Operation::Writing, path, errno);
     if (keepsAll) {
-      if (temporary.renameOver(target)) return;
+      if (temporary.renameOver(target)) {
+        // The new name on the disk as well. Where the folder cannot be
+        // synced, the new file stands all the same: the save is not told as
+        // failed.
+        syncFolder(folder.string());
+        if (exists) discardBackups(folder, existing);
+        return;
+      }
       // A folder may refuse the rename, as a sticky one does, and still let
       // the file be written.
       if (!exists) fail(PlatformError::Operation::Writing, path, errno);
     }
   }
   rewriteInPlace(target, fileName(path), content);
+  discardBackups(folder, existing);
 }
 
 void ignoreFileSizeSignal() {

@@ -115,7 +115,8 @@ class Primitives {
   virtual std::string dataFolder();
   void WRITE_LINES(const std::string& path, const std::vector<std::string>& lines);
   // Lines 1.. of the file, at most `capacity` of them; nothing when no file
-  // has that name. Whatever else stands there is refused.
+  // has that name. Whatever else stands there is refused. Where a save of
+  // the file was broken off, a message box offers the old bytes it kept.
   std::optional<std::vector<std::string>> READ_LINES(const std::string& path, std::size_t capacity);
 
   // --- Printer (throws PlatformError) -------------------------------------

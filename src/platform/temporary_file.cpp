@@ -47,7 +47,7 @@ void removeStaleTemporaries(const std::filesystem::path& folder) {
 // The descriptor of a new file of a free name in `folder`, its path in
 // `path`; -1 with `error` set where there is none. The name is short, so that
 // any name the folder takes for the file itself leaves room for it.
-int createIn(const std::filesystem::path& folder, std::string& path, int& error) {
+int createIn(const std::filesystem::path& folder, mode_t mode, std::string& path, int& error) {
   removeStaleTemporaries(folder);
   std::random_device device;
   std::uniform_int_distribution<std::size_t> letter(0, kLetters.size() - 1);
@@ -55,7 +55,7 @@ int createIn(const std::filesystem::path& folder, std::string& path, int& error)
     std::string name(kPrefix);
     for (std::size_t i = 0; i < kRandomLetters; ++i) name += kLetters[letter(device)];
     path = (folder / name).string();
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (fd >= 0) return fd;
     error = errno;
     if (error != EEXIST) break;
@@ -66,7 +66,8 @@ int createIn(const std::filesystem::path& folder, std::string& path, int& error)
 
 }  // namespace
 
-TemporaryFile::TemporaryFile(const std::filesystem::path& folder) : file_(createIn(folder, path_, error_)) {}
+TemporaryFile::TemporaryFile(const std::filesystem::path& folder, mode_t mode)
+    : file_(createIn(folder, mode, path_, error_)) {}
 
 TemporaryFile::~TemporaryFile() {
   if (!path_.empty()) ::unlink(path_.c_str());

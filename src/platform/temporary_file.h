@@ -3,6 +3,8 @@
 // rename can put it in that file's place.
 #pragma once
 
+#include <sys/types.h>
+
 #include <filesystem>
 #include <string>
 
@@ -13,10 +15,10 @@ namespace lotto {
 class TemporaryFile {
  public:
   // Creates a new file of a free name in `folder`, with the mode 0666 like
-  // any new file, which the umask and the folder's default ACL then narrow.
-  // The temporary files that saves killed before their rename left in the
-  // folder go first. See created() and error().
-  explicit TemporaryFile(const std::filesystem::path& folder);
+  // any new file, or the mode given, which the umask and the folder's
+  // default ACL then narrow. The temporary files that saves killed before
+  // their rename left in the folder go first. See created() and error().
+  explicit TemporaryFile(const std::filesystem::path& folder, mode_t mode = 0666);
   // Removes the file unless it was renamed.
   ~TemporaryFile();
   TemporaryFile(const TemporaryFile&) = delete;
