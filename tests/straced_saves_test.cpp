@@ -2,8 +2,9 @@
 // through the platform's code, and kills it at one system call after the
 // other. After every kill a load finds the old or the new bytes whole, in
 // the file or in the backup it offers, the user's other files are as they
-// were, and the next save leaves the new bytes and no backup. The trace of
-// a whole save shows its bytes on the disk before it goes on.
+// were, and the next save leaves the new bytes and no backup. A signal that
+// asks the program to end, given at any call, waits for the save's end. The
+// trace of a whole save shows its bytes on the disk before it goes on.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -12,6 +13,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -115,6 +117,7 @@ class StracedSave : public Files {
     if (way_ == Way::SecondName) fs::create_hard_link(target(), secondName());
     if (way_ == Way::LockedFolder) fs::permissions(data(), fs::perms::owner_read | fs::perms::owner_exec);
     originals_ = names();
+    std::sort(originals_.begin(), originals_.end());
   }
 
   // The names in both folders.
@@ -197,6 +200,28 @@ class StracedSave : public Files {
     }
   }
 
+  // A signal to end the program at each call of a save in turn: SIGTERM,
+  // SIGINT, SIGHUP, SIGTERM, ... The save ends whole, and then the signal
+  // ends the program.
+  void endAtEveryCall() {
+    const int signals[] = {SIGTERM, SIGINT, SIGHUP};
+    const std::vector<Call> calls = callsOfTheSave();
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+      const Call& call = calls[i];
+      const int signal = signals[i % 3];
+      SCOPED_TRACE(std::string(sigabbrev_np(signal)) + " at " + call.line);
+      prepare();
+      const ChildEnd end = saveUnderStrace(
+          {"-o", "/dev/null", "-e", "trace=" + call.name, "-e",
+           "inject=" + call.name + ":signal=" + std::to_string(signal) + ":when=" + std::to_string(call.number)});
+      EXPECT_TRUE(end.killedBy(signal)) << end.output;
+      EXPECT_EQ(contentOf(target()), kNew);
+      std::vector<std::string> now = names();
+      std::sort(now.begin(), now.end());
+      EXPECT_EQ(now, originals_);
+    }
+  }
+
   Way way_ = Way::Replaced;
   std::vector<std::pair<std::string, std::string>> others_;
   std::vector<std::string> originals_;
@@ -214,6 +239,8 @@ class StracedSaves : public StracedSave, public testing::WithParamInterface<Save
 };
 
 TEST_P(StracedSaves, KilledAtAnyCallLeaveTheOldOrTheNewBytesWhole) { killAtEveryCall(); }
+
+TEST_P(StracedSaves, ToldToEndAtAnyCallEndOnlyOnceTheNewBytesStand) { endAtEveryCall(); }
 
 // The index of the first call from `from` on whose line matches `pattern`;
 // the number of calls where none does.
@@ -276,6 +303,8 @@ class UnprivilegedStracedSaves : public StracedSaves {
 };
 
 TEST_P(UnprivilegedStracedSaves, KilledAtAnyCallLeaveTheOldOrTheNewBytesWhole) { killAtEveryCall(); }
+
+TEST_P(UnprivilegedStracedSaves, ToldToEndAtAnyCallEndOnlyOnceTheNewBytesStand) { endAtEveryCall(); }
 
 INSTANTIATE_TEST_SUITE_P(Ways, UnprivilegedStracedSaves,
                          testing::Values(SaveCase{"a file in a folder the user may not write", Way::LockedFolder}));

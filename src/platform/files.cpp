@@ -15,6 +15,7 @@
 #include "platform/lines.h"
 #include "platform/platform_error.h"
 #include "platform/temporary_file.h"
+#include "platform/termination.h"
 
 namespace lotto {
 namespace {
@@ -80,6 +81,8 @@ std::optional<std::vector<std::string>> readLines(const std::string& path, std::
 }
 
 void writeFileSafely(const std::string& path, const std::string& content) {
+  // A signal to end the program lets the save end first.
+  const TerminationSignalsHeld held;
   const fs::path target = linkTarget(path);
   struct stat existing {};
   const bool exists = ::stat(target.c_str(), &existing) == 0;

@@ -25,8 +25,8 @@ std::optional<std::vector<std::string>> readLines(const std::string& path, std::
 // file, whose bytes are kept in a backup meanwhile (see rewriteInPlace). A
 // symbolic link is followed: the link stays and the file it names gets the
 // content. A folder, a pipe or a device in its place is refused before
-// anything is written. Throws PlatformError (Writing), naming the file as
-// `path` does.
+// anything is written. A signal to end the program waits for the save's end.
+// Throws PlatformError (Writing), naming the file as `path` does.
 void writeFileSafely(const std::string& path, const std::string& content);
 
 // Lets a write beyond the file size limit fail with EFBIG, which a save
