@@ -4,7 +4,8 @@
 // the file or in the backup it offers, the user's other files are as they
 // were, and the next save leaves the new bytes and no backup. A signal that
 // asks the program to end, given at any call, waits for the save's end. The
-// trace of a whole save shows its bytes on the disk before it goes on.
+// trace of a whole save shows its bytes on the disk before it goes on; a
+// failing call, injected, is told for what it did.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -287,6 +288,22 @@ TEST_F(StracedSave, ThatCannotPutTheOldBytesBackNamesWhereItLeftThem) {
   const std::string kept = end.output.substr(failed.size(), end.output.size() - failed.size() - 1);
   EXPECT_EQ(contentOf(kept), kOld);
   EXPECT_EQ(leftoverBackup(target()), std::nullopt) << "the file holds its old bytes yet";
+}
+
+TEST_F(StracedSave, WrittenInPlaceStandsThoughItsLastCloseFails) {
+  way_ = Way::SecondName;
+  const std::vector<Call> calls = callsOfTheSave();
+  const std::regex closed("^close\\([0-9]+<" + target() + ">\\)");
+  const auto last = std::find_if(calls.rbegin(), calls.rend(),
+                                 [&](const Call& call) { return std::regex_search(call.line, closed); });
+  ASSERT_NE(last, calls.rend());
+  prepare();
+  const ChildEnd end = saveUnderStrace(
+      {"-o", "/dev/null", "-e", "trace=close", "-e", "inject=close:error=EIO:when=" + std::to_string(last->number)});
+  EXPECT_EQ(end.output, "saved\n");
+  EXPECT_EQ(contentOf(target()), kNew);
+  EXPECT_EQ(contentOf(secondName()), kNew);
+  EXPECT_EQ(leftoverBackup(target()), std::nullopt);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, StracedSaves,

@@ -49,7 +49,9 @@ void rewriteInPlace(const std::filesystem::path& target, const std::string& show
   if (const int error = readAtStart(file.get(), content.size(), written); error != 0) putBack(error);
   if (written != content) putBack(EIO);
   if (::ftruncate(file.get(), static_cast<off_t>(content.size())) != 0 || ::fsync(file.get()) != 0) putBack(errno);
-  if (file.close() != 0) fail(errno);
+  // The new bytes stand, read back and on the disk: a close that fails now
+  // can lose none of them, and telling the save as failed would be false.
+  file.close();
 }
 
 }  // namespace lotto
