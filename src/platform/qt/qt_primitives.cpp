@@ -3,6 +3,7 @@
 #include <QCursor>
 #include <QLibraryInfo>
 #include <QScreen>
+#include <QSocketNotifier>
 #include <QTranslator>
 #include <algorithm>
 #include <cstdio>
@@ -19,6 +20,7 @@
 #include "platform/qt/history_window.h"
 #include "platform/qt/picture_file.h"
 #include "platform/qt/print_dialog.h"
+#include "platform/termination.h"
 
 namespace lotto {
 namespace {
@@ -75,6 +77,14 @@ QtPrimitives::QtPrimitives(int& argc, char** argv, std::uint64_t seed, const QtB
                 [this](std::chrono::milliseconds duration) { window_->sleepFor(duration); }}) {
   QApplication::setQuitOnLastWindowClosed(false);  // the program decides when it ends
   window_ = std::make_unique<GameWindow>();
+  // SIGTERM, SIGINT and SIGHUP end the program as it ends itself, at the
+  // next wait for the user; a run stops after its draw.
+  if (const int notes = catchTerminationSignals(); notes >= 0) {
+    auto* notifier = new QSocketNotifier(notes, QSocketNotifier::Read, window_.get());
+    QObject::connect(notifier, &QSocketNotifier::activated, window_.get(), [this, notes] {
+      if (terminationSignalled(notes)) window_->terminate();
+    });
+  }
 }
 
 QtPrimitives::~QtPrimitives() = default;
@@ -148,6 +158,8 @@ void QtPrimitives::answerQuestions() {
 
 void QtPrimitives::closeWindow() { window_->close(); }
 
+bool QtPrimitives::terminationRequested() { return window_->terminated(); }
+
 void QtPrimitives::dialogClosed() {
   view().forgetButtons();
   // The keys go to the game again, also where no window manager hands the
@@ -178,16 +190,20 @@ void QtPrimitives::updateHistory(const HistoryView& view) {
 
 int QtPrimitives::ALERT_BOX(int icon, std::string_view text, int defaultButton, std::string_view buttons) {
   window_->checkOpen();
+  window_->checkTerminated();
   showCanvas();
   const int button = runAlertBox(window_.get(), icon, text, defaultButton, buttons);
+  window_->checkTerminated();
   dialogClosed();
   return button;
 }
 
 std::string QtPrimitives::SELECT_FILE(std::string_view mask, std::string_view defaultName, FileUse use) {
   window_->checkOpen();
+  window_->checkTerminated();
   showCanvas();
   std::string path = runFileDialog(window_.get(), mask, defaultName, use);
+  window_->checkTerminated();
   dialogClosed();
   return path;
 }
@@ -207,8 +223,10 @@ void QtPrimitives::endPrinting() {
   const std::vector<std::string> lines = std::move(*heldLines_);
   heldLines_.reset();
   window_->checkOpen();
+  window_->checkTerminated();
   showCanvas();
   printThroughDialog(window_.get(), lines);
+  window_->checkTerminated();
   dialogClosed();
 }
 
@@ -238,7 +256,7 @@ int QtPrimitives::KEY_PRESSED() {
 void QtPrimitives::waitInput() {
   showCanvas();
   const std::uint64_t serial = view().inputSerial();
-  window_->waitUntil([&] { return view().hasKey() || view().inputSerial() != serial; });
+  window_->waitForUser([&] { return view().hasKey() || view().inputSerial() != serial; });
 }
 
 void QtPrimitives::PAUSE(int ticks) {
