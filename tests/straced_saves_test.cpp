@@ -273,16 +273,11 @@ TEST_P(StracedSaves, PutTheirBytesAndNamesOnTheDiskBeforeTheyGoOn) {
 
 TEST_F(StracedSave, ThatCannotPutTheOldBytesBackNamesWhereItLeftThem) {
   way_ = Way::SecondName;
-  const std::vector<Call> calls = callsOfTheSave();
-  const std::size_t written = firstCall(calls, 0, "^write\\([0-9]+<" + target() + ">");
-  ASSERT_LT(written, calls.size());
+  prepare();
   // The first write into the file fails, and so does the next one, which
   // puts the old bytes back.
-  prepare();
-  const int first = calls[written].number;
-  const ChildEnd end =
-      saveUnderStrace({"-o", "/dev/null", "-e", "trace=write", "-e",
-                       "inject=write:error=EIO:when=" + std::to_string(first) + ".." + std::to_string(first + 1)});
+  const ChildEnd end = saveUnderStrace(
+      {"-o", "/dev/null", "-P", target(), "-e", "trace=write", "-e", "inject=write:error=EIO:when=1..2"});
   const std::string failed = "error " + std::to_string(EIO) + " ";
   ASSERT_TRUE(end.output.starts_with(failed)) << end.output;
   const std::string kept = end.output.substr(failed.size(), end.output.size() - failed.size() - 1);
@@ -292,14 +287,16 @@ TEST_F(StracedSave, ThatCannotPutTheOldBytesBackNamesWhereItLeftThem) {
 
 TEST_F(StracedSave, WrittenInPlaceStandsThoughItsLastCloseFails) {
   way_ = Way::SecondName;
-  const std::vector<Call> calls = callsOfTheSave();
-  const std::regex closed("^close\\([0-9]+<" + target() + ">\\)");
-  const auto last = std::find_if(calls.rbegin(), calls.rend(),
-                                 [&](const Call& call) { return std::regex_search(call.line, closed); });
-  ASSERT_NE(last, calls.rend());
   prepare();
-  const ChildEnd end = saveUnderStrace(
-      {"-o", "/dev/null", "-e", "trace=close", "-e", "inject=close:error=EIO:when=" + std::to_string(last->number)});
+  const std::string log = path("trace");
+  ASSERT_EQ(saveUnderStrace({"-o", log, "-P", target(), "-e", "trace=close"}).output, "saved\n");
+  std::ifstream in(log);
+  int closes = 0;
+  for (std::string line; std::getline(in, line);) closes += line.starts_with("close(");
+  ASSERT_GT(closes, 0);
+  prepare();
+  const ChildEnd end = saveUnderStrace({"-o", "/dev/null", "-P", target(), "-e", "trace=close", "-e",
+                                        "inject=close:error=EIO:when=" + std::to_string(closes)});
   EXPECT_EQ(end.output, "saved\n");
   EXPECT_EQ(contentOf(target()), kNew);
   EXPECT_EQ(contentOf(secondName()), kNew);
