@@ -7,6 +7,7 @@
 #include <QTranslator>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <stdexcept>
 #include <utility>
@@ -53,9 +54,28 @@ std::uint64_t freshSeed() {
   return (static_cast<std::uint64_t>(device()) << 32) ^ device();
 }
 
+// While QApplication starts, a platform that cannot start (an unknown name,
+// a missing plugin) ends the program with one German line naming the
+// platforms there are, and exit code 1, not with Qt's abort and a core
+// dump; Qt's own words of that start are dropped.
+void platformFailed(QtMsgType type, const QMessageLogContext& /*context*/, const QString& message) {
+  if (type != QtFatalMsg) return;
+  const QString list = QStringLiteral("Available platform plugins are: ");
+  const qsizetype at = message.indexOf(list);
+  QString plugins = at < 0 ? QString() : message.mid(at + list.size()).trimmed();
+  if (plugins.endsWith(u'.')) plugins.chop(1);
+  const QString line = QStringLiteral("lotto: die Anzeige lässt sich nicht öffnen: Qt startet keine Plattform") +
+                       (plugins.isEmpty() ? QString() : QStringLiteral(" (vorhanden: %1)").arg(plugins));
+  std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+  std::fflush(stderr);
+  std::_Exit(1);
+}
+
 // The QApplication of the program, with Qt's German texts.
 std::unique_ptr<QApplication> startApplication(int& argc, char** argv) {
+  const QtMessageHandler previous = qInstallMessageHandler(platformFailed);
   auto application = std::make_unique<QApplication>(argc, argv);
+  qInstallMessageHandler(previous);
   // The windows map to the desktop entry: by their class "lotto" on X11
   // (StartupWMClass), by the entry's name on Wayland.
   QApplication::setApplicationName(QStringLiteral("lotto"));
