@@ -1,5 +1,6 @@
 #include "platform/descriptor.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -42,6 +43,12 @@ int readUpTo(int fd, std::size_t count, std::string& bytes) {
   }
   bytes.resize(got);
   return 0;
+}
+
+void holdStandardDescriptors() {
+  // Opened in order, each takes the lowest free number: its own.
+  for (int fd = 0; fd <= 2; ++fd)
+    if (::fcntl(fd, F_GETFD) < 0 && errno == EBADF) ::open("/dev/null", O_RDONLY);
 }
 
 }  // namespace lotto

@@ -29,4 +29,10 @@ int writeAll(int fd, std::string_view bytes);
 // 0, or the error number.
 int readUpTo(int fd, std::size_t count, std::string& bytes);
 
+// Opens each of the descriptors 0, 1 and 2 that is closed on /dev/null, for
+// reading only: no file or connection opened later takes its number, where a
+// warning written to stderr would land in it, and a write to it fails as on
+// the closed descriptor.
+void holdStandardDescriptors();
+
 }  // namespace lotto

@@ -5,6 +5,7 @@
 
 #include "game/lotto.h"
 #include "platform/cpu_level.h"
+#include "platform/descriptor.h"
 #include "platform/qt/backend.h"
 
 namespace {
@@ -29,6 +30,7 @@ std::optional<lotto::CpuLevel> drawLevel() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  lotto::holdStandardDescriptors();
   try {
     if (const std::optional<int> answered = lotto::answerCommandLine(argc, argv)) return *answered;
     const std::optional<lotto::CpuLevel> level = drawLevel();
