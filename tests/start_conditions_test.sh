@@ -4,7 +4,10 @@
 # with 1 and says why on stderr; descriptors 0, 1 and 2 that were closed are
 # held on /dev/null, so that nothing the program opens takes their numbers;
 # a style sheet that is no regular file, or longer than a style sheet, is
-# refused with exit code 2 before Qt reads it.
+# refused with exit code 2 before Qt reads it; a broken DejaVu Sans Mono
+# gives way to another monospaced font, which stderr names, and without any
+# the program says so in German and exits with 1 (as root only, which may
+# hide the fonts in a mount namespace of its own).
 # Usage: start_conditions_test.sh PROGRAM
 set -eu
 program=$(realpath "$1")
@@ -85,4 +88,31 @@ until grep -qs 'libqoffscreen\.so' "/proc/$pid/maps"; do
   [ "$tries" -lt 200 ] || fail "-stylesheet short.qss: no platform after 20 s"
   sleep 0.1
 done
+kill "$pid"
+wait "$pid" 2>/dev/null || true
+pid=
+
+if [ "$(id -u)" -ne 0 ] || ! unshare -m true 2>/dev/null; then
+  echo "PASS (the fonts untried: they need root)"
+  exit 0
+fi
+font=/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf
+# Runs the program for at most 3 s with the fonts as the command given
+# leaves them in a mount namespace of its own; sets `status`.
+run_with_fonts() {
+  status=0
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM unshare -m sh -c \
+    "$1 && exec timeout 3 '$program' -platform offscreen" >/dev/null 2>"$work/err" || status=$?
+}
+# An empty file in the place of the font: another monospaced one is taken,
+# and the program runs until it is ended.
+run_with_fonts "mount --bind /dev/null $font"
+[ "$status" -eq 124 ] || fail "with a broken font the program ended with $status"
+grep -q "^lotto: Die Schrift $font fehlt oder ist beschädigt; der Bildschirm zeigt stattdessen /" "$work/err" ||
+  fail "a broken font is not named with the one in its place"
+# No font at all.
+run_with_fonts "mount -t tmpfs none /usr/share/fonts"
+[ "$status" -eq 1 ] || fail "without fonts the program ends with $status, not 1"
+grep -qx "lotto: Die Schrift $font (Paket fonts-dejavu-core) fehlt oder ist beschädigt, und keine andere Schrift fester Breite lässt sich laden" \
+  "$work/err" || fail "without fonts the program does not say so"
 echo "PASS"
