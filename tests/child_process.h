@@ -1,5 +1,6 @@
 // What a test must not do to its own runner, done in a forked child: acting
-// as another user, living under a file size limit, holding a lease or a pipe.
+// as another user, living under a file size limit, holding a lease or a
+// pipe, running another program.
 #pragma once
 
 #include <fcntl.h>
@@ -14,6 +15,7 @@
 #include <exception>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/platform_error.h"
 
@@ -49,6 +51,29 @@ inline ChildEnd inChild(const std::function<std::string()>& work) {
       at += static_cast<std::size_t>(put);
     }
     ::_exit(0);
+  }
+  ::close(pipe[1]);
+  ChildEnd end;
+  char buffer[4096];
+  for (ssize_t got; (got = ::read(pipe[0], buffer, sizeof buffer)) > 0;) end.output.append(buffer, got);
+  ::close(pipe[0]);
+  ::waitpid(child, &end.status, 0);
+  return end;
+}
+
+// Runs the program `arguments` names and waits for it to end: how it ended
+// and what it wrote to stdout.
+inline ChildEnd runProgram(const std::vector<std::string>& arguments) {
+  int pipe[2];
+  if (::pipe2(pipe, O_CLOEXEC) != 0) return {-1, "no pipe"};
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::dup2(pipe[1], STDOUT_FILENO);
+    std::vector<char*> argv;
+    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    ::execv(argv[0], argv.data());
+    ::_exit(127);
   }
   ::close(pipe[1]);
   ChildEnd end;

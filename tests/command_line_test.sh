@@ -3,8 +3,8 @@
 # all: --help and --version answer on stdout with exit code 0; a wrong option
 # or argument gives its error and the usage on stderr and exit code 2, before
 # Qt would look for a display; Qt's own options reach Qt, so -platform
-# offscreen starts the program without a display; LOTTO_ISA must name a CPU
-# level.
+# offscreen starts the program without a display; without it the program
+# names the display it misses; LOTTO_ISA must name a CPU level.
 # Usage: command_line_test.sh PROGRAM VERSION
 set -eu
 program=$(realpath "$1") version=$2
@@ -21,10 +21,13 @@ fail() {
   exit 1
 }
 
+# No display at all: neither X11 nor a Wayland compositor, nor a platform named.
+no_display="-u DISPLAY -u WAYLAND_DISPLAY -u WAYLAND_SOCKET -u XDG_RUNTIME_DIR -u QT_QPA_PLATFORM"
+
 # Runs the program with the arguments given and no display; sets `status`.
 run() {
   status=0
-  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" "$@" >"$work/out" 2>"$work/err" || status=$?
+  env $no_display "$program" "$@" >"$work/out" 2>"$work/err" || status=$?
 }
 
 # The command line given answers on stdout with exit code 0 and says nothing on stderr.
@@ -51,6 +54,8 @@ for option in --help -h; do
   head -n 1 "$work/out" | grep -q "^Aufruf: $program \[Optionen\]$" || fail "$option shows no usage line"
   grep -q -- '^  -h, --help  ' "$work/out" || fail "$option lists no --help"
   grep -q -- '^  -v, --version  ' "$work/out" || fail "$option lists no --version"
+  sed -n '/^Umgebung:$/,$p' "$work/out" | grep -q '^  LOTTO_ISA=avx512|avx2|baseline  ' ||
+    fail "$option names no LOTTO_ISA in its environment"
 done
 
 for option in --version -v; do
@@ -69,8 +74,23 @@ refused extra extra
 refused -platform -platform
 refused bogus --help --bogus
 
+# Without a display the program names it in one line and ends with exit
+# code 1, as an error does; Qt's platform would abort it with a core dump
+# (a signal, not an exit code).
+display_missing() {
+  missing=$1
+  shift
+  run "$@"
+  [ "$status" -eq 1 ] || fail "$* without a display exits with $status, not 1"
+  [ ! -s "$work/out" ] || fail "$* without a display writes to stdout"
+  [ "$(cat "$work/err")" = "lotto: keine Anzeige gefunden: $missing" ] || fail "$* does not name the missing display alone"
+}
+display_missing "DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt"
+display_missing "die X-Anzeige :65000 lässt sich nicht öffnen" -platform xcb -display :65000
+
 # LOTTO_ISA names the CPU level of the draws; any other value is refused
-# before a window opens. --help does not look at it.
+# before a window opens, on stderr alone where nobody would see a box.
+# --help does not look at it.
 LOTTO_ISA=avx1024 run -platform offscreen
 [ "$status" -eq 2 ] || fail "LOTTO_ISA=avx1024 exits with $status, not 2"
 grep -q '^lotto: LOTTO_ISA=avx1024: unbekannte Stufe' "$work/err" || fail "LOTTO_ISA=avx1024 gives no error"
@@ -78,16 +98,19 @@ LOTTO_ISA=avx1024 answers --help
 
 # Without a display the program starts only on the platform the command line
 # names: it loads Qt's offscreen platform and goes on running, waiting for a
-# click, at the baseline level that every amd64 CPU runs.
-env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LOTTO_ISA=baseline "$program" -platform offscreen -style Fusion \
-  >"$work/out" 2>"$work/err" &
-pid=$!
-tries=0
-until grep -qs 'libqoffscreen\.so' "/proc/$pid/maps"; do
-  kill -0 "$pid" 2>/dev/null || fail "-platform offscreen: the program ended"
-  tries=$((tries + 1))
-  [ "$tries" -lt 200 ] || fail "-platform offscreen: no offscreen platform after 20 s"
-  sleep 0.1
+# click, at the baseline level that every amd64 CPU runs, named in any case.
+for isa in baseline BaseLine; do
+  env $no_display LOTTO_ISA=$isa "$program" -platform offscreen -style Fusion >"$work/out" 2>"$work/err" &
+  pid=$!
+  tries=0
+  until grep -qs 'libqoffscreen\.so' "/proc/$pid/maps"; do
+    kill -0 "$pid" 2>/dev/null || fail "LOTTO_ISA=$isa -platform offscreen: the program ended"
+    tries=$((tries + 1))
+    [ "$tries" -lt 200 ] || fail "LOTTO_ISA=$isa -platform offscreen: no offscreen platform after 20 s"
+    sleep 0.1
+  done
+  kill -0 "$pid" 2>/dev/null || fail "LOTTO_ISA=$isa -platform offscreen: the program ended"
+  kill "$pid"
+  wait "$pid" 2>/dev/null || true
 done
-kill -0 "$pid" 2>/dev/null || fail "-platform offscreen: the program ended"
 echo "PASS"

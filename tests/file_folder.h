@@ -1,7 +1,8 @@
-// What the tests of the file code share: a fresh folder per test, and the
-// bytes, kind and inode of what stands at a path.
+// What the tests of the file code share: a fresh folder per test, the
+// bytes, kind and inode of what stands at a path, and its age.
 #pragma once
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -32,6 +34,13 @@ inline struct stat statOf(const std::string& path) {
   struct stat info {};
   EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
   return info;
+}
+
+// Sets the time a file, or a link itself, last changed to `seconds` ago.
+inline void age(const std::string& path, time_t seconds) {
+  const timespec then{std::time(nullptr) - seconds, 0};
+  const timespec times[2] = {then, then};
+  ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW), 0) << path;
 }
 
 // While it lives, no file grows beyond `bytes`, for root too, and the signal

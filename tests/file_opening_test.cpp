@@ -1,7 +1,9 @@
 // Opening a file that may not answer: a name that is a pipe by the time it
-// is opened, and a file on which another process holds a lease.
+// is opened, a pipe whose reader never reads, and a file on which another
+// process holds a lease.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -50,6 +52,26 @@ TEST_F(Files, APipeIsRefusedAtOnceThoughAWriterIsReady) {
     EXPECT_EQ(error.target(), "ROHR.DAT");
   }
   stopChild(writer);
+}
+
+TEST_F(Files, ASaveOntoAPipeIsRefusedAtOnceThoughAReaderIsThere) {
+  ASSERT_EQ(::mkfifo(path("ROHR.DAT").c_str(), 0644), 0);
+  // A reader that holds the pipe open and never reads: more than the pipe
+  // holds would be written in part, then wait or fail.
+  const int reader = ::open(path("ROHR.DAT").c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  try {
+    writeFileSafely(path("ROHR.DAT"), std::string(std::size_t{1} << 20, 'x'));
+    ADD_FAILURE() << "saved into a pipe";
+  } catch (const PlatformError& error) {
+    EXPECT_EQ(error.errorNumber(), EINVAL);
+    EXPECT_EQ(error.reason(), "Ist keine reguläre Datei");
+    EXPECT_EQ(error.target(), "ROHR.DAT");
+  }
+  int waiting = -1;
+  EXPECT_EQ(::ioctl(reader, FIONREAD, &waiting), 0);
+  EXPECT_EQ(waiting, 0) << "bytes went into the pipe";
+  ::close(reader);
 }
 
 // A process that holds a lease of `type` on a file until the test ends; as

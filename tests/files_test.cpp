@@ -236,13 +236,13 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Refusal{"a save into a missing folder not refused", kWriting,
                             [](const fs::path& f) { return (f / "fehlt/SPIEL.DAT").string(); }, ENOENT, "SPIEL.DAT"},
                     Refusal{"the full device replaced by a file", kWriting,
-                            [](const fs::path&) { return std::string("/dev/full"); }, ENOSPC, "full"},
+                            [](const fs::path&) { return std::string("/dev/full"); }, EINVAL, "full"},
                     Refusal{"a link to the full device replaced, or named by its target", kWriting,
                             [](const fs::path& f) {
                               fs::create_symlink("/dev/full", f / "voll.DAT");
                               return (f / "voll.DAT").string();
                             },
-                            ENOSPC, "voll.DAT"},
+                            EINVAL, "voll.DAT"},
                     Refusal{"a folder replaced", kWriting,
                             [](const fs::path& f) {
                               fs::create_directory(f / "ORDNER.DAT");
@@ -254,7 +254,7 @@ INSTANTIATE_TEST_SUITE_P(
                               ::mkfifo((f / "ROHR.DAT").c_str(), 0644);
                               return (f / "ROHR.DAT").string();
                             },
-                            ENXIO, "ROHR.DAT"},
+                            EINVAL, "ROHR.DAT"},
                     Refusal{"a name longer than the folder takes not refused", kWriting,
                             [](const fs::path& f) { return (f / kTooLongName).string(); }, ENAMETOOLONG, kTooLongName},
                     Refusal{"links that point at each other followed for ever", kWriting,
@@ -391,6 +391,14 @@ TEST(FailureMessage, OtherFailuresOfAnActionAreToldInGermanToo) {
             " |   Fehler bei der Ausführung|   Unerwarteter interner Fehler");
   EXPECT_EQ(failureMessage(std::length_error("basic_string::_M_create")),
             " |   Fehler bei der Ausführung|   Unerwarteter interner Fehler");
+}
+
+TEST(FailureMessage, ASaveThatLeftTheOldBytesInABackupTellsWhereTheyAre) {
+  PlatformError error(kWriting, "SPIEL.DAT", EIO);
+  error.keepOldBytesIn("/home/j\xC3\xBCrgen/.lotto-backup-2049-77");
+  EXPECT_EQ(failureMessage(error),
+            " |   Fehler Nr. 5 beim Schreiben von|   SPIEL.DAT: Eingabe-/Ausgabefehler|   Der alte Inhalt steht in "
+            "/home/j\xFCrgen/.lotto-backup-2049-77");
 }
 
 TEST(FailureMessage, APipeOrDeviceInPlaceOfAFileIsToldInWordsOfItsOwn) {

@@ -122,6 +122,26 @@ TEST_F(KeyboardGame, TheRunAndTheViewsSayWhatTheirKeysDo) {
   EXPECT_TRUE(io.scriptDone());
 }
 
+// A space typed during an "Alles" run, which shows every draw anyway,
+// belongs to it: the "Schnell" run after it shows its panel at its end only.
+TEST_F(KeyboardGame, TheKeysOfARunBelongToIt) {
+  io.answer(kRandom);
+  io.answer(kOneYear);
+  io.answer(kAlles);
+  io.key(' ');
+  lotto.P_AUSWAHL(MenuEntry::kNewGame);
+  io.clearRecords();
+  io.answer(1);  // "Neu"
+  io.answer(kRandom);
+  io.answer(kOneYear);
+  io.answer(kSchnell);
+  lotto.P_AUSWAHL(MenuEntry::kNewGame);
+  EXPECT_TRUE(io.scriptDone());
+  int costLines = 0;  // a panel draws the costs line twice: blanks, then the value
+  for (const auto& text : io.texts()) costLines += text.x == 20 && text.y == 340;
+  EXPECT_EQ(costLines, 2);
+}
+
 // A history far past its capacity is left from its first page by one key,
 // and says how long its list is and how many wins it could not keep.
 TEST_F(KeyboardGame, EscapeLeavesALongHistoryFromItsFirstPage) {
@@ -147,7 +167,7 @@ TEST_F(KeyboardGame, EscapeLeavesALongHistoryFromItsFirstPage) {
   EXPECT_EQ(years.back(), "Im 20 ten Jahr.");
   EXPECT_EQ(drawnAt(io, 455, 40).text, "10000 Einträge");
   EXPECT_EQ(drawnAt(io, 455, 60).text, "nicht gespeichert:");
-  EXPECT_EQ(drawnAt(io, 455, 76).text, "29990000 Gewinne");
+  EXPECT_EQ(drawnAt(io, 455, 80).text, "29990000 Gewinne");
   // The game screen is back as it was.
   EXPECT_TRUE(std::equal(before.begin(), before.end(), io.canvas().data()));
 }

@@ -1,5 +1,6 @@
 // What a save killed before its rename leaves behind is removed by a later
-// save in that folder, and nothing else is.
+// save in that folder, and nothing else is: no file of the user's, however
+// alike its name.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -20,13 +21,6 @@ namespace lotto {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Sets the time a file last changed to `seconds` ago.
-void age(const std::string& path, time_t seconds) {
-  const timespec then{std::time(nullptr) - seconds, 0};
-  const timespec times[2] = {then, then};
-  ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW), 0) << path;
-}
 
 // The names in the folder that a save takes for its temporary files.
 std::vector<std::string> temporaries(const fs::path& folder) {
@@ -54,34 +48,41 @@ TEST_F(Files, ASaveRemovesTheTemporaryFileThatAKilledSaveLeftBehind) {
   // What looks alike but is none of a save's that ended long ago.
   fs::create_directory(path("andere"));
   const std::vector<std::pair<std::string, time_t>> others = {
-      {path(".lottoJetzt1"), 0},            // a save that runs at this moment
-      {path(".lottoAlt"), 3600},            // too short a name
-      {path(".lottoAlt-12"), 3600},         // a character no save takes
-      {path(".lottoAlt1234"), 3600},        // too long a name
-      {path("andere/.lottoAlt123"), 3600},  // another folder
+      {path(".lotto-tmp-Jetzt1"), 0},            // a save that runs at this moment
+      {path(".lotto-tmp-Alt"), 3600},            // too short a name
+      {path(".lotto-tmp-Alt-12"), 3600},         // a character no save takes
+      {path(".lotto-tmp-Alt1234"), 3600},        // too long a name
+      {path("andere/.lotto-tmp-Alt123"), 3600},  // another folder
+      {path(".lottoBackup"), 3600},              // the user's own, of a name alike
+      {path(".lottoAB12cd"), 3600},
   };
   for (const auto& [name, seconds] : others) {
     writeBytes(name, "x");
     age(name, seconds);
   }
-  fs::create_directory(path(".lottoOrdner"));
-  age(path(".lottoOrdner"), 3600);
-  fs::create_symlink("SPIEL.DAT", path(".lottoLink12"));
-  age(path(".lottoLink12"), 3600);
-  std::vector<std::string> kept = {path(".lottoJetzt1"),  path(".lottoAlt"),    path(".lottoAlt-12"),
-                                   path(".lottoAlt1234"), path(".lottoOrdner"), path(".lottoLink12")};
+  fs::create_directory(path(".lotto-tmp-Ordner"));
+  age(path(".lotto-tmp-Ordner"), 3600);
+  fs::create_symlink("SPIEL.DAT", path(".lotto-tmp-Link12"));
+  age(path(".lotto-tmp-Link12"), 3600);
+  // A second name of a file of the user's.
+  writeBytes(path("MEINS.DAT"), "x");
+  fs::create_hard_link(path("MEINS.DAT"), path(".lotto-tmp-Zweit1"));
+  age(path(".lotto-tmp-Zweit1"), 3600);
+  std::vector<std::string> kept = {path(".lotto-tmp-Jetzt1"),  path(".lotto-tmp-Alt"),    path(".lotto-tmp-Alt-12"),
+                                   path(".lotto-tmp-Alt1234"), path(".lottoBackup"),      path(".lottoAB12cd"),
+                                   path(".lotto-tmp-Ordner"),  path(".lotto-tmp-Link12"), path(".lotto-tmp-Zweit1")};
   // Another user's, where root may see it.
   if (::geteuid() == 0) {
-    writeBytes(path(".lottoFremd1"), "x");
-    ASSERT_EQ(::chown(path(".lottoFremd1").c_str(), kNobody, kNobody), 0);
-    age(path(".lottoFremd1"), 3600);
-    kept.push_back(path(".lottoFremd1"));
+    writeBytes(path(".lotto-tmp-Fremd1"), "x");
+    ASSERT_EQ(::chown(path(".lotto-tmp-Fremd1").c_str(), kNobody, kNobody), 0);
+    age(path(".lotto-tmp-Fremd1"), 3600);
+    kept.push_back(path(".lotto-tmp-Fremd1"));
   }
   std::sort(kept.begin(), kept.end());
 
   writeFileSafely(path("SPIEL.DAT"), "neu\r\n");
   EXPECT_EQ(temporaries(folder_), kept);
-  EXPECT_TRUE(fs::exists(path("andere/.lottoAlt123")));
+  EXPECT_TRUE(fs::exists(path("andere/.lotto-tmp-Alt123")));
   EXPECT_EQ(contentOf(path("SPIEL.DAT")), "neu\r\n");
 }
 

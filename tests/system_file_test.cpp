@@ -162,12 +162,13 @@ struct Extension {
   const char* written;
 };
 
-TEST_F(SystemFiles, TsyIsAddedUnlessTheNameEndsInIt) {
+TEST_F(SystemFiles, TsyIsAddedUnlessTheNameEndsInItInAnyCase) {
   const Extension cases[] = {
       {"no extension added", "eins", "eins.TSY"},
       {"a second extension added", "zwei.TSY", "zwei.TSY"},
       {"the three letters without a dot not taken as the end", "DREITSY", "DREITSY"},
-      {"the test not byte for byte", "vier.tsy", "vier.tsy.TSY"},
+      {"a second extension added to an ending in lower case", "vier.tsy", "vier.tsy"},
+      {"a second extension added to an ending in mixed case", "fuenf.Tsy", "fuenf.Tsy"},
   };
   lotto.L_ANZAHL = 1;
   for (const Extension& extension : cases) {
@@ -177,7 +178,7 @@ TEST_F(SystemFiles, TsyIsAddedUnlessTheNameEndsInIt) {
     lotto.P_AUSWAHL(MenuEntry::kEnterSystem);
     EXPECT_EQ(bytesOf(path(extension.written)), "6\r\n" + joined({"1", "2", "3", "4", "5", "6"}) + "\r\n");
   }
-  EXPECT_EQ(std::distance(fs::directory_iterator(folder()), fs::directory_iterator()), 4);
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder()), fs::directory_iterator()), 5);
 }
 
 // A save the permissions refuse a user: the stop-icon message, the typed

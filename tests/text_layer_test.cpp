@@ -26,7 +26,7 @@ struct OverdrawCase {
 
 // What each change leaves of "ABCDEFGH" at (70, 100): its cells are
 // x 70..125 in steps of 7, rows 100..115, their middles at x 73, 80, ..., 122
-// and y 108.
+// and y 108. A box or picture that takes a cell hides all of this one word.
 TEST(TextLayer, LaterTextsAndBoxesTakeTheCellsWhoseMiddleTheyCover) {
   const OverdrawCase cases[] = {
       {"a shorter text at its place",
@@ -56,12 +56,8 @@ TEST(TextLayer, LaterTextsAndBoxesTakeTheCellsWhoseMiddleTheyCover) {
       {"a text keeps its own blanks",
        [](Primitives& io) { io.DRAW_TEXT(70, 100, "9  "); },
        {{70, 100, "9  "}, {91, 100, "DEFGH"}}},
-      {"a box of one pixel row through the middles",
-       [](Primitives& io) { io.FILL_BOX(84, 108, 97, 108); },
-       {{70, 100, "AB"}, {98, 100, "EFGH"}}},
-      {"a box of one column through the last middle",
-       [](Primitives& io) { io.FILL_BOX(122, 0, 122, 439); },
-       {{70, 100, "ABCDEFG"}}},
+      {"a box of one pixel row through the middles", [](Primitives& io) { io.FILL_BOX(84, 108, 97, 108); }, {}},
+      {"a box of one column through the last middle", [](Primitives& io) { io.FILL_BOX(122, 0, 122, 439); }, {}},
       {"boxes along its edges",
        [](Primitives& io) { io.FILL_BOX(123, 0, 639, 439), io.FILL_BOX(0, 109, 639, 439); },
        {{70, 100, "ABCDEFGH"}}},
@@ -71,13 +67,36 @@ TEST(TextLayer, LaterTextsAndBoxesTakeTheCellsWhoseMiddleTheyCover) {
          Picture empty = io.SAVE_AREA(0, 0, 59, 59);
          io.RESTORE_AREA(100, 100, empty);
        },
-       {{70, 100, "ABCD"}}},
+       {}},
   };
   for (const OverdrawCase& c : cases) {
     SCOPED_TRACE(c.what);
     ScriptedPrimitives io;
     io.DRAW_TEXT(70, 100, "ABCDEFGH");
     c.act(io);
+    EXPECT_EQ(io.canvas().texts().texts(), c.left);
+  }
+}
+
+// What a box leaves of "Saldo: -79020 DM" at (70, 100): the cell of
+// character i spans x 70 + 7 i to 76 + 7 i.
+TEST(TextLayer, ABoxLeavesTheWholeWordsBesideIt) {
+  const struct {
+    const char* what;
+    int x1, x2;
+    Texts left;
+  } cases[] = {
+      {"a box over a word", 119, 160, {{70, 100, "Saldo: "}, {161, 100, " DM"}}},
+      {"a box over part of a word", 133, 153, {{70, 100, "Saldo: "}, {161, 100, " DM"}}},
+      {"a box over the last letter", 178, 639, {{70, 100, "Saldo: -79020 "}}},
+      {"a box over the first letter", 0, 73, {{112, 100, " -79020 DM"}}},
+      {"a box over a blank", 164, 164, {{70, 100, "Saldo: -79020"}, {168, 100, "DM"}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScriptedPrimitives io;
+    io.DRAW_TEXT(70, 100, "Saldo: -79020 DM");
+    io.FILL_BOX(c.x1, 100, c.x2, 115);
     EXPECT_EQ(io.canvas().texts().texts(), c.left);
   }
 }
@@ -140,6 +159,21 @@ class StandingTexts : public Scenario {
         EXPECT_TRUE(reached) << "cell " << i << " of \"" << text.text << "\" at " << text.x << ", " << text.y;
       }
   }
+  // True when the text is whole words of a text drawn at its place or
+  // before it on its row, as it was drawn there.
+  bool wholeWordsAsDrawn(const CanvasText& text) const {
+    const auto length = text.text.size();
+    return std::any_of(io.texts().begin(), io.texts().end(), [&](const ScriptedPrimitives::Text& drawn) {
+      const int offset = text.x - drawn.x;
+      if (drawn.y != text.y || offset < 0 || offset % kCellWidth != 0) return false;
+      const auto first = static_cast<std::size_t>(offset / kCellWidth);
+      if (first + length > drawn.text.size() || drawn.text.compare(first, length, text.text) != 0) return false;
+      const bool wordStarts = first == 0 || drawn.text[first - 1] == ' ' || text.text.front() == ' ';
+      const bool wordEnds =
+          first + length == drawn.text.size() || drawn.text[first + length] == ' ' || text.text.back() == ' ';
+      return wordStarts && wordEnds;
+    });
+  }
   bool stands(const CanvasText& text) const {
     const Texts texts = io.canvas().texts().texts();
     return std::find(texts.begin(), texts.end(), text) != texts.end();
@@ -178,6 +212,28 @@ TEST_F(StandingTexts, ReadBackThroughSetupRunAndAnInformationView) {
   io.click(300, 300);  // leaves her win history
   lotto.P_AUSWAHL(MenuEntry::kWins);
   EXPECT_EQ(io.canvas().texts().texts(), gameScreen);
+}
+
+// The box of a typed draw stands over the middle of the game screen: of the
+// texts it covers in part, what shows is read in whole words, as "      3 "
+// of "      3 er", or not at all, as the "r" of the last player's "      3 er".
+TEST_F(StandingTexts, TheBoxOfATypedDrawLeavesWholeWordsOfTheGameScreen) {
+  chooseFullSystem(6, 4);
+  enterNumbers({"Anna", "Bernd", "Carla", "Dieter"},
+               {{1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 7}, {1, 2, 3, 4, 8, 9}, {1, 2, 3, 10, 11, 12}});
+  io.answer(2);  // Zufall
+  io.answer(2);  // 1 Jahr
+  io.answer(2);  // Schnell
+  lotto.P_AUSWAHL(MenuEntry::kNewGame);
+  io.answer(1);  // a new game
+  io.answer(1);  // Eingabe
+  // The script ends where the program waits for the first number.
+  EXPECT_THROW(lotto.P_AUSWAHL(MenuEntry::kNewGame), ScriptError);
+  ASSERT_TRUE(stands({182, 96, "Bitte geben Sie die Lottozahlen ein."}));
+  expectTextsReadBack();
+  for (const CanvasText& text : io.canvas().texts().texts())
+    EXPECT_TRUE(wholeWordsAsDrawn(text)) << "\"" << text.text << "\" at " << text.x << ", " << text.y;
+  EXPECT_TRUE(stands({20, 175, "      3 "}));
 }
 
 }  // namespace

@@ -208,5 +208,24 @@ INSTANTIATE_TEST_SUITE_P(LongRuns, PictureText,
                                          PictureCase{std::numeric_limits<std::int64_t>::max(),
                                                      "9223Brd"}));  // the largest count still fills seven
 
+TEST(SameButForCase, MatchesTheLettersAToZInEitherCase) {
+  struct Pair {
+    const char* a;
+    const char* b;
+    bool same;
+  };
+  const Pair cases[] = {
+      {"DAT", "dat", true},        // every letter in the other case
+      {"tsy", "TsY", true},        // mixed
+      {"AVX512", "avx512", true},  // digits match themselves
+      {"DAT", "DAX", false},       // a letter differs
+      {"DAT", "DA", false},        // a text that is only the start of the other
+      {"\xC4", "\xE4", false},     // only A to Z: code page 1252's umlauts stay apart
+      {"@", "`", false},           // nor the neighbours of the letters
+      {"[", "{", false},
+  };
+  for (const Pair& pair : cases) EXPECT_EQ(sameButForCase(pair.a, pair.b), pair.same) << pair.a << " " << pair.b;
+}
+
 }  // namespace
 }  // namespace lotto

@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "child_process.h"
+#include "platform/files.h"
 #include "platform/lines.h"
 #include "systems/system_format.h"
 #include "systems/tip_format.h"
@@ -116,12 +117,13 @@ struct Extension {
   const char* written;
 };
 
-TEST_F(TipFiles, DatIsAddedUnlessTheNameEndsInIt) {
+TEST_F(TipFiles, DatIsAddedUnlessTheNameEndsInItInAnyCase) {
   const Extension cases[] = {
       {"no extension added", "spiel", "spiel.DAT"},
       {"a second extension added", "zwei.DAT", "zwei.DAT"},
       {"the three letters without a dot not taken as the end", "DREIDAT", "DREIDAT"},
-      {"the test not byte for byte", "vier.dat", "vier.dat.DAT"},
+      {"a second extension added to an ending in lower case", "vier.dat", "vier.dat"},
+      {"a second extension added to an ending in mixed case", "fuenf.Dat", "fuenf.Dat"},
   };
   for (const Extension& extension : cases) {
     SCOPED_TRACE(extension.fault);
@@ -129,7 +131,7 @@ TEST_F(TipFiles, DatIsAddedUnlessTheNameEndsInIt) {
     EXPECT_TRUE(fs::is_regular_file(path(extension.written)));
     EXPECT_EQ(lotto.X_DAT, path(extension.written));
   }
-  EXPECT_EQ(std::distance(fs::directory_iterator(folder()), fs::directory_iterator()), 4);
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder()), fs::directory_iterator()), 5);
 }
 
 TEST_F(TipFiles, SavedAndLoadedAgainGivesTheSamePlayersForOneAndFourPlayers) {
@@ -370,6 +372,45 @@ TEST_F(TipFiles, AFileLargerThanMemoryLoadsItsLines) {
   EXPECT_EQ(lotto.C_TIPZ_GELADEN, 1);
   EXPECT_EQ(lotto.X_NAME(4), "D");
   EXPECT_EQ(tipsOf(4), (std::vector<int>{1, 2, 3, 4, 5, 6}));
+}
+
+TEST_F(TipFiles, ALoadAfterASaveKilledPartWayOffersTheOldTipsBesideTheTornFile) {
+  struct Case {
+    const char* fault;
+    int button;
+    std::vector<Alert> alerts;
+    std::string firstLine;  // of what was read
+  };
+  const std::string offer =
+      " |   SPIEL.DAT wurde beim Speichern unterbrochen.|   Die Sicherung des alten Inhalts laden?";
+  const Case cases[] = {
+      {"the backup not offered or not loaded", 1, {{1, offer, 1, "Sicherung|Datei"}}, tipLine("Xaverius", 6)},
+      // Three lines for two players.
+      {"the file not loaded when chosen",
+       2,
+       {{1, offer, 1, "Sicherung|Datei"}, {2, kWrongPlayers, 1, " OK"}},
+       tipLine("Anna", 6)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fault);
+    // Written in place for its second name, and killed before the end of the
+    // longer old bytes is cut off: a third line stands behind the two new ones.
+    writeBytes(path("SPIEL.DAT"), joinLines({tipLine("Xaverius", 6), tipLine("Yvonne-Maria", 6)}));
+    fs::create_hard_link(path("SPIEL.DAT"), path("ZWEIT.DAT"));
+    const ChildEnd killed = runProgram({LOTTO_STRACE, "-qq", "-o", "/dev/null", "-e", "trace=ftruncate", "-e",
+                                        "inject=ftruncate:signal=KILL:when=1", LOTTO_SAVE_ONCE, path("SPIEL.DAT"),
+                                        joinLines({tipLine("Anna", 6), tipLine("Bernd", 6)})});
+    ASSERT_TRUE(killed.killedBy(SIGKILL)) << killed.output;
+    ASSERT_EQ(readLines(path("SPIEL.DAT"), 4)->size(), 3u);
+    io.chooseFile(path("SPIEL.DAT"));
+    io.answer(c.button);
+    if (c.alerts.size() > 1) io.answer(1);
+    lotto.P_AUSWAHL(MenuEntry::kLoadTips);
+    EXPECT_EQ(io.takeAlerts(), c.alerts);
+    EXPECT_EQ(lotto.X_DA_TEI(1), c.firstLine);
+    fs::remove(path("ZWEIT.DAT"));
+    fs::remove(path("SPIEL.DAT"));
+  }
 }
 
 // Failures of the machine, one for each procedure, as the user meets them:

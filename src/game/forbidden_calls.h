@@ -1,13 +1,21 @@
 // The boundary of the platform layer, checked by the compiler: the build
 // reads this header before every source of the logic, and a call there that
-// reaches files, time, processes or the terminal fails to compile, naming
+// reaches files, streams, the terminal, processes, time, the environment,
+// signals or memory maps fails to compile, naming
 // FORBIDDEN_CALL_use_the_platform_layer. The platform, the program's entry
 // and the tests do not read it.
 #pragma once
 
 // Every standard header that the logic uses or that declares these names is
 // read first: a name taken below would break a header read after it.
+#include <fcntl.h>
 #include <immintrin.h>
+#include <spawn.h>
+#include <sys/ioctl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <sys/time.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -62,6 +70,40 @@
 #define system(...) LOTTO_REFUSED_WITH_ONE(system, __VA_ARGS__)
 #define remove(...) LOTTO_REFUSED_WITH_ONE(remove, __VA_ARGS__)
 
+// Names that members may share are refused only with the arguments of the
+// C library's call: a stream's write(text) or open() stay.
+#define LOTTO_PROBE() ~, 1
+#define LOTTO_SECOND(a, b, ...) b
+#define LOTTO_IS_PROBE(...) LOTTO_SECOND(__VA_ARGS__, 0, )
+#define LOTTO_EQUAL_1_1 LOTTO_PROBE()
+#define LOTTO_EQUAL_2_2 LOTTO_PROBE()
+#define LOTTO_EQUAL_3_3 LOTTO_PROBE()
+// 1 where the call has `count` arguments, else 0.
+#define LOTTO_HAS_ARGUMENTS(count, ...) \
+  LOTTO_IS_PROBE(LOTTO_JOIN(LOTTO_JOIN(LOTTO_EQUAL_, LOTTO_ARGUMENT_COUNT(__VA_ARGS__)), LOTTO_JOIN(_, count)))
+#define LOTTO_REFUSE_1(name, ...) FORBIDDEN_CALL_use_the_platform_layer
+#define LOTTO_REFUSE_0(name, ...) name(__VA_ARGS__)
+#define LOTTO_REFUSED_WITH(count, name, ...) \
+  LOTTO_JOIN(LOTTO_REFUSE_, LOTTO_HAS_ARGUMENTS(count, __VA_ARGS__))(name, __VA_ARGS__)
+
+#define LOTTO_OR_0_0 0
+#define LOTTO_OR_0_1 1
+#define LOTTO_OR_1_0 1
+#define LOTTO_OR_1_1 1
+#define open(...)                                                                                                  \
+  LOTTO_JOIN(LOTTO_REFUSE_, LOTTO_JOIN(LOTTO_OR_, LOTTO_JOIN(LOTTO_HAS_ARGUMENTS(2, __VA_ARGS__),                  \
+                                                             LOTTO_JOIN(_, LOTTO_HAS_ARGUMENTS(3, __VA_ARGS__))))) \
+  (open, __VA_ARGS__)
+#define read(...) LOTTO_REFUSED_WITH(3, read, __VA_ARGS__)
+#define write(...) LOTTO_REFUSED_WITH(3, write, __VA_ARGS__)
+#define close(...) LOTTO_REFUSED_WITH(1, close, __VA_ARGS__)
+#define dup(...) LOTTO_REFUSED_WITH(1, dup, __VA_ARGS__)
+#define pipe(...) LOTTO_REFUSED_WITH(1, pipe, __VA_ARGS__)
+#define truncate(...) LOTTO_REFUSED_WITH(2, truncate, __VA_ARGS__)
+#define link(...) LOTTO_REFUSED_WITH(2, link, __VA_ARGS__)
+#define access(...) LOTTO_REFUSED_WITH(2, access, __VA_ARGS__)
+#define stat(...) LOTTO_REFUSED_WITH(2, stat, __VA_ARGS__)
+
 // Files and the terminal.
 #define fopen(...) FORBIDDEN_CALL_use_the_platform_layer
 #define freopen(...) FORBIDDEN_CALL_use_the_platform_layer
@@ -72,6 +114,57 @@
 #define fprintf(...) FORBIDDEN_CALL_use_the_platform_layer
 #define puts(...) FORBIDDEN_CALL_use_the_platform_layer
 #define perror(...) FORBIDDEN_CALL_use_the_platform_layer
+#define vprintf(...) FORBIDDEN_CALL_use_the_platform_layer
+#define vfprintf(...) FORBIDDEN_CALL_use_the_platform_layer
+#define dprintf(...) FORBIDDEN_CALL_use_the_platform_layer
+#define fwrite(...) FORBIDDEN_CALL_use_the_platform_layer
+#define fputs(...) FORBIDDEN_CALL_use_the_platform_layer
+#define fputc(...) FORBIDDEN_CALL_use_the_platform_layer
+#define putc(...) FORBIDDEN_CALL_use_the_platform_layer
+#define putchar(...) FORBIDDEN_CALL_use_the_platform_layer
+#define fread(...) FORBIDDEN_CALL_use_the_platform_layer
+#define fgets(...) FORBIDDEN_CALL_use_the_platform_layer
+#define fgetc(...) FORBIDDEN_CALL_use_the_platform_layer
+#define getc(...) FORBIDDEN_CALL_use_the_platform_layer
+#define getchar(...) FORBIDDEN_CALL_use_the_platform_layer
+#define scanf(...) FORBIDDEN_CALL_use_the_platform_layer
+#define fscanf(...) FORBIDDEN_CALL_use_the_platform_layer
+#define fflush(...) FORBIDDEN_CALL_use_the_platform_layer
+#define fclose(...) FORBIDDEN_CALL_use_the_platform_layer
+#define fseek(...) FORBIDDEN_CALL_use_the_platform_layer
+#define ftell(...) FORBIDDEN_CALL_use_the_platform_layer
+#define tmpfile(...) FORBIDDEN_CALL_use_the_platform_layer
+#define tmpnam(...) FORBIDDEN_CALL_use_the_platform_layer
+#define mkstemp(...) FORBIDDEN_CALL_use_the_platform_layer
+#define mkdtemp(...) FORBIDDEN_CALL_use_the_platform_layer
+#define creat(...) FORBIDDEN_CALL_use_the_platform_layer
+#define openat(...) FORBIDDEN_CALL_use_the_platform_layer
+#define pread(...) FORBIDDEN_CALL_use_the_platform_layer
+#define pwrite(...) FORBIDDEN_CALL_use_the_platform_layer
+#define lseek(...) FORBIDDEN_CALL_use_the_platform_layer
+#define fsync(...) FORBIDDEN_CALL_use_the_platform_layer
+#define fdatasync(...) FORBIDDEN_CALL_use_the_platform_layer
+#define ftruncate(...) FORBIDDEN_CALL_use_the_platform_layer
+#define dup2(...) FORBIDDEN_CALL_use_the_platform_layer
+#define unlink(...) FORBIDDEN_CALL_use_the_platform_layer
+#define unlinkat(...) FORBIDDEN_CALL_use_the_platform_layer
+#define renameat(...) FORBIDDEN_CALL_use_the_platform_layer
+#define symlink(...) FORBIDDEN_CALL_use_the_platform_layer
+#define mkdir(...) FORBIDDEN_CALL_use_the_platform_layer
+#define rmdir(...) FORBIDDEN_CALL_use_the_platform_layer
+#define chdir(...) FORBIDDEN_CALL_use_the_platform_layer
+#define getcwd(...) FORBIDDEN_CALL_use_the_platform_layer
+#define chmod(...) FORBIDDEN_CALL_use_the_platform_layer
+#define chown(...) FORBIDDEN_CALL_use_the_platform_layer
+#define opendir(...) FORBIDDEN_CALL_use_the_platform_layer
+#define readdir(...) FORBIDDEN_CALL_use_the_platform_layer
+#define isatty(...) FORBIDDEN_CALL_use_the_platform_layer
+#define ioctl(...) FORBIDDEN_CALL_use_the_platform_layer
+
+// Memory maps.
+#define mmap(...) FORBIDDEN_CALL_use_the_platform_layer
+#define munmap(...) FORBIDDEN_CALL_use_the_platform_layer
+#define mprotect(...) FORBIDDEN_CALL_use_the_platform_layer
 
 // The end of the program: the logic ends by returning its exit code.
 #define exit(...) FORBIDDEN_CALL_use_the_platform_layer
@@ -91,11 +184,17 @@
 #define sleep(...) FORBIDDEN_CALL_use_the_platform_layer
 #define usleep(...) FORBIDDEN_CALL_use_the_platform_layer
 #define nanosleep(...) FORBIDDEN_CALL_use_the_platform_layer
+#define gettimeofday(...) FORBIDDEN_CALL_use_the_platform_layer
+#define clock_gettime(...) FORBIDDEN_CALL_use_the_platform_layer
 #define rand(...) FORBIDDEN_CALL_use_the_platform_layer
 #define srand(...) FORBIDDEN_CALL_use_the_platform_layer
 
 // Processes and signals.
 #define fork(...) FORBIDDEN_CALL_use_the_platform_layer
+#define vfork(...) FORBIDDEN_CALL_use_the_platform_layer
+#define waitpid(...) FORBIDDEN_CALL_use_the_platform_layer
+#define posix_spawn(...) FORBIDDEN_CALL_use_the_platform_layer
+#define posix_spawnp(...) FORBIDDEN_CALL_use_the_platform_layer
 #define execl(...) FORBIDDEN_CALL_use_the_platform_layer
 #define execle(...) FORBIDDEN_CALL_use_the_platform_layer
 #define execlp(...) FORBIDDEN_CALL_use_the_platform_layer
@@ -106,3 +205,5 @@
 #define kill(...) FORBIDDEN_CALL_use_the_platform_layer
 #define raise(...) FORBIDDEN_CALL_use_the_platform_layer
 #define signal(...) FORBIDDEN_CALL_use_the_platform_layer
+#define sigaction(...) FORBIDDEN_CALL_use_the_platform_layer
+#define alarm(...) FORBIDDEN_CALL_use_the_platform_layer

@@ -1,7 +1,8 @@
 #include "platform/cpu_level.h"
 
-#include <cstring>
 #include <initializer_list>
+
+#include "platform/text_rules.h"
 
 namespace lotto {
 
@@ -35,7 +36,7 @@ bool cpuLevelNamed(const char* name, CpuLevel& level) {
   };
   for (const Named named :
        {Named{"baseline", CpuLevel::kBaseline}, Named{"avx2", CpuLevel::kAvx2}, Named{"avx512", CpuLevel::kAvx512}})
-    if (std::strcmp(name, named.name) == 0) {
+    if (sameButForCase(name, named.name)) {
       level = named.level;
       return true;
     }

@@ -10,7 +10,8 @@ enum class CpuLevel { kBaseline, kAvx2, kAvx512 };
 bool cpuRuns(CpuLevel level);
 // The best level this CPU runs.
 CpuLevel bestCpuLevel();
-// The level of a name: "baseline", "avx2" or "avx512"; false for any other.
+// The level of a name: "baseline", "avx2" or "avx512" in any case; false for
+// any other.
 bool cpuLevelNamed(const char* name, CpuLevel& level);
 
 }  // namespace lotto

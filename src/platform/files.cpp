@@ -8,12 +8,14 @@
 #include <csignal>
 #include <filesystem>
 
+#include "platform/backup.h"
 #include "platform/descriptor.h"
 #include "platform/file_attributes.h"
 #include "platform/in_place.h"
 #include "platform/lines.h"
 #include "platform/platform_error.h"
 #include "platform/temporary_file.h"
+#include "platform/termination.h"
 
 namespace lotto {
 namespace {
@@ -42,16 +44,6 @@ fs::path linkTarget(const std::string& path) {
     if (error) fail(PlatformError::Operation::Writing, path, error.value());
     target = target.parent_path() / named;  // an absolute link replaces the folder
   }
-}
-
-// A device, pipe or folder is no file to replace: renaming over /dev/full
-// would swap the device node for a plain file. Write into it instead, without
-// waiting for a pipe that nobody reads.
-void writeIntoSpecialFile(const fs::path& target, const std::string& path, const std::string& content) {
-  FileDescriptor file(::open(target.c_str(), O_WRONLY | O_TRUNC | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-  if (file.get() < 0) fail(PlatformError::Operation::Writing, path, errno);
-  if (const int error = writeAll(file.get(), content); error != 0) fail(PlatformError::Operation::Writing, path, error);
-  if (file.close() != 0) fail(PlatformError::Operation::Writing, path, errno);
 }
 
 }  // namespace
@@ -89,17 +81,21 @@ std::optional<std::vector<std::string>> readLines(const std::string& path, std::
 }
 
 void writeFileSafely(const std::string& path, const std::string& content) {
+  // A signal to end the program lets the save end first.
+  const TerminationSignalsHeld held;
   const fs::path target = linkTarget(path);
   struct stat existing {};
   const bool exists = ::stat(target.c_str(), &existing) == 0;
-  if (exists && !S_ISREG(existing.st_mode)) return writeIntoSpecialFile(target, path, content);
+  // A folder, pipe or device is refused as a load refuses it: no file of the
+  // program's, and a pipe's reader might never take the bytes.
+  if (exists && S_ISDIR(existing.st_mode)) fail(PlatformError::Operation::Writing, path, EISDIR);
+  if (exists && !S_ISREG(existing.st_mode)) throw notARegularFile(PlatformError::Operation::Writing, fileName(path));
   // Renaming needs only the folder's permission: a file the user may not
   // write is refused as an ordinary open would refuse it.
   if (exists && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
     fail(PlatformError::Operation::Writing, path, errno);
   fs::path folder = target.parent_path();
   if (folder.empty()) folder = ".";
-  removeStaleTemporaries(folder);
   TemporaryFile temporary(folder);
   if (!temporary.created() && !exists) fail(PlatformError::Operation::Writing, path, temporary.error());
   if (temporary.created()) {
@@ -110,13 +106,21 @@ void writeFileSafely(const std::string& path, const std::string& content) {
       fail(PlatformError::Operation::Writing, path, error);
     if (::fsync(temporary.fd()) != 0 || temporary.close() != 0) fail(PlatformError::Operation::Writing, path, errno);
     if (keepsAll) {
-      if (temporary.renameOver(target)) return;
+      if (temporary.renameOver(target)) {
+        // The new name on the disk as well. Where the folder cannot be
+        // synced, the new file stands all the same: the save is not told as
+        // failed.
+        syncFolder(folder.string());
+        if (exists) discardBackups(folder, existing);
+        return;
+      }
       // A folder may refuse the rename, as a sticky one does, and still let
       // the file be written.
       if (!exists) fail(PlatformError::Operation::Writing, path, errno);
     }
   }
   rewriteInPlace(target, fileName(path), content);
+  discardBackups(folder, existing);
 }
 
 void ignoreFileSizeSignal() {

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 
+#include "platform/backup.h"
 #include "platform/descriptor.h"
 #include "platform/platform_error.h"
 
@@ -34,23 +35,23 @@ void rewriteInPlace(const std::filesystem::path& target, const std::string& show
   struct stat info {};
   if (::fstat(file.get(), &info) != 0) fail(errno);
   if (!S_ISREG(info.st_mode)) throw notARegularFile(PlatformError::Operation::Writing, shownName);
-  const auto oldSize = static_cast<std::size_t>(info.st_size);
-  // The old bytes that the new ones cover; the rest of the old file stays
-  // until the new bytes stand checked.
-  std::string old;
-  if (const int error = readAtStart(file.get(), content.size(), old); error != 0) fail(error);
+  std::filesystem::path folder = target.parent_path();
+  if (folder.empty()) folder = ".";
+  Backup backup(folder, file.get(), info, shownName);
   auto putBack = [&](int error) {
-    if (writeAtStart(file.get(), old) == 0 && ::ftruncate(file.get(), static_cast<off_t>(oldSize)) == 0)
-      ::fsync(file.get());
-    fail(error);
+    PlatformError failed(PlatformError::Operation::Writing, shownName, error);
+    if (backup.putBack(file.get()) != 0) failed.keepOldBytesIn(backup.keep());
+    throw failed;
   };
   if (const int error = writeAtStart(file.get(), content); error != 0) putBack(error);
   if (::fsync(file.get()) != 0) putBack(errno);
   std::string written;
   if (const int error = readAtStart(file.get(), content.size(), written); error != 0) putBack(error);
   if (written != content) putBack(EIO);
-  if (::ftruncate(file.get(), static_cast<off_t>(content.size())) != 0) putBack(errno);
-  if (::fsync(file.get()) != 0 || file.close() != 0) fail(errno);
+  if (::ftruncate(file.get(), static_cast<off_t>(content.size())) != 0 || ::fsync(file.get()) != 0) putBack(errno);
+  // The new bytes stand, read back and on the disk: a close that fails now
+  // can lose none of them, and telling the save as failed would be false.
+  file.close();
 }
 
 }  // namespace lotto

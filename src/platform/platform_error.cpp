@@ -112,8 +112,10 @@ std::string failureMessage(const std::exception& error) {
     if (failed->operation() == PlatformError::Operation::StartingThreads) action = "beim Starten der";
     // The name as the user chose it: the file system's UTF-8 shown in the
     // program's code page.
-    return " |   Fehler Nr. " + std::to_string(failed->errorNumber()) + " " + action + "|   " +
-           utf8ToCp1252(failed->target()) + ": " + failed->reason();
+    std::string text = " |   Fehler Nr. " + std::to_string(failed->errorNumber()) + " " + action + "|   " +
+                       utf8ToCp1252(failed->target()) + ": " + failed->reason();
+    if (!failed->oldBytesIn().empty()) text += "|   Der alte Inhalt steht in " + utf8ToCp1252(failed->oldBytesIn());
+    return text;
   }
   // A limit on memory or threads: no memory left, or a thread the system
   // refused to start.

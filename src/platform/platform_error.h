@@ -5,6 +5,7 @@
 #include <exception>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace lotto {
 
@@ -24,12 +25,17 @@ class PlatformError : public std::runtime_error {
   const std::string& target() const { return target_; }
   int errorNumber() const { return errorNumber_; }
   const std::string& reason() const { return reason_; }
+  // Where a save that could not put a file's old bytes back left them
+  // (UTF-8); empty when they are in the file.
+  const std::string& oldBytesIn() const { return oldBytesIn_; }
+  void keepOldBytesIn(std::string path) { oldBytesIn_ = std::move(path); }
 
  private:
   Operation operation_;
   std::string target_;
   int errorNumber_;
   std::string reason_;
+  std::string oldBytesIn_;
 };
 
 // The German text of a system error number.
@@ -46,9 +52,9 @@ std::string notARegularFileReason();  // a document onto a device, a FIFO or a s
 PlatformError notARegularFile(PlatformError::Operation operation, std::string target);
 
 // The message box text, in code page 1252, for an action that failed: a
-// PlatformError names its operation, number, target and reason; a lack of
-// memory or a thread the system refused, and any other failure, say so in
-// words of their own.
+// PlatformError names its operation, number, target and reason, and where
+// the old bytes of a file were left; a lack of memory or a thread the
+// system refused, and any other failure, say so in words of their own.
 std::string failureMessage(const std::exception& error);
 
 }  // namespace lotto

@@ -1,5 +1,8 @@
 #include "platform/primitives.h"
 
+#include <filesystem>
+
+#include "platform/backup.h"
 #include "platform/codepage.h"
 #include "platform/data_folder.h"
 #include "platform/files.h"
@@ -114,6 +117,14 @@ void Primitives::WRITE_LINES(const std::string& path, const std::vector<std::str
 }
 
 std::optional<std::vector<std::string>> Primitives::READ_LINES(const std::string& path, std::size_t capacity) {
+  // A save of the file that was broken off left its old bytes beside it:
+  // the file may be torn, and the user chooses which to load.
+  if (const std::optional<std::string> backup = leftoverBackup(path)) {
+    const std::string name = utf8ToCp1252(std::filesystem::path(path).filename().string());
+    if (ALERT_BOX(1, " |   " + name + " wurde beim Speichern unterbrochen.|   Die Sicherung des alten Inhalts laden?",
+                  1, "Sicherung|Datei") == 1)
+      return readLines(*backup, capacity);
+  }
   return readLines(path, capacity);
 }
 

@@ -24,7 +24,8 @@ using MenuTexts = std::array<std::string, 32>;
 // choose; negative for none.
 using MenuMnemonics = std::array<int, 32>;
 
-// Thrown out of any wait when the user closes the window: the program ends.
+// Thrown out of any wait when the user closes the window, and out of any
+// wait for the user once a signal asked the program to end: the program ends.
 struct ProgramEnd {};
 
 // What the file dialog is asked for: its button reads "Öffnen" or "Speichern".
@@ -66,6 +67,11 @@ class Primitives {
   // meanwhile waits for waitMenuChoice, as an action is running.
   virtual void handleEvents() = 0;
   virtual void closeWindow() = 0;
+  // True once a signal has asked the program to end (SIGTERM, SIGINT or
+  // SIGHUP): a run then stops after its draw as the stop answer "Ja" stops
+  // it, and the next wait for the user, a dialog too, ends the program with
+  // ProgramEnd.
+  virtual bool terminationRequested() { return false; }
 
   // --- Drawing state and drawing ----------------------------------------
   void SET_COLOR(int index) { canvas_.setColor(index); }
@@ -115,7 +121,8 @@ class Primitives {
   virtual std::string dataFolder();
   void WRITE_LINES(const std::string& path, const std::vector<std::string>& lines);
   // Lines 1.. of the file, at most `capacity` of them; nothing when no file
-  // has that name. Whatever else stands there is refused.
+  // has that name. Whatever else stands there is refused. Where a save of
+  // the file was broken off, a message box offers the old bytes it kept.
   std::optional<std::vector<std::string>> READ_LINES(const std::string& path, std::size_t capacity);
 
   // --- Printer (throws PlatformError) -------------------------------------

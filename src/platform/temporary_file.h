@@ -1,6 +1,9 @@
-// The temporary file of a save: ".lotto" and six letters or digits, in the
-// folder of the file saved, so that a rename can put it in that file's place.
+// The temporary file of a save: ".lotto-tmp-" and six letters or digits, a
+// name no file of the user's has, in the folder of the file saved, so that a
+// rename can put it in that file's place.
 #pragma once
+
+#include <sys/types.h>
 
 #include <filesystem>
 #include <string>
@@ -12,9 +15,10 @@ namespace lotto {
 class TemporaryFile {
  public:
   // Creates a new file of a free name in `folder`, with the mode 0666 like
-  // any new file, which the umask and the folder's default ACL then narrow.
-  // See created() and error().
-  explicit TemporaryFile(const std::filesystem::path& folder);
+  // any new file, or the mode given, which the umask and the folder's
+  // default ACL then narrow. The temporary files that saves killed before
+  // their rename left in the folder go first. See created() and error().
+  explicit TemporaryFile(const std::filesystem::path& folder, mode_t mode = 0666);
   // Removes the file unless it was renamed.
   ~TemporaryFile();
   TemporaryFile(const TemporaryFile&) = delete;
@@ -34,9 +38,5 @@ class TemporaryFile {
   int error_ = 0;
   FileDescriptor file_;
 };
-
-// Removes the temporary files of this user in `folder` that are older than a
-// minute: saves that were killed before their rename left them behind.
-void removeStaleTemporaries(const std::filesystem::path& folder);
 
 }  // namespace lotto

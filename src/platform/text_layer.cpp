@@ -28,6 +28,21 @@ std::pair<int, int> coveredCells(const CanvasText& text, int x1, int y1, int x2,
           std::min(static_cast<int>(text.text.size()) - 1, floorDiv(x2 - text.x - kMiddleX, kCellWidth))};
 }
 
+// A surface hides all of a word it cuts: what shows of it would read as
+// another word ("4%" of "14%"). The cell at which the readable rest of the
+// text begins when a surface covers the cell before `from` ...
+std::size_t afterCutWord(const std::string& text, std::size_t from) {
+  if (from >= text.size() || text[from - 1] == ' ' || text[from] == ' ') return from;
+  return std::min(text.find(' ', from), text.size());
+}
+
+// ... and the cell before which it ends when one covers the cell at `end`.
+std::size_t beforeCutWord(const std::string& text, std::size_t end) {
+  if (end == 0 || text[end - 1] == ' ' || text[end] == ' ') return end;
+  const std::size_t blank = text.rfind(' ', end - 1);
+  return blank == std::string::npos ? 0 : blank + 1;
+}
+
 }  // namespace
 
 TextLayer::TextLayer(int width, int height)
@@ -53,7 +68,7 @@ void TextLayer::draw(int x, int y, std::string_view text) {
     return standing.x == x && standing.y == y && standing.text == text;
   });
   const bool cutAny = cut(x, y, x + static_cast<int>(text.size()) * kCellWidth - 1, y + kCellHeight - 1,
-                          stoodThere ? text : std::string_view{});
+                          stoodThere ? text : std::string_view{}, Cover::Text);
   const bool added = !stoodThere && !blank(text);
   if (added) home.push_back({x, y, std::string(text)});
   if (cutAny || added) ++generation_;
@@ -62,10 +77,10 @@ void TextLayer::draw(int x, int y, std::string_view text) {
 void TextLayer::erase(int x1, int y1, int x2, int y2) {
   if (x1 > x2) std::swap(x1, x2);
   if (y1 > y2) std::swap(y1, y2);
-  if (cut(x1, y1, x2, y2)) ++generation_;
+  if (cut(x1, y1, x2, y2, {}, Cover::Surface)) ++generation_;
 }
 
-bool TextLayer::cut(int x1, int y1, int x2, int y2, std::string_view kept) {
+bool TextLayer::cut(int x1, int y1, int x2, int y2, std::string_view kept, Cover cover) {
   bool cutAny = false;
   for (std::size_t b = band(y1 - kMiddleY); b <= band(y2 - kMiddleY); ++b) {
     std::vector<CanvasText>& texts = bands_[b];
@@ -78,8 +93,11 @@ bool TextLayer::cut(int x1, int y1, int x2, int y2, std::string_view kept) {
       }
       cutAny = true;
       // What is left of the text on either side stands on as texts of their own.
-      CanvasText right{text.x + (last + 1) * kCellWidth, text.y, text.text.substr(static_cast<std::size_t>(last) + 1)};
-      text.text.resize(static_cast<std::size_t>(first));
+      const auto end = static_cast<std::size_t>(first);
+      const auto from = static_cast<std::size_t>(last) + 1;
+      const std::size_t rightFrom = cover == Cover::Surface ? afterCutWord(text.text, from) : from;
+      CanvasText right{text.x + static_cast<int>(rightFrom) * kCellWidth, text.y, text.text.substr(rightFrom)};
+      text.text.resize(cover == Cover::Surface ? beforeCutWord(text.text, end) : end);
       if (blank(text.text)) {
         std::swap(text, texts.back());
         texts.pop_back();

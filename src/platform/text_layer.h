@@ -27,7 +27,9 @@ class TextLayer {
   // A text drawn at (x, y) takes the cells whose middle it covers and
   // stands there, unless it is blanks only; its cells off the area are dropped.
   void draw(int x, int y, std::string_view text);
-  // The pixels x1..x2, y1..y2 inclusive were painted over.
+  // The pixels x1..x2, y1..y2 inclusive were painted over by a box or a
+  // picture. A text it covers in part keeps the whole words that show: what
+  // shows of a word it cuts is not read.
   void erase(int x1, int y1, int x2, int y2);
   // The cells of texts whose middle lies in x1..x2, y1..y2, relative to (x1, y1).
   std::vector<CanvasText> copy(int x1, int y1, int x2, int y2) const;
@@ -43,9 +45,12 @@ class TextLayer {
   // Texts are kept by the band of cell rows their top lies in, so that a
   // change looks only at the texts of its own bands.
   std::size_t band(int y) const;
+  // What covers cells: a text, whose cells are read as they stand, or a
+  // surface (a box or a picture) laid over the texts.
+  enum class Cover { Text, Surface };
   // Cuts the cells whose middle lies in the rectangle out of the texts, but
   // for the text `kept` at (x1, y1); true if any.
-  bool cut(int x1, int y1, int x2, int y2, std::string_view kept = {});
+  bool cut(int x1, int y1, int x2, int y2, std::string_view kept, Cover cover);
 
   int width_;
   int height_;

@@ -1,5 +1,6 @@
 #include "platform/text_rules.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -9,6 +10,8 @@ namespace lotto {
 namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+char lowerLetter(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 // The value of a digit in a base up to 16, or -1.
 int digitValue(char c, int base) {
@@ -234,6 +237,10 @@ std::string pictureText(std::int64_t value) {
   if (text.empty() || text.size() > kWidth) text = countTextWithin(value, kWidth);
   if (text.size() < kWidth) text.insert(0, kWidth - text.size(), ' ');
   return text;
+}
+
+bool sameButForCase(std::string_view a, std::string_view b) {
+  return std::ranges::equal(a, b, [](char x, char y) { return lowerLetter(x) == lowerLetter(y); });
 }
 
 }  // namespace lotto

@@ -1,5 +1,6 @@
-// The number rules of the screen and the files: reading a number from text,
-// the floating number text and the picture "###,###".
+// The text rules of the screen and the files: reading a number from text,
+// the floating number text, the picture "###,###", and texts alike but for
+// case.
 #pragma once
 
 #include <cstdint>
@@ -36,5 +37,9 @@ std::string countTextWithin(std::int64_t value, std::size_t width);
 // The picture "###,###": seven characters, right-aligned; from 10 000 000 on
 // in millions, milliards, billions or billiards ("NNNNMio" ... "NNNNBrd").
 std::string pictureText(std::int64_t value);
+
+// Whether two texts are the same but for the case of the letters A to Z;
+// every other byte must match exactly.
+bool sameButForCase(std::string_view a, std::string_view b);
 
 }  // namespace lotto

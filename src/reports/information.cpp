@@ -51,12 +51,12 @@ struct HistoryView {
 // its capacity, how many wins it could not keep.
 void drawListLength(Lotto& game, Count listed, Count wins) {
   constexpr int kLeft = 448, kTextX = 455, kRight = 612;
-  game.io.FILL_BOX(kLeft, 30, kRight, wins > listed ? 96 : 58);
+  game.io.FILL_BOX(kLeft, 30, kRight, wins > listed ? 100 : 58);
   game.io.SET_COLOR(game.C_BLAU);
   game.io.DRAW_TEXT(kTextX, 40, std::to_string(listed) + (listed == 1 ? " Eintrag" : " Einträge"));
   if (wins > listed) {
     game.io.DRAW_TEXT(kTextX, 60, "nicht gespeichert:");
-    game.io.DRAW_TEXT(kTextX, 76, fittedText(std::to_string(wins - listed) + " Gewinne", kTextX, kRight));
+    game.io.DRAW_TEXT(kTextX, 80, fittedText(std::to_string(wins - listed) + " Gewinne", kTextX, kRight));
   }
 }
 

@@ -154,11 +154,13 @@ void Lotto::P_SPIELEN() {
   int key = 0;  // taken, not answered yet
 
   // The waiting key and the buttons, or the button a key stands for; true
-  // if there are any.
+  // if there are any. The system asking the program to end stands for the
+  // right button answered "Ja".
   auto takeInput = [&] {
     key = io.KEY_PRESSED();
     L_W = io.MOUSE_BUTTONS();
     if (L_W == 0) L_W = buttonOfKey(key);
+    if (io.terminationRequested()) L_W = 2;
     inputTaken = key != 0 || L_W != 0;
     return inputTaken;
   };
@@ -170,7 +172,7 @@ void Lotto::P_SPIELEN() {
     if (L_W == 1) {
       P_INFORMATION(0);
       describeRunKeys(*this);
-    } else if (L_W == 2) {
+    } else if (L_W == 2 && !io.terminationRequested()) {
       L_W = io.ALERT_BOX(1, "  Spiel abbrechen oder unterbrechen?", 1, "Nein|Ja");
       io.SET_MOUSE_POSITION(300, 360);
     }

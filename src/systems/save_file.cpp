@@ -1,6 +1,9 @@
 #include "systems/save_file.h"
 
+#include <algorithm>
+
 #include "platform/platform_error.h"
+#include "platform/text_rules.h"
 
 namespace lotto {
 
@@ -11,7 +14,8 @@ void saveFile(Lotto& game, std::string& path, std::string_view mask, void (Lotto
     return;
   }
   const std::string_view extension = mask.substr(mask.find('.') + 1);
-  if (!path.ends_with(extension)) path += "." + std::string(extension);
+  const std::string_view end = std::string_view(path).substr(path.size() - std::min(path.size(), extension.size()));
+  if (!sameButForCase(end, extension)) path += "." + std::string(extension);
   try {
     (game.*write)();
   } catch (const PlatformError& error) {

@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -188,7 +189,7 @@ TEST_F(FileDialog, TheOfferedNameIsTakenEvenWhenNoSuchFileExists) {
 TEST_F(FileDialog, AnExistingNameIsTakenWithoutAskingAboutReplacingIt) {
   std::ofstream{path("ALT.DAT")} << "x";
   whenShown<QFileDialog>([](QFileDialog& dialog) {
-    dialog.selectFile("ALT.DAT");
+    typeFileName(dialog, "ALT.DAT");
     static_cast<QDialog&>(dialog).accept();
   });
   EXPECT_EQ(io().SELECT_FILE("*.DAT", "NEU.DAT", FileUse::Save), path("ALT.DAT"));
@@ -201,6 +202,40 @@ TEST_F(FileDialog, ANameWithAnUmlautComesBackAsTheFileSystemsBytes) {
                              "LLER.DAT",
                              FileUse::Save),
             path("M\xC3\x9CLLER.DAT"));
+}
+
+TEST_F(FileDialog, ItsPatternListsTheNamesOfThatEndingInAnyCase) {
+  for (const char* name : {"a.DAT", "b.dat", "c.Dat", "d.TSY", "e.tsy", "f.txt", "DAT"}) std::ofstream{path(name)};
+  const std::pair<const char*, QStringList> cases[] = {{"*.DAT", {"a.DAT", "b.dat", "c.Dat"}},
+                                                       {"*.TSY", {"d.TSY", "e.tsy"}}};
+  for (const auto& [mask, listed] : cases) {
+    whenShown<QFileDialog>([listed = listed](QFileDialog& dialog) {
+      const auto* view = dialog.findChild<QListView*>("listView");
+      ASSERT_NE(view, nullptr);
+      // The folder is read in the background.
+      const auto shown = [view] {
+        QStringList names;
+        for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row)
+          names << view->model()->index(row, 0, view->rootIndex()).data().toString();
+        names.sort();
+        return names;
+      };
+      EXPECT_TRUE(QTest::qWaitFor([&] { return shown() == listed; })) << shown().join(' ').toStdString();
+      dialog.reject();
+    });
+    io().SELECT_FILE(mask, "", FileUse::Load);
+  }
+}
+
+TEST_F(FileDialog, ATypedNameComesBackAsTyped) {
+  // The save adds the ending where the name has none; the dialog adds nothing.
+  for (const char* typed : {"tipps8.dat", "tipps8.DAT", "tipps8", "tipps8.TSY"}) {
+    whenShown<QFileDialog>([typed](QFileDialog& dialog) {
+      typeFileName(dialog, typed);
+      static_cast<QDialog&>(dialog).accept();
+    });
+    EXPECT_EQ(io().SELECT_FILE("*.DAT", "", FileUse::Save), path(typed));
+  }
 }
 
 }  // namespace

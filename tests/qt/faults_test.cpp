@@ -1,8 +1,9 @@
 // The whole program on the real backend, offscreen, when things go wrong:
 // the window closed during a run, a typed input or a wait for a click; a
-// run without end stopped by the user; a menu choice made while an action
-// runs; a printer that takes nothing, and the window closed while waiting
-// for it.
+// run without end stopped by the user; a signal that asks the program to
+// end during a run, at the menu and in a dialog; a menu choice made while
+// an action runs; a printer that takes nothing, and the window closed while
+// waiting for it.
 #include <errno.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -36,7 +38,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// A message box answer: the first box whose text holds `text` gets its button `button`.
+// A message box answer: the first box whose text holds `text` gets its
+// button `button`; 0 leaves it open.
 struct Answer {
   QString text;
   int button;
@@ -68,13 +71,16 @@ class Faults : public testing::Test {
     poll_ = std::make_unique<QTimer>();
     QObject::connect(poll_.get(), &QTimer::timeout, [this] {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (box == nullptr || !box->isVisible()) return;
+      if (box == nullptr || !box->isVisible() || box == leftOpen_) return;
       shown_.push_back(box->text());
       icons_.push_back(box->icon());
       shownAt_.push_back({std::chrono::steady_clock::now(), program_->L_ZIEHUNG});
       if (next_ < answers_.size() && box->text().contains(answers_[next_].text)) {
         const Answer answer = answers_[next_++];
-        QTest::mouseClick(box->buttons()[answer.button - 1], Qt::LeftButton);
+        if (answer.button == 0)
+          leftOpen_ = box;
+        else
+          QTest::mouseClick(box->buttons()[answer.button - 1], Qt::LeftButton);
         if (answer.then) QTimer::singleShot(0, answer.then);
       } else {
         ADD_FAILURE() << "unexpected box: " << box->text().toStdString();
@@ -106,6 +112,10 @@ class Faults : public testing::Test {
   void closeSoon(int after_ms) {
     QTimer::singleShot(after_ms, &io_->window(), [this] { io_->window().windowHandle()->close(); });
   }
+  // The system asks the program to end, as kill, Ctrl-C or a closed session do.
+  void signalSoon(int signal, int after_ms) {
+    QTimer::singleShot(after_ms, &io_->window(), [signal] { ::kill(::getpid(), signal); });
+  }
   CanvasView& view() { return io_->window().view(); }
 
   std::filesystem::path folder_;
@@ -114,6 +124,7 @@ class Faults : public testing::Test {
   std::unique_ptr<QTimer> poll_;
   std::vector<Answer> answers_;
   std::size_t next_ = 0;
+  QMessageBox* leftOpen_ = nullptr;
   QStringList shown_;
   std::vector<QMessageBox::Icon> icons_;
   struct Shown {
@@ -231,6 +242,68 @@ TEST_F(Faults, RightClicksDuringARunFullOfSignalsAreAnsweredAfterTheDrawBeingBoo
   }
   EXPECT_EQ(program_->L_ZIEHUNG, boxes.back().draws);
   EXPECT_GT(program_->L_FUENF(1) + program_->L_FUENFZ(1) + program_->L_SECHS(1), 0);
+}
+
+TEST_F(Faults, ASignalToEndStopsAnEndlessRunAfterItsDrawWithItsResultsAndThenTheProgram) {
+  start();
+  answers_ = {hintThen([this] { choose(2, 0); })};
+  for (Answer& a : endlessRun([this] { signalSoon(SIGTERM, 300); })) answers_.push_back(a);
+  EXPECT_EQ(program_->run(), 0);
+  EXPECT_EQ(next_, answers_.size());
+  EXPECT_EQ(shown_.size(), answers_.size());  // no stop question, no message
+  const Lotto& p = *program_;
+  EXPECT_GT(p.L_ZIEHUNG, 0);
+  EXPECT_EQ(p.L_JAHRE, p.L_ZIEHUNG / 52);
+  Count drawn = 0;
+  for (int n = 1; n <= 49; ++n) drawn += p.L_GEZ_LOTTO_ZAHLEN(n);
+  EXPECT_EQ(drawn, 7 * static_cast<Count>(p.L_ZIEHUNG));
+  EXPECT_DOUBLE_EQ(p.D_KOSTEN(1), 1.25 * p.L_ZIEHUNG);
+  // The end of the run drawn: " Bitte im Menü auswählen !" in red at the top right.
+  int red = 0;
+  for (int y = 8; y < 24; ++y)
+    for (int x = 370; x < 620; ++x) red += io_->canvas().pixel(x, y) == kRed;
+  EXPECT_GT(red, 0);
+}
+
+TEST_F(Faults, ASignalToEndAtTheMenuOrWhileADialogAsksEndsTheProgramUnanswered) {
+  struct Case {
+    const char* fault;
+    std::function<void()> then;  // after the first hint
+    std::vector<Answer> boxes;   // the boxes after the first hint
+  };
+  const Case cases[] = {
+      {"the menu waited on", [this] { signalSoon(SIGHUP, 100); }, {}},
+      // "System wählen" asks first, as tip numbers exist.
+      {"the question answered or waited on",
+       [this] { choose(3, 0); },
+       {{"wirklich ein neues System", 0, [this] { signalSoon(SIGINT, 0); }}}},
+      // "Tipzahlen speichern unter".
+      {"the file dialog taken as cancelled, or waited on",
+       [this] {
+         choose(0, 0);
+         signalSoon(SIGTERM, 300);
+       },
+       {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fault);
+    start();
+    next_ = 0;
+    shown_.clear();
+    leftOpen_ = nullptr;
+    answers_ = {hintThen(c.then)};
+    answers_.insert(answers_.end(), c.boxes.begin(), c.boxes.end());
+    EXPECT_EQ(program_->run(), 0);
+    EXPECT_EQ(next_, answers_.size());
+    EXPECT_EQ(shown_.size(), answers_.size());
+    // The game as the first hint left it: no new system, nothing saved.
+    EXPECT_EQ(program_->L_TIP_ZAHLEN(1, 1), 7);
+    EXPECT_EQ(program_->X_DAT, "");
+    EXPECT_TRUE(std::filesystem::is_empty(folder_));
+    poll_.reset();
+    program_.reset();
+    io_.reset();
+  }
 }
 
 // A menu choice made while an action runs is handled when the action returns.

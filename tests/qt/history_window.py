@@ -1,10 +1,17 @@
 """Works the window "Lotto - Verlauf" of the program with process id PID
 through AT-SPI, as a keyboard or screen-reader user does:
 
+  history_window.py PID role          prints its role, as "frame"
   history_window.py PID tabs          prints the names of its tabs, one a line
   history_window.py PID press NAME    presses its tab or button of that name
+  history_window.py PID table         prints its table: the column headers,
+                                      then each row, cells joined by "|"
 
 Waits up to 20 s for the window; exits with 1 if it or the name is not there.
+The table is read cell by cell as a screen reader reads it: each cell at its
+index among the table's children, asked for its row and column, its extents
+and its place in the table in every way AT-SPI has; it exits with 1 if they
+disagree.
 """
 import sys
 import time
@@ -41,6 +48,32 @@ def descendants(node, role):
         yield from descendants(child, role)
 
 
+def read_table(table):
+    """The rows of the table, headers first, or None if its cells' places disagree."""
+    columns = Atspi.Table.get_n_columns(table)
+    rows = [[Atspi.Table.get_column_header(table, c).get_name() for c in range(columns)]]
+    for index in range(table.get_child_count()):
+        cell = table.get_child_at_index(index)
+        row, column = divmod(index, columns)
+        extents = Atspi.Table.get_row_column_extents_at_index(table, index)
+        places = {
+            (row, column),
+            (Atspi.Table.get_row_at_index(table, index), Atspi.Table.get_column_at_index(table, index)),
+            (extents.row, extents.col),
+        }
+        at = Atspi.Table.get_accessible_at(table, row, column)
+        if not extents[0] or len(places) > 1 or index != cell.get_index_in_parent() or index != at.get_index_in_parent():
+            print(f"cell {index} [{cell.get_name()}] stands at {places}", file=sys.stderr)
+            return None
+        if column == 0:
+            rows.append([])
+        rows[-1].append(cell.get_name())
+    if len(rows) != Atspi.Table.get_n_rows(table) + 1:
+        print(f"{len(rows) - 1} rows of {Atspi.Table.get_n_rows(table)}", file=sys.stderr)
+        return None
+    return rows
+
+
 def main():
     pid, what = int(sys.argv[1]), sys.argv[2]
     deadline = time.monotonic() + 20
@@ -55,6 +88,16 @@ def main():
     if frame is None:
         print(f"no window {TITLE}", file=sys.stderr)
         return 1
+    if what == "role":
+        print(frame.get_role_name())
+        return 0
+    if what == "table":
+        rows = read_table(next(descendants(frame, Atspi.Role.TABLE)))
+        if rows is None:
+            return 1
+        for cells in rows:
+            print("|".join(cells))
+        return 0
     tabs = list(descendants(frame, Atspi.Role.PAGE_TAB))
     if what == "tabs":
         for tab in tabs:

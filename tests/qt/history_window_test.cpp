@@ -1,12 +1,14 @@
 // The window "Lotto - Verlauf" of the real backend, offscreen: opened and
 // raised, followed in place, drawn in the players' colours, and its charts
 // and data saved through Qt's file dialog as a user answers it.
+#include <QAccessible>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
 #include <QFileDialog>
 #include <QLineSeries>
+#include <QLogValueAxis>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -65,6 +67,23 @@ HistoryView thousandYears() {
   }
   return view;
 }
+
+// What Qt prints while it lives, warnings above all.
+class QtMessages {
+ public:
+  QtMessages() : previous_(qInstallMessageHandler(&collect)) { collected().clear(); }
+  ~QtMessages() { qInstallMessageHandler(previous_); }
+  QtMessages(const QtMessages&) = delete;
+  QtMessages& operator=(const QtMessages&) = delete;
+  static QStringList& collected() {
+    static QStringList messages;
+    return messages;
+  }
+
+ private:
+  static void collect(QtMsgType, const QMessageLogContext&, const QString& text) { collected() << text; }
+  QtMessageHandler previous_;
+};
 
 std::string contentOf(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -140,7 +159,7 @@ class History : public QtBackendTest {
                 std::function<void()> afterwards = {}) {
     whenShown<QFileDialog>([filter, name, afterwards](QFileDialog& dialog) {
       if (!filter.isEmpty()) dialog.selectNameFilter(filter);
-      dialog.selectFile(name);
+      typeFileName(dialog, name);
       if (afterwards) afterwards();
       static_cast<QDialog&>(dialog).accept();
     });
@@ -227,6 +246,71 @@ TEST_F(History, FollowsTheRunInPlaceWhileOpen) {
   EXPECT_FALSE(history().isVisible());
   tabs().setCurrentIndex(0);
   EXPECT_EQ(annasLine->points().back(), QPointF(15, -3120));
+}
+
+// Anna has no four and Jürgen no three with Zusatzzahl: their bars stand at
+// the bottom of the logarithmic axis, which has no place for 0, also for a
+// player who comes later, and Qt has nothing to complain of.
+TEST_F(History, ZeroCountsStandAtTheBottomOfTheClassesAxisWithoutAWarning) {
+  io().showHistory(twoPlayers());
+  settle();
+  const QtMessages messages;
+  tabs().setCurrentIndex(1);
+  settle();
+  HistoryView three = twoPlayers();
+  three.players.push_back(three.players[0]);
+  three.players[2].name = "Carla";
+  io().updateHistory(three);
+  settle();
+  const auto* counts = qobject_cast<QLogValueAxis*>(chart(1).axes(Qt::Vertical).front());
+  ASSERT_NE(counts, nullptr);
+  EXPECT_EQ(barSet(1, "Anna").at(2), counts->min());
+  EXPECT_EQ(barSet(1, "J\u00fcrgen").at(1), counts->min());
+  EXPECT_EQ(barSet(1, "Carla").at(2), counts->min());
+  EXPECT_TRUE(messages.collected().isEmpty())
+      << messages.collected().size() << " messages, the first: " << messages.collected().front().toStdString();
+}
+
+// A screen reader finds each cell of the table at the index row x columns +
+// column, as Qt's AT-SPI bridge takes it, and at its row and column of the
+// table, under its column's header.
+TEST_F(History, AScreenReaderFindsEachCellOfTheTableAtItsRowAndColumn) {
+  io().showHistory(twoPlayers());
+  tabs().setCurrentIndex(3);
+  settle();
+  const QtMessages messages;
+  auto* table = qobject_cast<QTableWidget*>(tabs().widget(3));
+  QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(table);
+  ASSERT_EQ(reader->role(), QAccessible::Table);
+  QAccessibleTableInterface* grid = reader->tableInterface();
+  ASSERT_NE(grid, nullptr);
+  EXPECT_EQ(grid->rowCount(), table->rowCount());
+  EXPECT_EQ(grid->columnCount(), table->columnCount());
+  const int columns = table->columnCount();
+  EXPECT_EQ(reader->childCount(), table->rowCount() * columns);
+  std::string read;
+  std::string shown;
+  for (int i = 0; i < table->rowCount() * columns; ++i) {
+    const int row = i / columns;
+    const int column = i % columns;
+    shown += std::to_string(i) + ' ' + std::to_string(row) + ' ' + std::to_string(column) + ' ' +
+             table->horizontalHeaderItem(column)->text().toStdString() + ": " +
+             table->item(row, column)->text().toStdString() + '\n';
+    QAccessibleInterface* cell = reader->child(i);
+    QAccessibleTableCellInterface* place = cell != nullptr ? cell->tableCellInterface() : nullptr;
+    QAccessibleInterface* header = place != nullptr ? place->columnHeaderCells().value(0) : nullptr;
+    if (header == nullptr) {
+      read += "no cell under a header at " + std::to_string(i) + '\n';
+      continue;
+    }
+    read += std::to_string(reader->indexOfChild(cell)) + ' ' + std::to_string(place->rowIndex()) + ' ' +
+            std::to_string(place->columnIndex()) + ' ' + header->text(QAccessible::Name).toStdString() + ": " +
+            cell->text(QAccessible::Name).toStdString() + (grid->cellAt(row, column) == cell ? "" : " elsewhere") +
+            '\n';
+  }
+  EXPECT_EQ(read, shown);
+
+  EXPECT_TRUE(messages.collected().isEmpty()) << messages.collected().front().toStdString();
 }
 
 TEST_F(History, IsDueOnlyWhileOpenAndAtMostTenTimesASecond) {

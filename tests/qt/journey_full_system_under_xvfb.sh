@@ -129,5 +129,6 @@ settle
 [ "$(count 000000 370 8 250 16)" -gt 50 ] || fail "no message 'Tipzahlen sind geladen'"
 [ "$(count FF0000 370 8 250 16)" -eq 0 ] || fail "the red hint of the run stayed after loading"
 
+expect_quiet_stderr
 close_and_expect_exit_0
 echo "PASS"

@@ -79,5 +79,6 @@ expect_bytes "$work/printer" "\r\n$S\r\n     Datenblatt f\201r Eva\r\n$S\r\n\
      6 er mit Superzahl   0\r\n$S\r\n     Die Chancen stehen f\201r einen\r\n\
      4 er                  1 : 1\r\n     6 er                  1 : 1\r\n"
 
+expect_quiet_stderr
 close_and_expect_exit_0
 echo "PASS"

@@ -108,6 +108,8 @@ keys Escape
 answer Tab space
 canvas_texts "370 8  Bitte im Menü auswählen !         "
 
+expect_quiet_stderr
+
 # Alt+D "Datei", E "Ende".
 keys alt+d
 open_menu "  Tipzahlen speichern unter" "  Tipzahlen laden " "  Ton ein/aus " "  Ende "

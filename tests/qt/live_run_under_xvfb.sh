@@ -71,5 +71,6 @@ for click in 1 2 3; do
 done
 await box_closed || fail "a message after the run"
 
+expect_quiet_stderr
 close_and_expect_exit_0
 echo "PASS"

@@ -7,6 +7,8 @@
 #include <stdlib.h>
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QTimer>
 #include <filesystem>
@@ -28,6 +30,9 @@ class QtBackendTest : public testing::Test {
     std::string pattern = (std::filesystem::temp_directory_path() / "lotto_qt_XXXXXX").string();
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
     folder_ = pattern;
+    // Qt's own settings, the file dialog's among them, stay beside the
+    // test's folder, never in the user's.
+    ::setenv("XDG_CONFIG_HOME", settingsFolder().c_str(), 1);
     previousFolder_ = std::filesystem::current_path();
     std::filesystem::current_path(folder_);
     io_ = std::make_unique<QtPrimitives>(argc_, argv_, 1);
@@ -36,12 +41,23 @@ class QtBackendTest : public testing::Test {
     io_.reset();
     std::filesystem::current_path(previousFolder_);
     std::filesystem::remove_all(folder_);
+    std::filesystem::remove_all(settingsFolder());
   }
 
   QtPrimitives& io() { return *io_; }
   GameWindow& window() { return io_->window(); }
   CanvasView& view() { return window().view(); }
   std::string path(const char* name) const { return (folder_ / name).string(); }
+
+  // Types a name into the file dialog as the user does, into its focused
+  // name field: a name selected otherwise gives way to the dialog's default
+  // name once the dialog has read its folder, which it does in the background.
+  static void typeFileName(QFileDialog& dialog, const QString& name) {
+    auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(field, nullptr);
+    field->setFocus();
+    field->setText(name);
+  }
 
   // Runs `act` on the modal dialog of type T as soon as it is shown.
   template <typename T>
@@ -58,6 +74,7 @@ class QtBackendTest : public testing::Test {
   }
 
   std::filesystem::path folder_;
+  std::filesystem::path settingsFolder() const { return folder_.string() + "-settings"; }
 
  private:
   const char* platform_;

@@ -43,5 +43,6 @@ xdotool mousemove 640 600 click 1
 await box_found || fail "no first hint after the click"
 answer Return
 
+expect_quiet_stderr
 close_and_expect_exit_0
 echo "PASS"

@@ -148,5 +148,6 @@ stop_run "Schnell on every core"
 endless_run shift+Tab space
 stop_run "Alles"
 
+expect_quiet_stderr
 close_and_expect_exit_0
 echo "PASS"

@@ -225,6 +225,13 @@ settle() {
 
 program_ended() { ! kill -0 "$pid" 2>/dev/null; }
 
+# The running program has printed nothing on stderr but the note of a
+# session without a runtime folder: no warning of Qt, its charts, its
+# accessibility or its fonts.
+expect_quiet_stderr() {
+  ! grep -qv '^QStandardPaths: XDG_RUNTIME_DIR not set' "$work/stderr" || fail "the program printed on stderr"
+}
+
 # Closes the window as the window system does and expects exit code 0.
 close_and_expect_exit_0() {
   await main_window_found || fail "no main window to close"

@@ -26,7 +26,14 @@ struct QtBackendOptions {
 // for QApplication.
 std::optional<int> answerCommandLine(int argc, char** argv);
 
-// Starts Qt (the QApplication lives as long as the returned backend).
+// Starts Qt (the QApplication lives as long as the returned backend). Throws
+// std::runtime_error, saying which, where the X11 or Wayland display that
+// Qt's platform would open is not there: Qt would abort.
 std::unique_ptr<Primitives> startQtBackend(int& argc, char** argv, const QtBackendOptions& options = {});
+
+// Tells why the program does not start, `reason` in UTF-8: on stderr and,
+// where Qt's platform shows windows to someone, in a stop box until its "OK"
+// is pressed, since a start from the desktop's menu has no terminal.
+void refuseStart(int& argc, char** argv, const std::string& reason);
 
 }  // namespace lotto

@@ -93,6 +93,16 @@ std::optional<int> refuseStyleSheet(const QString& path) {
   return 2;
 }
 
+// Qt's help with what the environment changes, laid out as Qt lays out the options.
+QString usage(const QCommandLineParser& parser) {
+  return parser.helpText() + QStringLiteral(
+                                 "\n"
+                                 "Umgebung:\n"
+                                 "  LOTTO_ISA=avx512|avx2|baseline  Spielt die Ziehungen mit dieser Stufe der\n"
+                                 "                                  Prozessorbefehle statt mit der besten, die\n"
+                                 "                                  der Prozessor kann.\n");
+}
+
 QString versionText() {
   return QCoreApplication::applicationName() + u' ' + QCoreApplication::applicationVersion() +
          QStringLiteral(
@@ -125,7 +135,7 @@ std::optional<int> answerCommandLine(int argc, char** argv) {
 
   const CommandLine line(arguments);
   if (line.parsed && line.parser.isSet(line.help)) {
-    return print(stdout, line.parser.helpText()) ? 0 : answerLost();
+    return print(stdout, usage(line.parser)) ? 0 : answerLost();
   }
   if (line.parsed && line.parser.isSet(line.version)) {
     return print(stdout, versionText()) ? 0 : answerLost();
@@ -133,7 +143,7 @@ std::optional<int> answerCommandLine(int argc, char** argv) {
   const QString error =
       line.parsed ? QStringLiteral("Unerwartetes Argument '%1'.").arg(line.parser.positionalArguments().first())
                   : line.parser.errorText();
-  print(stderr, QCoreApplication::applicationName() + QStringLiteral(": ") + error + u'\n' + line.parser.helpText());
+  print(stderr, QCoreApplication::applicationName() + QStringLiteral(": ") + error + u'\n' + usage(line.parser));
   return 2;
 }
 

@@ -105,11 +105,10 @@ int runAlertBox(QWidget* parent, int icon, std::string_view text, int defaultBut
     // No default: Return presses nothing, as the box asks for a real choice.
     for (QPushButton* button : captions) button->setAutoDefault(false);
   }
-  for (;;) {
-    box.exec();
-    for (std::size_t i = 0; i < captions.size(); ++i)
-      if (box.clickedButton() == captions[i]) return static_cast<int>(i) + 1;
-  }
+  box.exec();
+  for (std::size_t i = 0; i < captions.size(); ++i)
+    if (box.clickedButton() == captions[i]) return static_cast<int>(i) + 1;
+  return 0;
 }
 
 std::string runFileDialog(QWidget* parent, std::string_view mask, std::string_view defaultName, FileUse use) {

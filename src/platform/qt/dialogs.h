@@ -16,7 +16,8 @@ namespace lotto {
 inline constexpr const char* kBoxTitle = "Lotto";
 
 // Lines split at "|", buttons too, numbered from 1 left to right; returns the
-// button pressed. Only a button closes the box.
+// button pressed. Only a button closes the box, or the program, which ends
+// (see GameWindow::terminate): then 0.
 int runAlertBox(QWidget* parent, int icon, std::string_view text, int defaultButton, std::string_view buttons);
 
 // "Fileselect" in the current directory, its button named for the use; the

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QEventLoop>
 #include <QMenuBar>
 #include <QResizeEvent>
@@ -90,6 +91,20 @@ void GameWindow::checkOpen() const {
   if (closed_) throw ProgramEnd{};
 }
 
+void GameWindow::checkTerminated() const {
+  if (terminated_) throw ProgramEnd{};
+}
+
+void GameWindow::terminate() {
+  terminated_ = true;
+  // A dialog over another one is closed first, and then the one below it.
+  while (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+    dialog->reject();
+    if (QApplication::activeModalWidget() == dialog) break;
+  }
+  wake();
+}
+
 void GameWindow::waitUntil(const std::function<bool()>& done) {
   while (!closed_ && !done()) {
     QEventLoop loop;
@@ -98,6 +113,11 @@ void GameWindow::waitUntil(const std::function<bool()>& done) {
     waiting_ = nullptr;
   }
   checkOpen();
+}
+
+void GameWindow::waitForUser(const std::function<bool()>& done) {
+  waitUntil([&] { return terminated_ || done(); });
+  checkTerminated();
 }
 
 void GameWindow::sleepFor(std::chrono::milliseconds duration) {
@@ -127,12 +147,12 @@ bool GameWindow::waitWritable(int fd, std::chrono::milliseconds limit) {
     elapsed = true;
     wake();
   });
-  waitUntil([&] { return ready || elapsed; });
+  waitForUser([&] { return ready || elapsed; });
   return ready;
 }
 
 int GameWindow::waitMenuChoice() {
-  waitUntil([&] { return menuChoice_.has_value(); });
+  waitForUser([&] { return menuChoice_.has_value(); });
   view_->dropInput();
   return *std::exchange(menuChoice_, std::nullopt);
 }

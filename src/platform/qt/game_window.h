@@ -1,6 +1,7 @@
 // The main window: menu bar, the canvas view as its client area, and the
 // waits of the program, each a nested event loop that sleeps until what it
-// waits for arrives. Closing the window ends every wait with ProgramEnd.
+// waits for arrives. Closing the window ends every wait with ProgramEnd; a
+// signal that asks the program to end ends the waits for the user.
 #pragma once
 
 #include <QMainWindow>
@@ -28,6 +29,9 @@ class GameWindow : public QMainWindow {
   // Sleeps in the event loop until `done` holds; throws ProgramEnd once the
   // window has been closed.
   void waitUntil(const std::function<bool()>& done);
+  // The same for what the user or a device is to give; throws ProgramEnd
+  // once the program has been asked to end too.
+  void waitForUser(const std::function<bool()>& done);
   void sleepFor(std::chrono::milliseconds duration);
   // Sleeps until the file descriptor takes bytes (true) or `limit` has passed.
   bool waitWritable(int fd, std::chrono::milliseconds limit);
@@ -36,6 +40,12 @@ class GameWindow : public QMainWindow {
   int waitMenuChoice();
   // Throws ProgramEnd if the window has been closed.
   void checkOpen() const;
+  // A signal asked the program to end: the dialog open now is closed
+  // unanswered, and the waits for the user end.
+  void terminate();
+  bool terminated() const { return terminated_; }
+  // Throws ProgramEnd if the program has been asked to end.
+  void checkTerminated() const;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -50,6 +60,7 @@ class GameWindow : public QMainWindow {
   QEventLoop* waiting_ = nullptr;
   std::optional<int> menuChoice_;
   bool closed_ = false;
+  bool terminated_ = false;
 };
 
 }  // namespace lotto

@@ -179,7 +179,9 @@ void ClassesChart::show(const HistoryView& view) {
       expected->setBrush(QBrush(playerColour(p), Qt::BDiagPattern));
       for (QBarSet* set : {achieved, expected}) {
         set->setBorderColor(playerColour(p));
-        for (int c = 0; c < kHistoryClasses; ++c) set->append(0);
+        // A bar stands at the axis's bottom until its count comes: a
+        // logarithmic axis has no place for 0.
+        for (int c = 0; c < kHistoryClasses; ++c) set->append(counts_->min());
         bars_->append(set);
         sets_.push_back(set);
       }

@@ -1,5 +1,6 @@
 #include "platform/qt/history_window.h"
 
+#include <QAccessibleWidget>
 #include <QBuffer>
 #include <QChart>
 #include <QChartView>
@@ -23,6 +24,7 @@
 #include "platform/history_csv.h"
 #include "platform/platform_error.h"
 #include "platform/qt/dialogs.h"
+#include "platform/qt/history_table.h"
 #include "platform/qt/program_icon.h"
 
 namespace lotto {
@@ -113,13 +115,21 @@ QChartView* chartView(QChart* chart) {
   return view;
 }
 
+// Qt gives a plain widget of a window of its own the role of a filler, as it
+// gives every plain widget: a screen reader would not take it for a window.
+QAccessibleInterface* windowInterface(const QString& /*className*/, QObject* object) {
+  if (auto* window = qobject_cast<HistoryWindow*>(object)) return new QAccessibleWidget(window, QAccessible::Window);
+  return nullptr;
+}
+
 }  // namespace
 
 HistoryWindow::HistoryWindow(QWidget* parent)
     : QWidget(parent, Qt::Window),
       tabs_(new QTabWidget),
-      table_(new QTableWidget(0, 5)),
+      table_(new HistoryTable(0, 5)),
       imageButton_(new QPushButton(QStringLiteral("Bild speichern\u2026"))) {
+  QAccessible::installFactory(windowInterface);  // once; a second time changes nothing
   setWindowTitle(QStringLiteral("Lotto - Verlauf"));
   setWindowIcon(programIcon());
   tabs_->addTab(chartView(balance_.chart()), QStringLiteral("Kontostand"));

@@ -13,9 +13,10 @@
 class QChartView;
 class QPushButton;
 class QTabWidget;
-class QTableWidget;
 
 namespace lotto {
+
+class HistoryTable;
 
 class HistoryWindow : public QWidget {
   Q_OBJECT
@@ -45,7 +46,7 @@ class HistoryWindow : public QWidget {
   ClassesChart classes_;
   NumbersChart numbers_;
   QTabWidget* tabs_;
-  QTableWidget* table_;
+  HistoryTable* table_;
   QPushButton* imageButton_;
   bool placed_ = false;
 };

@@ -6,9 +6,12 @@
 #include <QFontInfo>
 #include <QLibraryInfo>
 #include <QScreen>
+#include <QSocketNotifier>
 #include <QTranslator>
 #include <algorithm>
+#include <cstdio>
 #include <random>
+#include <stdexcept>
 #include <utility>
 
 #include "platform/codepage.h"
@@ -16,10 +19,12 @@
 #include "platform/qt/backend.h"
 #include "platform/qt/canvas_view.h"
 #include "platform/qt/dialogs.h"
+#include "platform/qt/display_probe.h"
 #include "platform/qt/game_window.h"
 #include "platform/qt/history_window.h"
 #include "platform/qt/picture_file.h"
 #include "platform/qt/print_dialog.h"
+#include "platform/termination.h"
 
 namespace lotto {
 namespace {
@@ -52,21 +57,15 @@ std::uint64_t freshSeed() {
   return (static_cast<std::uint64_t>(device()) << 32) ^ device();
 }
 
-}  // namespace
-
-QtPrimitives::QtPrimitives(int& argc, char** argv, std::uint64_t seed, const QtBackendOptions& options)
-    : Primitives(seed),
-      application_(std::make_unique<QApplication>(argc, argv)),
-      printer_(options.printerPorts, options.printerTimeLimit,
-               {[this](int fd, std::chrono::milliseconds limit) { return window_->waitWritable(fd, limit); },
-                [this](std::chrono::milliseconds duration) { window_->sleepFor(duration); }}) {
-  QApplication::setQuitOnLastWindowClosed(false);  // the program decides when it ends
-  // The window maps to its desktop entry: by its class "lotto" on X11
+// The QApplication of the program, with Qt's German texts.
+std::unique_ptr<QApplication> startApplication(int& argc, char** argv) {
+  auto application = std::make_unique<QApplication>(argc, argv);
+  // The windows map to the desktop entry: by their class "lotto" on X11
   // (StartupWMClass), by the entry's name on Wayland.
   QApplication::setApplicationName(QStringLiteral("lotto"));
   QApplication::setApplicationVersion(QStringLiteral(LOTTO_VERSION));
   QGuiApplication::setDesktopFileName(QStringLiteral(LOTTO_DESKTOP_ENTRY));
-  auto* german = new QTranslator(application_.get());
+  auto* german = new QTranslator(application.get());
   if (german->load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     QApplication::installTranslator(german);
   // Where fontconfig knows no font, the default font resolves to none and
@@ -76,7 +75,27 @@ QtPrimitives::QtPrimitives(int& argc, char** argv, std::uint64_t seed, const QtB
     if (const QStringList families = QFontDatabase::applicationFontFamilies(added); !families.isEmpty())
       QApplication::setFont(QFont(families.front()));
   }
+  return application;
+}
+
+}  // namespace
+
+QtPrimitives::QtPrimitives(int& argc, char** argv, std::uint64_t seed, const QtBackendOptions& options)
+    : Primitives(seed),
+      application_(startApplication(argc, argv)),
+      printer_(options.printerPorts, options.printerTimeLimit,
+               {[this](int fd, std::chrono::milliseconds limit) { return window_->waitWritable(fd, limit); },
+                [this](std::chrono::milliseconds duration) { window_->sleepFor(duration); }}) {
+  QApplication::setQuitOnLastWindowClosed(false);  // the program decides when it ends
   window_ = std::make_unique<GameWindow>();
+  // SIGTERM, SIGINT and SIGHUP end the program as it ends itself, at the
+  // next wait for the user; a run stops after its draw.
+  if (const int notes = catchTerminationSignals(); notes >= 0) {
+    auto* notifier = new QSocketNotifier(notes, QSocketNotifier::Read, window_.get());
+    QObject::connect(notifier, &QSocketNotifier::activated, window_.get(), [this, notes] {
+      if (terminationSignalled(notes)) window_->terminate();
+    });
+  }
 }
 
 QtPrimitives::~QtPrimitives() = default;
@@ -150,6 +169,8 @@ void QtPrimitives::answerQuestions() {
 
 void QtPrimitives::closeWindow() { window_->close(); }
 
+bool QtPrimitives::terminationRequested() { return window_->terminated(); }
+
 void QtPrimitives::dialogClosed() {
   view().forgetButtons();
   // The keys go to the game again, also where no window manager hands the
@@ -180,16 +201,20 @@ void QtPrimitives::updateHistory(const HistoryView& view) {
 
 int QtPrimitives::ALERT_BOX(int icon, std::string_view text, int defaultButton, std::string_view buttons) {
   window_->checkOpen();
+  window_->checkTerminated();
   showCanvas();
   const int button = runAlertBox(window_.get(), icon, text, defaultButton, buttons);
+  window_->checkTerminated();
   dialogClosed();
   return button;
 }
 
 std::string QtPrimitives::SELECT_FILE(std::string_view mask, std::string_view defaultName, FileUse use) {
   window_->checkOpen();
+  window_->checkTerminated();
   showCanvas();
   std::string path = runFileDialog(window_.get(), mask, defaultName, use);
+  window_->checkTerminated();
   dialogClosed();
   return path;
 }
@@ -209,8 +234,10 @@ void QtPrimitives::endPrinting() {
   const std::vector<std::string> lines = std::move(*heldLines_);
   heldLines_.reset();
   window_->checkOpen();
+  window_->checkTerminated();
   showCanvas();
   printThroughDialog(window_.get(), lines);
+  window_->checkTerminated();
   dialogClosed();
 }
 
@@ -240,7 +267,7 @@ int QtPrimitives::KEY_PRESSED() {
 void QtPrimitives::waitInput() {
   showCanvas();
   const std::uint64_t serial = view().inputSerial();
-  window_->waitUntil([&] { return view().hasKey() || view().inputSerial() != serial; });
+  window_->waitForUser([&] { return view().hasKey() || view().inputSerial() != serial; });
 }
 
 void QtPrimitives::PAUSE(int ticks) {
@@ -257,7 +284,17 @@ void QtPrimitives::SOUND(int frequencyHz, int durationTicks) {
 }
 
 std::unique_ptr<Primitives> startQtBackend(int& argc, char** argv, const QtBackendOptions& options) {
+  const DisplayProbe display = probeDisplay(argc, argv);
+  if (display.outcome == DisplayProbe::Outcome::kMissing)
+    throw std::runtime_error("keine Anzeige gefunden: " + display.missing);
   return std::make_unique<QtPrimitives>(argc, argv, freshSeed(), options);
+}
+
+void refuseStart(int& argc, char** argv, const std::string& reason) {
+  std::fprintf(stderr, "lotto: %s\n", reason.c_str());
+  if (probeDisplay(argc, argv).outcome != DisplayProbe::Outcome::kSeen) return;
+  const std::unique_ptr<QApplication> application = startApplication(argc, argv);
+  runAlertBox(nullptr, 3, utf8ToCp1252("Lotto startet nicht:|" + reason), 1, "OK");
 }
 
 }  // namespace lotto

@@ -35,6 +35,7 @@ class QtPrimitives : public Primitives {
   bool eventsDue() override { return std::chrono::steady_clock::now() >= nextEvents_; }
   void handleEvents() override;
   void closeWindow() override;
+  bool terminationRequested() override;
   int ALERT_BOX(int icon, std::string_view text, int defaultButton, std::string_view buttons) override;
   std::string SELECT_FILE(std::string_view mask, std::string_view defaultName, FileUse use) override;
   void PRINTER_LINE(std::string_view text) override;
