@@ -22,12 +22,12 @@ fail() {
   exit 1
 }
 
-# Runs the program with no display and at most 1 GB of memory, for 20 s at
-# most; sets `status`. The redirections of the caller apply.
+# Runs the program with no display for 3 s at most, which a style sheet
+# read without end would fill with gigabytes; sets `status`. The
+# redirections of the caller apply.
 run() {
   status=0
-  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 20 prlimit --as=1000000000 "$program" "$@" \
-    2>"$work/err" || status=$?
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 3 "$program" "$@" 2>"$work/err" || status=$?
 }
 
 # An answer whose writing fails: exit code 1 and the reason on stderr.
