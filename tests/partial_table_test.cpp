@@ -101,13 +101,19 @@ const TableCase kTableCases[] = {
      true},
 };
 
+// The walk of the baseline and the one built with POPCNT make the same table.
 TEST(PartialTable, EveryEntryIsWhatTheRowsCountForRandomDraws) {
   for (const TableCase& c : kTableCases) {
     SCOPED_TRACE(c.what);
     Random random(17);
     const HitMasks masks = masksOf(c.tips, randomRows(c.rows, static_cast<int>(c.tips[0].size()), c.odd, random));
-    const auto table = makePartialTable(masks);
+    const auto table = makePartialTable(masks, bestCpuLevel());
     ASSERT_TRUE(table.has_value());
+    const auto baseline = makePartialTable(masks, CpuLevel::kBaseline);
+    ASSERT_TRUE(baseline.has_value());
+    for (int p = 0; p < table->playerCount; ++p)
+      EXPECT_EQ(table->players[static_cast<std::size_t>(p)].entries,
+                baseline->players[static_cast<std::size_t>(p)].entries);
     ASSERT_EQ(table->playerCount, static_cast<int>(c.tips.size()));
     // The fields of flushDraws draws hold every row; one draw more may not.
     const auto rows = static_cast<Count>(masks.rows.size());
@@ -164,7 +170,7 @@ const TipCountCase kTipCountCases[] = {
 TEST(PartialTable, APlayerWithMoreThanTwelveDrawableNumbersGetsNone) {
   for (const TipCountCase& c : kTipCountCases) {
     SCOPED_TRACE(c.what);
-    EXPECT_EQ(makePartialTable(masksOf(c.tips, {{1, 2, 3, 4, 5, 13}})).has_value(), c.table);
+    EXPECT_EQ(makePartialTable(masksOf(c.tips, {{1, 2, 3, 4, 5, 13}}), bestCpuLevel()).has_value(), c.table);
   }
 }
 
@@ -175,7 +181,7 @@ TEST(PartialTable, TheFieldsHoldTheRowsOfTheLargestSystem) {
   masks.players = 1;
   masks.tips[0] = numberBit(1) | numberBit(2) | numberBit(3) | numberBit(4);
   masks.rows.assign(kTableFieldMask, RowMasks{{masks.tips[0]}, -1});
-  const auto table = makePartialTable(masks);
+  const auto table = makePartialTable(masks, bestCpuLevel());
   ASSERT_TRUE(table.has_value());
   EXPECT_EQ(table->flushDraws, 1);
   const auto& entries = table->players[0].entries;
@@ -183,7 +189,7 @@ TEST(PartialTable, TheFieldsHoldTheRowsOfTheLargestSystem) {
   EXPECT_EQ(entries.at(0b1111 * 5 + 4), kTableFieldMask << kFoursShift);
 
   masks.rows.emplace_back();
-  EXPECT_FALSE(makePartialTable(masks).has_value());
+  EXPECT_FALSE(makePartialTable(masks, bestCpuLevel()).has_value());
 }
 
 }  // namespace

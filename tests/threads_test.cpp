@@ -6,6 +6,8 @@
 
 #include <functional>
 #include <string>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include "game/lotto.h"
@@ -120,7 +122,8 @@ TEST_P(Threads, AStopDuringASignalEndsTheRunAfterTheSameDrawOnAnyThreads) {
 // the same draws.
 TEST_P(Threads, AFailedBookingEndsTheRunAfterTheLastWholeDraw) {
   const int tonesBeforeTheFailure = (GetParam() ? 300 : 2500) * static_cast<int>(kChunkDraws >> 16);
-  const Alert outOfMemory{3, " |   Fehler bei der Ausführung|   Nicht genügend Arbeitsspeicher verfügbar", 1, "OK"};
+  const Alert outOfMemory{3, " |   Fehler bei der Ausführung|   Nicht genügend Arbeitsspeicher oder zu viele Prozesse",
+                          1, "OK"};
   for (const int threads : {1, ThreadPool::hardwareThreads()}) {
     SCOPED_TRACE(threads);
     SeededGame run(threads, GetParam());
@@ -193,13 +196,35 @@ TEST_P(Threads, WorkersThatCannotStartLeaveTheGameAsItIs) {
                       " |   Fehler Nr. 11 beim Starten der|   Rechenthreads: Nicht genügend Arbeitsspeicher oder zu "
                       "viele Prozesse",
                       1, "OK"};
-  // Three processes: this one and two workers.
+  // Three processes: this one and two workers, one of which ends again.
   EXPECT_EXIT(std::_Exit(playUnderProcessLimit(3, GetParam(), {})), ::testing::ExitedWithCode(0), "");
   // One: no worker.
   EXPECT_EXIT(std::_Exit(playUnderProcessLimit(1, GetParam(), {refused})), ::testing::ExitedWithCode(0), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(FullAndPartial, Threads, ::testing::Values(false, true));
+
+// A pool that the system refuses a worker leaves the room of one thread to
+// the program, whose window, dialogs or sound may need one during the run;
+// it plays with the workers that stay. The limit binds a user of its own.
+TEST(ThreadPool, LeavesRoomForAThreadOfTheProgram) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to become a user of its own";
+  auto underTheLimit = [] {
+    const rlimit threeThreadsMore{4, 4};
+    if (::setrlimit(RLIMIT_NPROC, &threeThreadsMore) != 0 || ::setuid(54330) != 0) return 2;
+    ThreadPool pool(8, 2);
+    bool played = false;
+    pool.run(1, [&] { played = true; });
+    pool.wait(1);
+    try {
+      std::thread([] {}).join();
+    } catch (const std::system_error&) {
+      return 1;
+    }
+    return played ? 0 : 3;
+  };
+  EXPECT_EXIT(std::_Exit(underTheLimit()), ::testing::ExitedWithCode(0), "");
+}
 
 }  // namespace
 }  // namespace lotto

@@ -99,6 +99,7 @@ Count DrawBatch::merge(DrawResult& result, const DrawPiece& piece, bool random) 
     result.end = piece.start;
     return 0;
   }
+  Added added{0, piece.start};
   if (silentWins_.silent && random) {
     bookWins(result);
   } else {
@@ -112,33 +113,50 @@ Count DrawBatch::merge(DrawResult& result, const DrawPiece& piece, bool random) 
       } catch (...) {
         before.restore(game_);
         result.failure = std::current_exception();
-        return endAfter(result, piece, random, booked);
+        return endAfter(result, piece, random, booked, added);
       }
       try {
-        if (watch_ && watch_->after()) return endAfter(result, piece, random, booked + 1);
+        if (watch_ && watch_->after()) return endAfter(result, piece, random, booked + 1, added);
+        if (watch_ && watch_->wholeDue && watch_->wholeDue()) {
+          addUpTo(piece, random, booked + 1, added);
+          watch_->whole();
+        }
       } catch (...) {
         result.failure = std::current_exception();
-        return endAfter(result, piece, random, booked + 1);
+        return endAfter(result, piece, random, booked + 1, added);
       }
     }
   }
-  addCounts(result.counts);
+  if (added.draws == 0) {
+    addCounts(result.counts);
+  } else {
+    addUpTo(piece, random, piece.count, added);
+  }
   writeLast(result.last, result.lastDraw);
   return piece.count;
 }
 
 // The piece ends after `booked` draws, whose big wins are booked: the common
-// classes of those draws, played once more into `result`, whose big wins
-// are known to fit in it.
-Count DrawBatch::endAfter(DrawResult& result, const DrawPiece& piece, bool random, Count booked) {
-  DrawLanes replay = piece.start;
+// classes of those draws not added yet, played once more from where the
+// added ones end into `result`, whose big wins are known to fit in it.
+Count DrawBatch::endAfter(DrawResult& result, const DrawPiece& piece, bool random, Count booked, const Added& added) {
+  DrawLanes replay = added.end;
   result.rare.clear();
-  playDraws(random, replay, booked, piece.firstDraw, result);
+  playDraws(random, replay, booked - added.draws, piece.firstDraw + added.draws, result);
   addCounts(result.counts);
   // Numbers of the last draw if it was not a big win, which left its own.
   writeLast(result.last, piece.firstDraw + booked - 1);
   result.end = replay;
   return booked;
+}
+
+// The common classes of the piece's draws up to `booked` into the game,
+// those after the added ones played once more.
+void DrawBatch::addUpTo(const DrawPiece& piece, bool random, Count booked, Added& added) {
+  replayed_.rare.clear();
+  playDraws(random, added.end, booked - added.draws, piece.firstDraw + added.draws, replayed_);
+  addCounts(replayed_.counts);
+  added.draws = booked;
 }
 
 void DrawBatch::bookRare(const RareDraw& rare) {

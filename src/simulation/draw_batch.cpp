@@ -77,7 +77,7 @@ DrawBatch::DrawBatch(Lotto& game, DrawStream* stream, const BigWinWatch* watch)
   }
   // The vector kernel looks a partial system up in its table; without one,
   // or with too many rows for its fields, draws go one by one.
-  if (kernel_) table_ = makePartialTable(masks);
+  if (kernel_) table_ = makePartialTable(masks, game.cpuLevel);
   if (!table_ || table_->flushDraws < kDrawLanes) {
     kernel_ = nullptr;
     return;

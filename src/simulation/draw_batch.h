@@ -110,10 +110,15 @@ struct DrawResult {
 
 // What a run does around each draw of the classes 5 and above, whose
 // signal holds the run up: before it is booked, with L_ZIEHUNG at it, and
-// after, when true stops the booking there.
+// after, when true stops the booking there. Where the run goes on and
+// `wholeDue` is true, the common classes of the draws up to it are added
+// as well, so that the game stands whole at that draw, and `whole` looks at
+// it.
 struct BigWinWatch {
   std::function<void()> before;
   std::function<bool()> after;
+  std::function<bool()> wholeDue;
+  std::function<void()> whole;
 };
 
 // P_ZAHLEN_VERGLEICHEN and the draws of a run on the tips and system as
@@ -177,7 +182,14 @@ class DrawBatch {
   void leaveRows(Count draw);
   void findWins(DrawResult& result) const;
   void bookWins(const DrawResult& result);
-  Count endAfter(DrawResult& result, const DrawPiece& piece, bool random, Count booked);
+  // The draws of a piece whose common classes the game holds, and the
+  // random state after them.
+  struct Added {
+    Count draws = 0;
+    DrawLanes end;
+  };
+  Count endAfter(DrawResult& result, const DrawPiece& piece, bool random, Count booked, const Added& added);
+  void addUpTo(const DrawPiece& piece, bool random, Count booked, Added& added);
   void addCounts(const DrawCounts& counts);
   void writeLast(const LastDraw& last, Count draw);
   void bookRareRows();
@@ -201,6 +213,7 @@ class DrawBatch {
   KernelSystem kernelSystem_;
   DrawKernel kernel_ = nullptr;  // none: one draw at a time
   DrawResult result_;            // of the draws played here
+  DrawResult replayed_;          // of draws played once more for their common classes
 
   // What the wins of big wins are found with away from the game, made from
   // it here: with the sound off no signal plays and the watch does nothing,

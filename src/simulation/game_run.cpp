@@ -184,18 +184,6 @@ void Lotto::P_SPIELEN() {
     drawPanel();
     panelDrawn = true;
   };
-  // A signal shows the draw it sounds for, and its closing pause lets the
-  // window's events through.
-  const BigWinWatch watch{[&] {
-                            if (C_TON == 1) drawTopLine(*this, L_ZIEHUNG);
-                          },
-                          [&] {
-                            if (C_TON != 1 || !io.eventsDue()) return false;
-                            io.handleEvents();
-                            return takeInput();
-                          }};
-  DrawBatch batch(*this, &drawStream(), &watch);
-
   // Where the run looks at the window, the window "Lotto - Verlauf" is given
   // the game anew when it is due; one given a view during the run is given
   // the last one at its end, however soon after the one before.
@@ -205,6 +193,25 @@ void Lotto::P_SPIELEN() {
     io.updateHistory(makeHistoryView(*this));
     historyGiven = true;
   };
+
+  // A signal shows the draw it sounds for, and its closing pause lets the
+  // window's events through. The signals hold the run up for seconds, so
+  // the window "Lotto - Verlauf" follows it after them, the game whole at
+  // the signal's draw.
+  const BigWinWatch watch{[&] {
+                            if (C_TON == 1) drawTopLine(*this, L_ZIEHUNG);
+                          },
+                          [&] {
+                            if (C_TON != 1 || !io.eventsDue()) return false;
+                            io.handleEvents();
+                            return takeInput();
+                          },
+                          [&] { return C_TON == 1 && io.historyDue(); },
+                          [&] {
+                            addBalancePoint(*this);
+                            updateHistory();
+                          }};
+  DrawBatch batch(*this, &drawStream(), &watch);
 
   // Between the merged draws on the workers, a look at the window as after
   // the last of them; false when input came.

@@ -18,9 +18,25 @@ constexpr std::size_t kMostTableRows = std::size_t{1} << kTableFieldBits;
 class PatternWalk {
  public:
   PatternWalk(const HitMasks& masks, int player, PartialTable::Player& table);
-  void walk(std::uint64_t pattern, int from, int drawn);
+  // Mostly popcounts: built with POPCNT as well, as the kernels are, and
+  // taken where the CPU level has it.
+  void walk(CpuLevel level) {
+    if (level == CpuLevel::kBaseline)
+      walkFrom(0, 0, 0);
+    else
+      walkWithPopcnt(0, 0, 0);
+  }
 
  private:
+  // The entries of the pattern, then the walk on from each pattern of one
+  // more tip through `Next`.
+  template <void (PatternWalk::*Next)(std::uint64_t, int, int)>
+  void step(std::uint64_t pattern, int from, int drawn);
+  void walkFrom(std::uint64_t pattern, int from, int drawn) { step<&PatternWalk::walkFrom>(pattern, from, drawn); }
+  [[gnu::target("popcnt")]] void walkWithPopcnt(std::uint64_t pattern, int from, int drawn) {
+    step<&PatternWalk::walkWithPopcnt>(pattern, from, drawn);
+  }
+
   PartialTable::Player& table_;
   int tipCount_ = 0;
   std::size_t words_ = 0;
@@ -63,8 +79,9 @@ PatternWalk::PatternWalk(const HitMasks& masks, int player, PartialTable::Player
   }
 }
 
-// Mostly popcounts: built with POPCNT as well, as the kernels are.
-[[gnu::target_clones("popcnt", "default")]] void PatternWalk::walk(std::uint64_t pattern, int from, int drawn) {
+// Inlined into each walk, so that its popcounts are built for that walk's target.
+template <void (PatternWalk::*Next)(std::uint64_t, int, int)>
+[[gnu::always_inline]] inline void PatternWalk::step(std::uint64_t pattern, int from, int drawn) {
   const std::uint64_t* hits = hits_.data() + static_cast<std::size_t>(drawn) * words_;
   std::uint64_t threes = 0, fours = 0, rare = 0;
   threes_.clear();
@@ -95,13 +112,13 @@ PatternWalk::PatternWalk(const HitMasks& masks, int player, PartialTable::Player
   for (int position = from; position < tipCount_; ++position) {
     const std::uint64_t* lanes = lanes_.data() + static_cast<std::size_t>(position) * words_;
     for (std::size_t w = 0; w < words_; ++w) next[w] = hits[w] + lanes[w];
-    walk(pattern | std::uint64_t{1} << position, position + 1, drawn + 1);
+    (this->*Next)(pattern | std::uint64_t{1} << position, position + 1, drawn + 1);
   }
 }
 
 }  // namespace
 
-std::optional<PartialTable> makePartialTable(const HitMasks& masks) {
+std::optional<PartialTable> makePartialTable(const HitMasks& masks, CpuLevel level) {
   const std::size_t rows = masks.rows.size();
   if (rows >= kMostTableRows) return std::nullopt;
   PartialTable table;
@@ -119,7 +136,7 @@ std::optional<PartialTable> makePartialTable(const HitMasks& masks) {
   for (int p = 0; p < masks.players; ++p) {
     auto& player = table.players[static_cast<std::size_t>(p)];
     player.entries.assign((std::size_t{1} << std::popcount(player.tips)) * static_cast<std::size_t>(player.stride), 0);
-    PatternWalk(masks, p, player).walk(0, 0, 0);
+    PatternWalk(masks, p, player).walk(level);
   }
   // A field grows by at most the rows a draw; fewer than 2^21 rows leave room for one draw at least.
   table.flushDraws = static_cast<Count>(kTableFieldMask / std::max<std::size_t>(rows, 1));

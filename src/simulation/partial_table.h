@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/game_state.h"
+#include "platform/cpu_level.h"
 #include "simulation/hit_masks.h"
 
 namespace lotto {
@@ -40,10 +41,10 @@ struct PartialTable {
   Count flushDraws = 0;
 };
 
-// The table of the current tips and system, or none when a player has more
-// than kMostTableTips drawable tip numbers or the system has 2^21 rows or
-// more.
-std::optional<PartialTable> makePartialTable(const HitMasks& masks);
+// The table of the current tips and system, made at the CPU level given, or
+// none when a player has more than kMostTableTips drawable tip numbers or the
+// system has 2^21 rows or more.
+std::optional<PartialTable> makePartialTable(const HitMasks& masks, CpuLevel level);
 
 // The drawn pattern of a player without pext: bit i for the i-th tip drawn.
 // drawn0: 0-based number bits.

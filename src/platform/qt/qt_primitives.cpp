@@ -1,6 +1,9 @@
 #include "platform/qt/qt_primitives.h"
 
 #include <QCursor>
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QLibraryInfo>
 #include <QScreen>
 #include <QSocketNotifier>
@@ -13,6 +16,7 @@
 #include <utility>
 
 #include "platform/codepage.h"
+#include "platform/font.h"
 #include "platform/qt/backend.h"
 #include "platform/qt/canvas_view.h"
 #include "platform/qt/dialogs.h"
@@ -84,6 +88,13 @@ std::unique_ptr<QApplication> startApplication(int& argc, char** argv) {
   auto* german = new QTranslator(application.get());
   if (german->load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     QApplication::installTranslator(german);
+  // Where fontconfig knows no font, the default font resolves to none and
+  // the widgets would show empty boxes: they take the screen's font.
+  if (QFontInfo(QApplication::font()).family().isEmpty()) {
+    const int added = QFontDatabase::addApplicationFont(QString::fromStdString(Font::standard().path()));
+    if (const QStringList families = QFontDatabase::applicationFontFamilies(added); !families.isEmpty())
+      QApplication::setFont(QFont(families.front()));
+  }
   return application;
 }
 
