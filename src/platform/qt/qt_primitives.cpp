@@ -6,11 +6,11 @@
 #include <QTranslator>
 #include <algorithm>
 #include <cstdio>
-#include <random>
 #include <stdexcept>
 #include <utility>
 
 #include "platform/codepage.h"
+#include "platform/fresh_seed.h"
 #include "platform/qt/backend.h"
 #include "platform/qt/canvas_view.h"
 #include "platform/qt/dialogs.h"
@@ -45,11 +45,6 @@ constexpr int kHistoryShare = 50;
 // A Wayland compositor places the windows, hands out the focus and moves
 // the pointer; it refuses a client that asks to do any of these itself.
 bool onWayland() { return QGuiApplication::platformName().startsWith(u"wayland"); }
-
-std::uint64_t freshSeed() {
-  std::random_device device;
-  return (static_cast<std::uint64_t>(device()) << 32) ^ device();
-}
 
 // The QApplication of the program, with Qt's German texts.
 std::unique_ptr<QApplication> startApplication(int& argc, char** argv) {
