@@ -278,7 +278,7 @@ std::string helpText() {
          "Zeitraum, eines davon:\n"
          "  --draws N              N Ziehungen.\n"
          "  --years J              J Jahre zu 52 Ziehungen.\n"
-         "  --endless              Ohne Ende.\n"
+         "  --endless              Ohne Ende, bis Strg+C.\n"
          "\n"
          "Ziehungen:\n"
          "  --seed S               Zufallszahlen aus dem Startwert S (0 bis\n"
@@ -301,11 +301,15 @@ std::string helpText() {
          "  -h, --help             Zeigt diese Hilfe an.\n"
          "  -v, --version          Zeigt die Version und die Lizenz an.\n"
          "\n"
+         "Strg+C oder SIGTERM beenden das Spiel nach der letzten ganzen Ziehung\n"
+         "und geben seine Ergebnisse als abgebrochen aus; ein zweites Mal beendet\n"
+         "sofort.\n"
+         "\n"
          "Umgebung:\n"
          "  LOTTO_ISA=avx512|avx2|baseline  Wie --isa, wo es fehlt.\n"
          "\n"
          "Rückgabewerte: 0 gespielt, 1 Fehler einer Datei oder beim Spielen,\n"
-         "2 falscher Aufruf.\n";
+         "2 falscher Aufruf, 130 nach Strg+C, 143 nach SIGTERM.\n";
 }
 
 std::string versionText(const std::string& version) {

@@ -11,6 +11,7 @@
 #include "platform/fresh_seed.h"
 #include "platform/headless/console.h"
 #include "platform/headless/headless_primitives.h"
+#include "platform/headless/stop_signals.h"
 #include "platform/headless/stopwatch.h"
 #include "platform/platform_error.h"
 #include "simulation/thread_pool.h"
@@ -19,6 +20,7 @@ namespace lotto {
 namespace {
 
 constexpr const char* kProgram = "lotto-sim";
+constexpr int kSignalStatusBase = 128;
 
 // The level --isa names, else LOTTO_ISA, else the best the CPU runs; one
 // this CPU lacks is refused, as the window refuses it.
@@ -72,19 +74,25 @@ int play(const SimulationOptions& options, const std::string& version) {
   Lotto game(io);
   setUpRun(game, options, level);
 
+  catchStopSignals();
   const Stopwatch watch;
-  game.P_SPIELEN();
+  bool stopped = false;
+  try {
+    game.P_SPIELEN();
+  } catch (const ProgramEnd&) {
+    stopped = true;  // by a signal, after the last whole draw
+  }
   const double seconds = watch.seconds();
 
-  // A run that failed ended after its last whole draw, its failure told.
-  const bool failed = game.L_ZIEHUNG < options.period;
+  // A run that failed ended after its last whole draw too, its failure told.
+  const bool failed = !stopped && game.L_ZIEHUNG < options.period;
   Report report = gameReport(game);
   report.version = version;
   report.systemFile = options.systemFile;
   if (!options.typedDraw) report.seed = seed;
   report.typedDraw = options.typedDraw;
   if (options.period != kEndlessPeriod) report.period = options.period;
-  report.stopped = failed;
+  report.stopped = stopped || failed;
   report.threads = options.threads > 0 ? options.threads : ThreadPool::hardwareThreads();
   report.level = cpuLevelName(level);
   report.seconds = seconds;
@@ -100,6 +108,7 @@ int play(const SimulationOptions& options, const std::string& version) {
       throw PlatformError(error.operation(), options.output, error.errorNumber(), error.reason());
     }
   }
+  if (stopped) return kSignalStatusBase + stopSignal();
   return failed ? kFileFaultStatus : 0;
 }
 

@@ -1,14 +1,19 @@
 """lotto-sim as a user meets it on a terminal: --help and --version; a wrong
 command line with exit status 2 and a bad file with 1, each with one line on
-stderr naming it; results into a file through --output.
+stderr naming it; results into a file through --output; Ctrl-C and SIGTERM
+during an endless run, which end after the last whole draw with the results
+marked as stopped and exit status 130 or 143, and a second signal that ends
+the program at once.
 
 Usage: terminal_test.py LOTTO_SIM VERSION
 """
 import json
 import os
+import signal
 import subprocess
 import sys
 import tempfile
+import time
 
 program, version = os.path.abspath(sys.argv[1]), sys.argv[2]
 failures = []
@@ -88,6 +93,43 @@ answer = run(PLAYABLE + ["--years", "10", "--seed", "7", "--format", "csv", "--o
 check(answer.returncode == 0 and answer.stdout == "" and answer.stderr == "", f"--output: {answer}")
 with open("results.csv", "rb") as results:
     check(results.read().startswith(b"Programm;Version;"), "--output wrote no CSV")
+
+
+def stopped_results(arguments, signals):
+    """Starts the run, sends the signals once it plays, and returns it and what it told."""
+    process = subprocess.Popen([program] + arguments, stdout=subprocess.PIPE)
+    time.sleep(1)  # the run has begun
+    for number in signals:
+        process.send_signal(number)
+    out = process.stdout.read()
+    process.wait(timeout=30)
+    return process, out
+
+
+# Ctrl-C ends an endless run after its last whole draw: the results are
+# those of whole draws, seven numbers and a stake each.
+for number, status in [(signal.SIGINT, 130), (signal.SIGTERM, 143)]:
+    process, out = stopped_results(PLAYABLE + ["--endless", "--format", "json"], [number])
+    check(process.returncode == status, f"{number.name}: exit {process.returncode}, not {status}")
+    results = json.loads(out)
+    check(results["stopped"] is True and results["period"] is None, f"{number.name}: not marked as stopped")
+    draws = results["draws"]
+    check(draws > 0, f"{number.name}: no draws told")
+    check(sum(results["frequencies"]) == 7 * draws, f"{number.name}: the numbers are not those of {draws} draws")
+    for player in results["players"]:
+        check(player["stakes"] == draws * results["system"]["stake_per_draw"],
+              f"{number.name}: the stakes are not those of {draws} draws")
+
+# The text marks them too.
+process, out = stopped_results(PLAYABLE + ["--endless"], [signal.SIGINT])
+check(process.returncode == 130 and ", ohne Ende, abgebrochen\n" in out.decode(), "the text does not say it stopped")
+
+# The second signal ends the program at once: the first, taken while the
+# program stands stopped, gives the next one its default action.
+process, out = stopped_results(PLAYABLE + ["--endless", "--format", "json"],
+                               [signal.SIGSTOP, signal.SIGINT, signal.SIGTERM, signal.SIGCONT])
+check(process.returncode in (-signal.SIGINT, -signal.SIGTERM), f"a second signal: exit {process.returncode}, not killed")
+check(out == b"", "a second signal still told results")
 
 print("FAIL" if failures else "PASS")
 sys.exit(1 if failures else 0)

@@ -5,6 +5,7 @@
 
 #include "platform/codepage.h"
 #include "platform/headless/console.h"
+#include "platform/headless/stop_signals.h"
 #include "platform/platform_error.h"
 
 namespace lotto {
@@ -36,6 +37,12 @@ std::string boxTextLine(std::string_view text) {
 
 HeadlessPrimitives::HeadlessPrimitives(std::uint64_t seed, std::string program)
     : Primitives(seed), program_(std::move(program)) {}
+
+bool HeadlessPrimitives::eventsDue() { return stopSignal() != 0; }
+
+void HeadlessPrimitives::handleEvents() {
+  if (stopSignal() != 0) throw ProgramEnd{};
+}
 
 int HeadlessPrimitives::ALERT_BOX(int /*icon*/, std::string_view text, int defaultButton, std::string_view buttons) {
   writeError(program_ + ": " + boxTextLine(text) + "\n");

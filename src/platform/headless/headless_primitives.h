@@ -1,6 +1,7 @@
 // The backend of the command line: no window, and nobody at the mouse or
-// the keys. A message box is a line on stderr; no window's events are ever
-// due.
+// the keys. A message box is a line on stderr; the window's events are due
+// only after a stop signal, and then end the program as a closed window
+// does, with ProgramEnd.
 #pragma once
 
 #include <string>
@@ -23,8 +24,8 @@ class HeadlessPrimitives : public Primitives {
   void MENU_BAR(const MenuTexts& /*texts*/, const MenuMnemonics& /*mnemonics*/) override {}
   // Nobody chooses: the program ends.
   int waitMenuChoice() override { throw ProgramEnd{}; }
-  bool eventsDue() override { return false; }
-  void handleEvents() override {}
+  bool eventsDue() override;
+  void handleEvents() override;
   void closeWindow() override {}
   // Tells the message and takes the default button, else the first.
   int ALERT_BOX(int icon, std::string_view text, int defaultButton, std::string_view buttons) override;
