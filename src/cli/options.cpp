@@ -223,6 +223,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
          if (v.empty()) refuseValue("--output", v, "erwartet ist ein Dateiname");
          o.output = v;
        }},
+      {"--quiet", false, [](SimulationOptions& o, std::string_view) { o.quiet = true; }},
   };
 
   for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -298,6 +299,7 @@ std::string helpText() {
          "  --csv-locale de|C      CSV mit Semikolon und Dezimalkomma (de, ohne\n"
          "                         Angabe) oder mit Komma und Dezimalpunkt (C).\n"
          "  --output DATEI         In die Datei statt auf die Standardausgabe.\n"
+         "  --quiet                Ohne Fortschrittsbalken.\n"
          "  -h, --help             Zeigt diese Hilfe an.\n"
          "  -v, --version          Zeigt die Version und die Lizenz an.\n"
          "\n"

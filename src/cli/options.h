@@ -45,6 +45,7 @@ struct SimulationOptions {
   ReportFormat format = ReportFormat::kText;
   CsvStyle csvStyle = kGermanCsv;
   std::string output;  // none: stdout
+  bool quiet = false;
 };
 
 struct CommandLine {

@@ -5,6 +5,7 @@
 
 #include "cli/game_files.h"
 #include "cli/options.h"
+#include "cli/progress.h"
 #include "cli/refusal.h"
 #include "cli/report.h"
 #include "platform/files.h"
@@ -12,7 +13,6 @@
 #include "platform/headless/console.h"
 #include "platform/headless/headless_primitives.h"
 #include "platform/headless/stop_signals.h"
-#include "platform/headless/stopwatch.h"
 #include "platform/platform_error.h"
 #include "simulation/thread_pool.h"
 
@@ -74,6 +74,8 @@ int play(const SimulationOptions& options, const std::string& version) {
   Lotto game(io);
   setUpRun(game, options, level);
 
+  ProgressBar progress(options.period, !options.quiet && errorIsTerminal());
+  io.onEvents([&] { progress.show(game.L_ZIEHUNG); });
   catchStopSignals();
   const Stopwatch watch;
   bool stopped = false;
@@ -83,6 +85,7 @@ int play(const SimulationOptions& options, const std::string& version) {
     stopped = true;  // by a signal, after the last whole draw
   }
   const double seconds = watch.seconds();
+  progress.clear();
 
   // A run that failed ended after its last whole draw too, its failure told.
   const bool failed = !stopped && game.L_ZIEHUNG < options.period;

@@ -24,7 +24,7 @@ TEST(Options, ReadWhatEachOptionSays) {
   const SimulationOptions read =
       parseCommandLine({"--system=system.TSY", "--tip", "Dr: No:1, 2,3 ,4,5,6", "--tip=J\xC3\xBCrgen:7,8,9,10,11,12",
                         "--years", "2", "--draw", "1,2,3,4,5,6/7/0", "--threads", "3", "--isa", "AVX2", "--format",
-                        "csv", "--csv-locale", "C", "--output", "out.csv"})
+                        "csv", "--csv-locale", "C", "--output", "out.csv", "--quiet"})
           .options;
   EXPECT_EQ(read.systemFile, "system.TSY");
   EXPECT_EQ(read.fullNumbers, 0);
@@ -43,6 +43,7 @@ TEST(Options, ReadWhatEachOptionSays) {
   EXPECT_EQ(read.format, ReportFormat::kCsv);
   EXPECT_EQ(read.csvStyle.separator, ',');
   EXPECT_EQ(read.output, "out.csv");
+  EXPECT_TRUE(read.quiet);
 
   const SimulationOptions endless = parseCommandLine({"--system", "13", "--tips", "13", "--endless"}).options;
   EXPECT_EQ(endless.fullNumbers, 13);
@@ -74,7 +75,7 @@ TEST(Options, AWrongCommandLineIsRefusedNamingWhatIsWrong) {
       {{"-draws", "5"}, "Unbekannte Option '-draws'."},
       {{"extra"}, "Unerwartetes Argument 'extra'."},
       {{"--draws"}, "Fehlender Wert nach '--draws'."},
-      {{"--endless=yes"}, "Die Option '--endless' nimmt keinen Wert."},
+      {{"--quiet=yes"}, "Die Option '--quiet' nimmt keinen Wert."},
       {{"--tip", "A:1,2,3,4,5,6,7", "--draws", "5"}, "Es fehlt das System: '--system'."},
       {{"--system", "7", "--draws", "5"}, "Es fehlen die Spieler: '--tips' oder '--tip'."},
       {{"--system", "7", "--tips", "t.DAT"}, "Es fehlt der Zeitraum: '--draws', '--years' oder '--endless'."},

@@ -1,11 +1,12 @@
 // What lotto-sim tells of a game: the report taken from the game state, its
-// JSON with the keys that programs read, its CSV in both locales and its
-// text.
+// JSON with the keys that programs read, its CSV in both locales, its text,
+// and the line of the progress bar.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "cli/number_texts.h"
+#include "cli/progress.h"
 #include "cli/report.h"
 #include "platform/scripted/scripted_primitives.h"
 #include "state/game_setup.h"
@@ -223,6 +224,25 @@ TEST(NumberTexts, GroupedDigitsAndADecimalComma) {
   EXPECT_EQ(groupedDecimal(-999.996, 2), "-1.000,00");
   EXPECT_EQ(clockText(59.9), "0:59");
   EXPECT_EQ(clockText(3 * 3600 + 62), "3:01:02");
+}
+
+TEST(ProgressLine, TheBarTakesWhatTheLineLeavesOfTheTerminal) {
+  const std::string counts = "25 %  250.000.000 von 1.000.000.000 Ziehungen  125,0 Mio./s  noch 0:06";
+  auto bar = [](int full, int empty) { return "[" + std::string(full, '#') + std::string(empty, '-') + "] "; };
+  // A column is left free, so that no terminal wraps the line.
+  EXPECT_EQ(progressLine(250000000, 1000000000, 2, 99), bar(6, 19) + counts);
+  EXPECT_EQ(progressLine(250000000, 1000000000, 2, 84), bar(2, 8) + counts);
+  // Too narrow for ten cells of the bar: no bar; then no rate and time;
+  // then nothing.
+  EXPECT_EQ(progressLine(250000000, 1000000000, 2, 83), counts);
+  EXPECT_EQ(progressLine(250000000, 1000000000, 2, 71), counts);
+  EXPECT_EQ(progressLine(250000000, 1000000000, 2, 70), "25 %  250.000.000 von 1.000.000.000 Ziehungen");
+  EXPECT_EQ(progressLine(250000000, 1000000000, 2, 45), "");
+  // At most 30 cells; no rate nor time before the first draw.
+  EXPECT_EQ(progressLine(0, 52, 0, 200), bar(0, 30) + "0 %  0 von 52 Ziehungen");
+  EXPECT_EQ(progressLine(52, 52, 0.5, 200), bar(30, 0) + "100 %  52 von 52 Ziehungen  104/s  noch 0:00");
+  // An endless run has no bar and no end: the time it has run.
+  EXPECT_EQ(progressLine(3000000000, kEndlessPeriod, 2, 80), "3.000.000.000 Ziehungen  1,50 Mrd./s  nach 0:02");
 }
 
 }  // namespace

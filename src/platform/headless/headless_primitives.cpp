@@ -11,6 +11,10 @@
 namespace lotto {
 namespace {
 
+// How often the events are due: often enough for a lively progress bar,
+// rarely enough to cost a run nothing.
+constexpr double kEventSeconds = 0.25;
+
 int buttonCount(std::string_view buttons) {
   int count = 1;
   for (const char c : buttons) count += c == '|';
@@ -38,10 +42,12 @@ std::string boxTextLine(std::string_view text) {
 HeadlessPrimitives::HeadlessPrimitives(std::uint64_t seed, std::string program)
     : Primitives(seed), program_(std::move(program)) {}
 
-bool HeadlessPrimitives::eventsDue() { return stopSignal() != 0; }
+bool HeadlessPrimitives::eventsDue() { return stopSignal() != 0 || clock_.seconds() >= nextEventsAt_; }
 
 void HeadlessPrimitives::handleEvents() {
   if (stopSignal() != 0) throw ProgramEnd{};
+  nextEventsAt_ = clock_.seconds() + kEventSeconds;
+  if (hook_) hook_();
 }
 
 int HeadlessPrimitives::ALERT_BOX(int /*icon*/, std::string_view text, int defaultButton, std::string_view buttons) {

@@ -1,12 +1,15 @@
 // The backend of the command line: no window, and nobody at the mouse or
-// the keys. A message box is a line on stderr; the window's events are due
-// only after a stop signal, and then end the program as a closed window
-// does, with ProgramEnd.
+// the keys. A message box is a line on stderr; the window's events are due a
+// few times a second, when the program's hook may show how far it is; after
+// a stop signal they end the program as a closed window does, with
+// ProgramEnd.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
+#include "platform/headless/stopwatch.h"
 #include "platform/primitives.h"
 
 namespace lotto {
@@ -19,6 +22,9 @@ class HeadlessPrimitives : public Primitives {
  public:
   // Messages are told on stderr after "`program`: ".
   HeadlessPrimitives(std::uint64_t seed, std::string program);
+
+  // Called whenever the events are handled.
+  void onEvents(std::function<void()> hook) { hook_ = std::move(hook); }
 
   void openWindow(std::string_view /*title*/) override {}
   void MENU_BAR(const MenuTexts& /*texts*/, const MenuMnemonics& /*mnemonics*/) override {}
@@ -54,6 +60,9 @@ class HeadlessPrimitives : public Primitives {
 
  private:
   std::string program_;
+  std::function<void()> hook_;
+  Stopwatch clock_;
+  double nextEventsAt_ = 0;
 };
 
 }  // namespace lotto
