@@ -11,12 +11,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <random>
 #include <stdexcept>
 #include <utility>
 
 #include "platform/codepage.h"
 #include "platform/font.h"
+#include "platform/fresh_seed.h"
 #include "platform/qt/backend.h"
 #include "platform/qt/canvas_view.h"
 #include "platform/qt/dialogs.h"
@@ -52,11 +52,6 @@ constexpr int kHistoryShare = 50;
 // A Wayland compositor places the windows, hands out the focus and moves
 // the pointer; it refuses a client that asks to do any of these itself.
 bool onWayland() { return QGuiApplication::platformName().startsWith(u"wayland"); }
-
-std::uint64_t freshSeed() {
-  std::random_device device;
-  return (static_cast<std::uint64_t>(device()) << 32) ^ device();
-}
 
 // While QApplication starts, a platform that cannot start (an unknown name,
 // a missing plugin) ends the program with one German line naming the
