@@ -328,18 +328,8 @@ TEST_P(LaneDrawKernel, APartialSystemSumsItsTableForTheDrawsMadeOneByOne) {
     setUpGame(game, {tips, {}, partialRows(c.quiet)});
     const auto table = makePartialTable(makeHitMasks(game));
     ASSERT_TRUE(table.has_value());
-    KernelSystem system;
-    system.players = c.players;
-    system.partial = true;
-    system.flushGroups = table->flushDraws / kDrawLanes;
+    const KernelSystem system = partialKernelSystem(*table);
     ASSERT_GT(system.flushGroups, 0);
-    for (int p = 0; p < c.players; ++p) {
-      const PartialTable::Player& player = table->players[static_cast<std::size_t>(p)];
-      system.tips[p] = player.tips;
-      system.entries[p] = player.entries.data();
-      system.stride[p] = player.stride;
-      system.bonusPosition[p] = player.bonusPosition.data();
-    }
     expectSame(system, 2000 + i, c.groups, c.quiet);
   }
 }

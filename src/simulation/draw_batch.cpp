@@ -82,15 +82,7 @@ DrawBatch::DrawBatch(Lotto& game, DrawStream* stream, const BigWinWatch* watch)
     kernel_ = nullptr;
     return;
   }
-  kernelSystem_.partial = true;
-  kernelSystem_.flushGroups = table_->flushDraws / kDrawLanes;
-  for (int p = 0; p < players_; ++p) {
-    const PartialTable::Player& player = table_->players[static_cast<std::size_t>(p)];
-    kernelSystem_.tips[p] = player.tips;
-    kernelSystem_.entries[p] = player.entries.data();
-    kernelSystem_.stride[p] = player.stride;
-    kernelSystem_.bonusPosition[p] = player.bonusPosition.data();
-  }
+  kernelSystem_ = partialKernelSystem(*table_);
 }
 
 void DrawBatch::play(Count count, bool random) {

@@ -25,8 +25,15 @@ struct KernelSystem {
   const std::uint64_t* entries[kMaxPlayers]{};
   int stride[kMaxPlayers]{};
   const std::uint8_t* bonusPosition[kMaxPlayers]{};
-  std::int64_t flushGroups = 1;  // groups whose table entries fit in their fields
+  int fewestCounted[kMaxPlayers]{};  // drawn tip numbers from which an entry may count
+  int fewestRare[kMaxPlayers]{};     // and from which it may be rare
+  std::int64_t flushGroups = 1;      // groups whose table entries fit in their fields
 };
+
+struct PartialTable;
+
+// What the kernel looks up of a partial system's table, which it points into.
+KernelSystem partialKernelSystem(const PartialTable& table);
 
 // A draw of five hits or more: its group, its lane and its word.
 struct KernelRare {

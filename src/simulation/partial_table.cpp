@@ -120,6 +120,11 @@ std::optional<PartialTable> makePartialTable(const HitMasks& masks) {
     auto& player = table.players[static_cast<std::size_t>(p)];
     player.entries.assign((std::size_t{1} << std::popcount(player.tips)) * static_cast<std::size_t>(player.stride), 0);
     PatternWalk(masks, p, player).walk(0, 0, 0);
+    for (std::size_t i = 0; i < player.entries.size(); ++i) {
+      const int drawn = std::popcount(i / static_cast<std::size_t>(player.stride));
+      if (player.entries[i] != 0) player.fewestCounted = std::min(player.fewestCounted, drawn);
+      if ((player.entries[i] & kRareBit) != 0) player.fewestRare = std::min(player.fewestRare, drawn);
+    }
   }
   // A field grows by at most the rows a draw; fewer than 2^21 rows leave room for one draw at least.
   table.flushDraws = static_cast<Count>(kTableFieldMask / std::max<std::size_t>(rows, 1));

@@ -20,6 +20,7 @@ inline constexpr std::uint64_t kTableFieldMask = (std::uint64_t{1} << kTableFiel
 inline constexpr int kThreesShift = 0, kThreesBonusShift = 21, kFoursShift = 42;
 inline constexpr std::uint64_t kRareBit = std::uint64_t{1} << 63;
 inline constexpr int kMostTableTips = 12;  // a player with more distinct drawable tip numbers gets no table
+inline constexpr int kMoreThanDrawn = 7;   // more tips than a draw holds
 
 struct PartialTable {
   struct Player {
@@ -33,6 +34,11 @@ struct PartialTable {
     // more. Patterns of more than six tips and bonus positions among the
     // pattern's tips are never drawn and stay 0.
     std::vector<std::uint64_t> entries;
+    // The fewest drawn tips of a pattern with an entry other than 0, and of
+    // one with kRareBit; kMoreThanDrawn where there is none. A system that
+    // names no position twice has them at 3 and 5.
+    int fewestCounted = kMoreThanDrawn;
+    int fewestRare = kMoreThanDrawn;
   };
   std::array<Player, kMaxPlayers> players{};
   int playerCount = 0;
