@@ -170,11 +170,11 @@ Played oneByOne(const KernelSystem& system, DrawLanes lanes, std::int64_t groups
         } else {
           const int hits = std::popcount(six & system.tips[p]);
           keys[i] = 2 * hits + static_cast<int>((system.tips[p] >> bonus) & 1);
-          rare |= hits >= 5;
+          rare |= ((system.leavingKeys[p] >> keys[i]) & 1) != 0;
         }
       }
       // A big win goes back as its word: a full system counts none of its
-      // common classes, a partial one its table entries all the same.
+      // keys, a partial one its table entries all the same.
       if (rare) played.rare.push_back(rareText(g, lane, draw));
       for (int p = 0; p < system.players && !system.partial && !rare; ++p) {
         const int key = keys[static_cast<std::size_t>(p)] - kFirstCommonKey;
@@ -266,22 +266,30 @@ struct KernelCase {
   std::size_t tips;  // the first so many of each player's numbers
   std::int64_t groups;
   bool quiet;
+  // The first so many players count their keys of five hits, the next one
+  // only that with bonus number; 0: none counts any.
+  int countedFives = 0;
 };
 
 // Thirteen numbers a player win big so often that the kernel stops early
 // for its rare slots; six so rarely that it plays past its flush of the
-// number counts after 4095 blocks of 16 vectors at once.
+// number counts after 4095 blocks of 16 vectors at once. Counted fives
+// leave only the sixes, and overflow the key counters if they spill.
 const KernelCase kFullCases[] = {
-    {1, 13, 6000, false}, {2, 13, 6000, false}, {3, 13, 6000, false}, {4, 13, 6000, false}, {4, 6, 36000, true},
+    {1, 13, 6000, false}, {2, 13, 6000, false},    {3, 13, 6000, false},    {4, 13, 6000, false},
+    {4, 6, 36000, true},  {1, 13, 20000, true, 1}, {4, 13, 6000, false, 2},
 };
 
 TEST_P(LaneDrawKernel, AFullSystemCountsTheDrawsMadeOneByOne) {
   for (std::size_t i = 0; i < std::size(kFullCases); ++i) {
     const KernelCase& c = kFullCases[i];
-    SCOPED_TRACE(std::to_string(c.players) + " players of " + std::to_string(c.tips) + " numbers");
+    SCOPED_TRACE(std::to_string(c.players) + " players of " + std::to_string(c.tips) + " numbers, " +
+                 std::to_string(c.countedFives) + " counting fives");
     KernelSystem system;
     system.players = c.players;
     for (int p = 0; p < c.players; ++p) system.tips[p] = bits({kFullTips[p].begin(), kFullTips[p].begin() + c.tips});
+    for (int p = 0; c.countedFives > 0 && p < c.players && p <= c.countedFives; ++p)
+      system.leavingKeys[p] = static_cast<std::uint16_t>(kBigKeys & ~(p < c.countedFives ? 3u << 10 : 1u << 11));
     expectSame(system, 1000 + i, c.groups, c.quiet);
   }
 }

@@ -133,7 +133,7 @@ Count DrawBatch::merge(DrawResult& result, const DrawPiece& piece, bool random) 
 Count DrawBatch::endAfter(DrawResult& result, const DrawPiece& piece, bool random, Count booked) {
   DrawLanes replay = piece.start;
   result.rare.clear();
-  playDraws(random, replay, booked, piece.firstDraw, result);
+  playDraws(random, replay, booked, piece.firstDraw, piece.counted, result);
   addCounts(result.counts);
   // Numbers of the last draw if it was not a big win, which left its own.
   writeLast(result.last, piece.firstDraw + booked - 1);
@@ -180,7 +180,7 @@ void DrawBatch::addCounts(const DrawCounts& counts) {
     const auto i = static_cast<std::size_t>(p - 1);
     std::int64_t winnings = 0;
     if (full_) {
-      for (const int key : commonKeys_) {
+      for (const int key : countedKeys_) {
         const Count draws = counts.keys[i][static_cast<std::size_t>(key)];
         classCounter(game, static_cast<WinClass>(fullClass_[static_cast<std::size_t>(key)]), p) += draws;
         winnings += draws * fullWin_[static_cast<std::size_t>(key)];

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "simulation/booking.h"
 #include "simulation/hit_masks.h"
 #include "simulation/lanes.h"
 
@@ -38,19 +39,19 @@ DrawBatch::DrawBatch(Lotto& game, DrawStream* stream, const BigWinWatch* watch)
   const int n = game.L_MENGE_SY_ZAHLEN;
   const bool ruled = n >= kFullSystemMin && n <= kFullSystemMax;
   fullClass_.fill(-1);
-  // The common classes: the Superzahl counts only with six hits, which
-  // are booked one by one.
+  // The classes that may be counted: the Superzahl counts only with six
+  // hits, which are booked one by one.
   for (int hits = 0; hits <= kMostHits; ++hits)
     for (const bool bonus : {false, true}) {
       const BestClass best = bestClass(hits, bonus, false);
-      if (!best.wins || best.winClass >= WinClass::kFive) continue;
+      if (!best.wins || best.winClass >= WinClass::kSix) continue;
       const auto key = static_cast<std::size_t>(laneKey(hits, bonus));
       // Outside 6..13 numbers a full system wins the class amount once.
       const FullSystemRule rule = ruled ? fullSystemRule(n, hits, bonus) : FullSystemRule{1, 0};
       fullWin_[key] = classAmount(best.winClass) * rule.rows + rule.addend;
       fullClass_[key] = static_cast<std::int8_t>(best.winClass);
       mostWin_ = std::max(mostWin_, fullWin_[key]);
-      commonKeys_.push_back(static_cast<int>(key));
+      countedKeys_.push_back(static_cast<int>(key));
     }
 
   kernelSystem_.players = players_;
@@ -89,22 +90,22 @@ void DrawBatch::play(Count count, bool random) {
   assert(count >= 0 && (!random || stream_ != nullptr));
   DrawLanes unused;
   while (count > 0) {
-    DrawPiece piece{unused, exactDraws(count), game_.L_ZIEHUNG};
+    DrawPiece piece{unused, exactDraws(count), game_.L_ZIEHUNG, countedBig()};
     if (random) {
       stream_->refill();
-      piece = {stream_->current, std::min(piece.count, stream_->left), game_.L_ZIEHUNG};
+      piece = {stream_->current, std::min(piece.count, stream_->left), game_.L_ZIEHUNG, piece.counted};
       playPiece(piece, result_);
     } else {
       // A typed draw is the same every week: unless it wins big, one
       // played stands for all of them.
       result_.rare.clear();
-      playDraws(false, unused, 1, piece.firstDraw, result_);
+      playDraws(false, unused, 1, piece.firstDraw, piece.counted, result_);
       if (result_.rare.empty()) {
         result_.counts = repeated(result_.counts, piece.count);
         result_.lastDraw += piece.count - 1;
       } else if (piece.count > 1) {
         result_.rare.clear();
-        playDraws(false, unused, piece.count, piece.firstDraw, result_);
+        playDraws(false, unused, piece.count, piece.firstDraw, piece.counted, result_);
       }
     }
     const Count booked = merge(result_, piece, random);
@@ -126,7 +127,7 @@ void DrawBatch::playPiece(const DrawPiece& piece, DrawResult& result) const {
   result.rare.clear();
   result.failure = nullptr;
   try {
-    playDraws(true, lanes, piece.count, piece.firstDraw, result);
+    playDraws(true, lanes, piece.count, piece.firstDraw, piece.counted, result);
     if (silentWins_.silent) findWins(result);
   } catch (...) {
     result.failure = std::current_exception();
@@ -148,6 +149,16 @@ Count DrawBatch::exactDraws(Count count) const {
   return draws;
 }
 
+CountedBig DrawBatch::countedBig() const {
+  CountedBig counted{};
+  if (!silentWins_.silent) return counted;
+  for (int p = 1; p <= players_; ++p)
+    for (const WinClass winClass : {WinClass::kFive, WinClass::kFiveBonus})
+      if (!recordsWin(game_, winClass, p))
+        counted[static_cast<std::size_t>(p - 1)] |= static_cast<std::uint8_t>(1u << static_cast<int>(winClass));
+  return counted;
+}
+
 // Calls play.operator()<Players>() with the player count as a constant;
 // 0 for a count outside 1..4.
 template <class Play>
@@ -166,40 +177,52 @@ void withPlayers(int players, Play&& play) {
   }
 }
 
-void DrawBatch::playDraws(bool random, DrawLanes& lanes, Count count, Count firstDraw, DrawResult& result) const {
+void DrawBatch::playDraws(bool random, DrawLanes& lanes, Count count, Count firstDraw, const CountedBig& counted,
+                          DrawResult& result) const {
   // The lane-key counters of a batch hold this many draws.
   assert(count >= 0 && count <= kMostBatchDraws);
   if (random)
-    dispatch<true>(lanes, count, firstDraw, result);
+    dispatch<true>(lanes, count, firstDraw, counted, result);
   else
-    dispatch<false>(lanes, count, firstDraw, result);
+    dispatch<false>(lanes, count, firstDraw, counted, result);
 }
 
 template <bool RandomDraws>
-void DrawBatch::dispatch(DrawLanes& lanes, Count count, Count firstDraw, DrawResult& result) const {
+void DrawBatch::dispatch(DrawLanes& lanes, Count count, Count firstDraw, const CountedBig& counted,
+                         DrawResult& result) const {
   withPlayers(players_, [&]<int Players>() {
     if (full_)
-      playFull<Players, RandomDraws>(lanes, count, firstDraw, result);
+      playFull<Players, RandomDraws>(lanes, count, firstDraw, counted, result);
     else
-      playPartialFor<Players, RandomDraws>(lanes, count, firstDraw, result);
+      playPartialFor<Players, RandomDraws>(lanes, count, firstDraw, counted, result);
   });
 }
 
 template <int Players, bool RandomDraws>
-void DrawBatch::playPartialFor(DrawLanes& lanes, Count count, Count firstDraw, DrawResult& result) const {
+void DrawBatch::playPartialFor(DrawLanes& lanes, Count count, Count firstDraw, const CountedBig& counted,
+                               DrawResult& result) const {
   // Small systems unroll over their words.
   switch (words_) {
     case 1:
-      return playPartial<Players, 1, RandomDraws>(lanes, count, firstDraw, result);
+      return playPartial<Players, 1, RandomDraws>(lanes, count, firstDraw, counted, result);
     case 2:
-      return playPartial<Players, 2, RandomDraws>(lanes, count, firstDraw, result);
+      return playPartial<Players, 2, RandomDraws>(lanes, count, firstDraw, counted, result);
     case 3:
-      return playPartial<Players, 3, RandomDraws>(lanes, count, firstDraw, result);
+      return playPartial<Players, 3, RandomDraws>(lanes, count, firstDraw, counted, result);
     case 4:
-      return playPartial<Players, 4, RandomDraws>(lanes, count, firstDraw, result);
+      return playPartial<Players, 4, RandomDraws>(lanes, count, firstDraw, counted, result);
     default:
-      return playPartial<Players, 0, RandomDraws>(lanes, count, firstDraw, result);
+      return playPartial<Players, 0, RandomDraws>(lanes, count, firstDraw, counted, result);
   }
+}
+
+bool DrawBatch::countsBig(std::uint64_t hits, std::uint64_t keys, const CountedBig& counted) const {
+  for (int p = 0; p < players_; ++p) {
+    if (((hits >> (kByteBits * p)) & kByteMask) < 5) continue;
+    const int winClass = fullClass_[(keys >> (kByteBits * p)) & (kLaneKeys - 1)];
+    if (winClass < 0 || ((counted[static_cast<std::size_t>(p)] >> winClass) & 1) == 0) return false;
+  }
+  return true;
 }
 
 std::uint64_t DrawBatch::hitsOf(std::uint64_t six) const {
@@ -208,12 +231,17 @@ std::uint64_t DrawBatch::hitsOf(std::uint64_t six) const {
   return hits;
 }
 
-void DrawBatch::playGroups(DrawLanes& lanes, Count groups, Count firstDraw, DrawCounts& counts, LastDraw& last,
-                           DrawResult& result) const {
+void DrawBatch::playGroups(DrawLanes& lanes, Count groups, Count firstDraw, const CountedBig& counted,
+                           DrawCounts& counts, LastDraw& last, DrawResult& result) const {
   assert(lanes.next == 0 && kernel_ != nullptr && groups > 0);
+  KernelSystem system = kernelSystem_;
+  for (int p = 0; p < players_; ++p)
+    for (const int key : countedKeys_)
+      if (((counted[static_cast<std::size_t>(p)] >> fullClass_[static_cast<std::size_t>(key)]) & 1) != 0)
+        system.leavingKeys[p] = static_cast<std::uint16_t>(system.leavingKeys[p] & ~(1u << key));
   KernelTally tally;
   for (Count done = 0; done < groups;) {
-    const Count played = kernel_(kernelSystem_, lanes.words[0].data(), done, groups - done, tally);
+    const Count played = kernel_(system, lanes.words[0].data(), done, groups - done, tally);
     for (int r = 0; r < tally.rareCount; ++r) {
       const KernelRare& rare = tally.rare[r];
       DrawDigits digits;
@@ -251,14 +279,15 @@ void DrawBatch::playGroups(DrawLanes& lanes, Count groups, Count firstDraw, Draw
 // lanes, the whole groups in the vector kernel where the CPU level has one,
 // the rest one by one again; then its result.
 template <bool RandomDraws, class One>
-void DrawBatch::playRun(DrawLanes& lanes, Count count, DrawRun& run, DrawResult& result, One&& one) const {
+void DrawBatch::playRun(DrawLanes& lanes, Count count, const CountedBig& counted, DrawRun& run, DrawResult& result,
+                        One&& one) const {
   const bool vectors = RandomDraws && kernel_;
   const Count head = vectors ? std::min<Count>(count, (kDrawLanes - lanes.next) % kDrawLanes) : count;
   for (Count i = 0; i < head; ++i) one();
   if (head < count) {
     const Count groups = (count - head) / kDrawLanes;
     if (groups > 0) {
-      playGroups(lanes, groups, run.draw, run.counts, run.last, result);
+      playGroups(lanes, groups, run.draw, counted, run.counts, run.last, result);
       run.lastWord = 0;  // the kernel left the last draw
       run.draw += groups * kDrawLanes;
     }
@@ -271,7 +300,8 @@ void DrawBatch::playRun(DrawLanes& lanes, Count count, DrawRun& run, DrawResult&
 }
 
 template <int Players, bool RandomDraws>
-void DrawBatch::playFull(DrawLanes& lanes, Count count, Count firstDraw, DrawResult& result) const {
+void DrawBatch::playFull(DrawLanes& lanes, Count count, Count firstDraw, const CountedBig& counted,
+                         DrawResult& result) const {
   DrawRun run;
   run.draw = firstDraw;
   DrawCounts& counts = run.counts;
@@ -300,7 +330,7 @@ void DrawBatch::playFull(DrawLanes& lanes, Count count, Count firstDraw, DrawRes
       keys = 2 * hits + tipLanes_[digits.bonus + 1];
       last.drawn = true;
     }
-    if (bytesAtLeast(hits, 5) != 0) [[unlikely]] {
+    if (bytesAtLeast(hits, 5) != 0 && !countsBig(hits, keys, counted)) [[unlikely]] {
       result.rare.push_back({draw++, RandomDraws ? lastWord : 0, hits, masks, static_cast<int>(digits.superzahl) + 1});
       last = LastDraw{};
       return;
@@ -311,11 +341,12 @@ void DrawBatch::playFull(DrawLanes& lanes, Count count, Count firstDraw, DrawRes
     last.evaluated = true;
     ++draw;
   };
-  playRun<RandomDraws>(lanes, count, run, result, one);
+  playRun<RandomDraws>(lanes, count, counted, run, result, one);
 }
 
 template <int Players, int Words, bool RandomDraws>
-void DrawBatch::playPartial(DrawLanes& lanes, Count count, Count firstDraw, DrawResult& result) const {
+void DrawBatch::playPartial(DrawLanes& lanes, Count count, Count firstDraw, const CountedBig& counted,
+                            DrawResult& result) const {
   const int words = Words > 0 ? Words : words_;
   const int stride = Players * words;
   // Without rows that name a position twice, a player with fewer than three
@@ -380,7 +411,7 @@ void DrawBatch::playPartial(DrawLanes& lanes, Count count, Count firstDraw, Draw
     }
     ++draw;
   };
-  playRun<RandomDraws>(lanes, count, run, result, one);
+  playRun<RandomDraws>(lanes, count, counted, run, result, one);
 }
 
 }  // namespace lotto

@@ -52,11 +52,18 @@ inline constexpr int kFewestWinningHits = 3;
 // stays exact, which it does below 2^53.
 inline constexpr double kExactWinnings = 9007199254740992.0;
 
+// By player - 1, bit c for each WinClass c of five hits and more that draws
+// count with the common classes instead of being booked one by one: where
+// no signal sounds and the class's history is full, booking it in its turn
+// would only count it.
+using CountedBig = std::array<std::uint8_t, kMaxPlayers>;
+
 // Some draws in a row of one chunk.
 struct DrawPiece {
   DrawLanes start;
   Count count = 0;
   Count firstDraw = 0;  // the number of the first one
+  CountedBig counted{};
 };
 
 // The tallies of draws; lane-key counters wrap harmlessly, a batch being
@@ -144,17 +151,21 @@ class DrawBatch {
 
   // How many of `count` draws can be booked at once with exact winnings.
   Count exactDraws(Count count) const;
+  // What draws played from now on may count of the big wins.
+  CountedBig countedBig() const;
 
  private:
   template <int Players, bool RandomDraws>
-  void playFull(DrawLanes& lanes, Count count, Count firstDraw, DrawResult& result) const;
+  void playFull(DrawLanes& lanes, Count count, Count firstDraw, const CountedBig& counted, DrawResult& result) const;
   template <int Players, int Words, bool RandomDraws>
-  void playPartial(DrawLanes& lanes, Count count, Count firstDraw, DrawResult& result) const;
+  void playPartial(DrawLanes& lanes, Count count, Count firstDraw, const CountedBig& counted, DrawResult& result) const;
   template <int Players, bool RandomDraws>
-  void playPartialFor(DrawLanes& lanes, Count count, Count firstDraw, DrawResult& result) const;
+  void playPartialFor(DrawLanes& lanes, Count count, Count firstDraw, const CountedBig& counted,
+                      DrawResult& result) const;
   template <bool RandomDraws>
-  void dispatch(DrawLanes& lanes, Count count, Count firstDraw, DrawResult& result) const;
-  void playDraws(bool random, DrawLanes& lanes, Count count, Count firstDraw, DrawResult& result) const;
+  void dispatch(DrawLanes& lanes, Count count, Count firstDraw, const CountedBig& counted, DrawResult& result) const;
+  void playDraws(bool random, DrawLanes& lanes, Count count, Count firstDraw, const CountedBig& counted,
+                 DrawResult& result) const;
   // What a run of draws adds up. A random draw's numbers are taken from its
   // masks; its order is made only for the draws that the state shows. An
   // accepted word is never 0.
@@ -165,12 +176,16 @@ class DrawBatch {
     std::uint64_t lastWord = 0;
   };
   template <bool RandomDraws, class One>
-  void playRun(DrawLanes& lanes, Count count, DrawRun& run, DrawResult& result, One&& one) const;
+  void playRun(DrawLanes& lanes, Count count, const CountedBig& counted, DrawRun& run, DrawResult& result,
+               One&& one) const;
   // Whole groups of lanes standing at lane 0 in the vector kernel.
-  void playGroups(DrawLanes& lanes, Count groups, Count firstDraw, DrawCounts& counts, LastDraw& last,
-                  DrawResult& result) const;
+  void playGroups(DrawLanes& lanes, Count groups, Count firstDraw, const CountedBig& counted, DrawCounts& counts,
+                  LastDraw& last, DrawResult& result) const;
   // A full system's byte of hits a player, of the six numbers' bits 0..48.
   std::uint64_t hitsOf(std::uint64_t six) const;
+  // Whether a full system's draw of five hits or more for some player, of
+  // these bytes of hits and lane keys, is counted.
+  bool countsBig(std::uint64_t hits, std::uint64_t keys, const CountedBig& counted) const;
 
   void bookRare(const RareDraw& rare);
   void leaveRare(const RareDraw& rare);
@@ -192,9 +207,9 @@ class DrawBatch {
   bool repeats_ = false;  // a row names a position twice
   std::int32_t mostWin_ = 0;
   std::array<std::uint64_t, kNumberSlots + 1> tipLanes_{};  // byte lane p: the number is a tip of p
-  std::array<std::int32_t, kLaneKeys> fullWin_{};           // by common key: the win of all rows of the system
-  std::array<std::int8_t, kLaneKeys> fullClass_{};          // by key: the common class, -1 for none
-  std::vector<int> commonKeys_;                             // the keys of the classes 3 and 4
+  std::array<std::int32_t, kLaneKeys> fullWin_{};           // by counted key: the win of all rows of the system
+  std::array<std::int8_t, kLaneKeys> fullClass_{};          // by key: the counted class, -1 for none
+  std::vector<int> countedKeys_;                            // the keys of the classes 3 to 5 with bonus number
   std::vector<std::uint64_t> rowLanes_;                     // [number & 63][player * words + word]
   std::vector<std::int32_t> rareRows_;                      // row * 4 + player - 1 of a draw
   std::optional<PartialTable> table_;                       // of a partial system, where it fits

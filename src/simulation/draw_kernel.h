@@ -13,8 +13,13 @@
 namespace lotto {
 
 inline constexpr int kKernelRareSlots = 256;
-inline constexpr int kCommonKeys = 4;  // the lane keys 6..9: 3 hits, 3 with bonus number, 4, 4 with bonus number
+// The lane keys 2 T + Z a full system counts in the kernel, 6..11: 3 hits,
+// 3 with bonus number, 4, 4 with bonus number, 5, 5 with bonus number.
+inline constexpr int kCommonKeys = 6;
 inline constexpr int kFirstCommonKey = 6;
+// The keys of five hits and more, whose draws leave the kernel unless they
+// are counted there.
+inline constexpr std::uint16_t kBigKeys = 0b11110000000000;
 
 // What the kernel evaluates: a full system's tip numbers, or a partial
 // system's table of the rows' classes by the drawn tip numbers.
@@ -22,6 +27,9 @@ struct KernelSystem {
   int players = 0;
   bool partial = false;
   std::uint64_t tips[kMaxPlayers]{};  // bit number - 1
+  // Full system: by player, bit k for each key k whose draws leave the
+  // kernel; the other keys from kFirstCommonKey on are counted.
+  std::uint16_t leavingKeys[kMaxPlayers]{kBigKeys, kBigKeys, kBigKeys, kBigKeys};
   const std::uint64_t* entries[kMaxPlayers]{};
   int stride[kMaxPlayers]{};
   const std::uint8_t* bonusPosition[kMaxPlayers]{};
@@ -44,7 +52,7 @@ struct KernelRare {
 
 // What the kernel adds up; the caller empties `rare`.
 struct KernelTally {
-  std::uint64_t keys[kMaxPlayers][kCommonKeys]{};  // full system: draws by common key
+  std::uint64_t keys[kMaxPlayers][kCommonKeys]{};  // full system: draws by counted key
   std::uint64_t threes[kMaxPlayers]{};             // partial: rows of 3 hits
   std::uint64_t threesBonus[kMaxPlayers]{};
   std::uint64_t fours[kMaxPlayers]{};

@@ -68,6 +68,7 @@ struct Ops {
   static unsigned bits(M m) { return static_cast<unsigned>(_mm256_movemask_pd(_mm256_castsi256_pd(m))); }
   // Lanes below 2^63 compare as signed.
   static M greater(V a, V b) { return _mm256_cmpgt_epi64(a, b); }
+  static M anyBits(V a, V b) { return _mm256_cmpgt_epi64(and_(a, b), zero()); }
   // The lanes of `m` one after another from `to` on; returns how many.
   static int compress(std::uint64_t* to, M m, V v) {
     const unsigned lanes = bits(m);

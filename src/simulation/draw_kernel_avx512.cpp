@@ -53,6 +53,7 @@ struct Ops {
     _mm512_storeu_si512(to, _mm512_maskz_compress_epi64(m, v));
     return __builtin_popcount(m);
   }
+  static M anyBits(V a, V b) { return _mm512_test_epi64_mask(a, b); }
   static V select(M m, V ifSet, V otherwise) { return _mm512_mask_mov_epi64(otherwise, m, ifSet); }
   static V addUnless(V sum, M skip, V x) { return _mm512_mask_add_epi64(sum, static_cast<M>(~skip), sum, x); }
   static V addWhereAny(V sum, V a, V b, V x) {

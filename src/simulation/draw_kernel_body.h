@@ -13,6 +13,8 @@ struct Kernel {
   using M = typename Ops::M;
   static constexpr int kVectors = lotto::kDrawLanes / Ops::kWidth;  // vectors a group
   static constexpr int kSlicePlanes = 12;                           // bit planes of sixteens
+  static constexpr int kFirstKey = lotto::kFirstCommonKey;
+  static constexpr int kCounterBits = 8;  // of a full system's key counters
 
   // Counts of the drawn numbers in bit planes, a block of 16 vectors at a
   // time (Harley and Seal's carry-save adders): the block's vectors are put
@@ -170,29 +172,35 @@ struct Kernel {
     for (int w = 0; w < 4; ++w)
 #pragma GCC unroll 8
       for (int v = 0; v < kVectors; ++v) state[w][v] = Ops::load(words + w * lotto::kDrawLanes + v * Ops::kWidth);
-    V tips[Players > 0 ? Players : 1], keys[Players > 0 ? Players : 1];
+    constexpr int kPlayers = Players > 0 ? Players : 1;
+    V tips[kPlayers], keys[kPlayers], leaving[kPlayers];
 #pragma GCC unroll 4
     for (int p = 0; p < Players; ++p) {
       tips[p] = Ops::set1(system.tips[p]);
       keys[p] = Ops::zero();
+      // The counters' bits of the leaving keys.
+      std::uint64_t bits = 0;
+      for (int k = 0; k < 64 / kCounterBits; ++k)
+        if ((system.leavingKeys[p] >> (kFirstKey + k)) & 1) bits |= std::uint64_t{1} << (kCounterBits * k);
+      leaving[p] = Ops::set1(bits);
     }
-    // Four 16-bit counters a lane and player, one per common key; a group
-    // adds at most kVectors to each.
-    constexpr std::int64_t kFlushGroups = 0xFFFF / kVectors;
+    // A byte counter a lane and player for each key from the first counted
+    // on; a group adds at most kVectors to each.
+    constexpr std::int64_t kFlushGroups = 0xFF / kVectors;
     auto flushKeys = [&] {
 #pragma GCC unroll 4
       for (int p = 0; p < Players; ++p) {
         alignas(64) std::uint64_t lanes[Ops::kWidth];
         Ops::store(lanes, keys[p]);
         for (const std::uint64_t counters : lanes)
-          for (int k = 0; k < lotto::kCommonKeys; ++k) tally.keys[p][k] += (counters >> (16 * k)) & 0xFFFF;
+          for (int k = 0; k < lotto::kCommonKeys; ++k) tally.keys[p][k] += (counters >> (kCounterBits * k)) & 0xFF;
         keys[p] = Ops::zero();
       }
     };
     NumberCounts numbers;
     Group group;
     const Constants constants;
-    const V one = Ops::held(1), four = Ops::held(4), bonusKey = Ops::held(16), firstKey = Ops::held(16 * 6);
+    const V one = Ops::held(1), bonusKey = Ops::held(kCounterBits), firstKey = Ops::held(kCounterBits * kFirstKey);
     std::int64_t g = 0, untilFlush = kFlushGroups;
     for (; g < groups && tally.rareCount <= lotto::kKernelRareSlots - lotto::kDrawLanes; ++g) {
       drawGroup(state, group, constants);
@@ -205,11 +213,11 @@ struct Kernel {
 #pragma GCC unroll 4
         for (int p = 0; p < Players; ++p) {
           const V hits = Ops::popcount(Ops::and_(group.six[v], tips[p]));
-          rare = Ops::orM(rare, Ops::greater(hits, four));
-          // 16 (2 T + Z) - 96: the counter of key 6..9, beyond the lane for any other key.
+          // 8 (2 T + Z - 6): the counter of the key, beyond the lane below key 6.
           const V shift =
-              Ops::addWhereAny(Ops::sub(Ops::template slli<5>(hits), firstKey), group.bonusBit[v], tips[p], bonusKey);
+              Ops::addWhereAny(Ops::sub(Ops::template slli<4>(hits), firstKey), group.bonusBit[v], tips[p], bonusKey);
           oneHot[p] = Ops::sllv(one, shift);
+          rare = Ops::orM(rare, Ops::anyBits(oneHot[p], leaving[p]));
         }
 #pragma GCC unroll 4
         for (int p = 0; p < Players; ++p) keys[p] = Ops::addUnless(keys[p], rare, oneHot[p]);
