@@ -135,7 +135,7 @@ TEST(LaneDraw, TheMasksHoldTheNumbersOfTheOrderedDraw) {
 struct Played {
   std::array<std::uint64_t, 49> frequencies{};
   std::array<std::array<std::uint64_t, kCommonKeys>, kMaxPlayers> keys{};
-  std::array<std::uint64_t, kMaxPlayers> threes{}, threesBonus{}, fours{};
+  std::array<std::uint64_t, kMaxPlayers> threes{}, threesBonus{}, fours{}, fives{}, fivesBonus{};
   std::vector<std::string> rare;               // group, lane and draw
   std::array<std::string, kDrawLanes> last{};  // the draws of the last group
   DrawLanes end;
@@ -159,22 +159,38 @@ Played oneByOne(const KernelSystem& system, DrawLanes lanes, std::int64_t groups
       std::array<int, kMaxPlayers> keys{};
       for (int p = 0; p < system.players; ++p) {
         const auto i = static_cast<std::size_t>(p);
+        auto counts = [&](WinClass winClass) {
+          return ((system.countedBig[p] >> static_cast<int>(winClass)) & 1) != 0;
+        };
         if (system.partial) {
-          const std::uint64_t entry =
-              system.entries[p][drawnPattern(six, system.tips[p]) * static_cast<std::uint64_t>(system.stride[p]) +
-                                system.bonusPosition[p][bonus]];
+          const std::uint64_t at = drawnPattern(six, system.tips[p]) * static_cast<std::uint64_t>(system.stride[p]) +
+                                   system.bonusPosition[p][bonus];
+          const std::uint64_t entry = system.entries[p][at], big = system.bigEntries[p][at];
           played.threes[i] += (entry >> kThreesShift) & kTableFieldMask;
           played.threesBonus[i] += (entry >> kThreesBonusShift) & kTableFieldMask;
           played.fours[i] += (entry >> kFoursShift) & kTableFieldMask;
-          rare |= (entry & kRareBit) != 0;
+          const std::uint64_t withBonus = (big >> kFivesBonusShift) & kTableFieldMask;
+          const std::uint64_t plain = ((big >> kFivesShift) & kTableFieldMask) - withBonus;
+          EXPECT_EQ((entry & kRareBit) != 0, big != 0);
+          rare |= ((big >> kSixesShift) & kTableFieldMask) != 0;
+          if (counts(WinClass::kFive))
+            played.fives[i] += plain;
+          else
+            rare |= plain != 0;
+          if (counts(WinClass::kFiveBonus))
+            played.fivesBonus[i] += withBonus;
+          else
+            rare |= withBonus != 0;
         } else {
           const int hits = std::popcount(six & system.tips[p]);
-          keys[i] = 2 * hits + static_cast<int>((system.tips[p] >> bonus) & 1);
-          rare |= ((system.leavingKeys[p] >> keys[i]) & 1) != 0;
+          const bool withBonus = ((system.tips[p] >> bonus) & 1) != 0;
+          keys[i] = 2 * hits + static_cast<int>(withBonus);
+          rare |= hits == 6 || (hits == 5 && !counts(withBonus ? WinClass::kFiveBonus : WinClass::kFive));
         }
       }
       // A big win goes back as its word: a full system counts none of its
-      // keys, a partial one its table entries all the same.
+      // keys, a partial one its table entries and its counted fives all the
+      // same.
       if (rare) played.rare.push_back(rareText(g, lane, draw));
       for (int p = 0; p < system.players && !system.partial && !rare; ++p) {
         const int key = keys[static_cast<std::size_t>(p)] - kFirstCommonKey;
@@ -221,6 +237,8 @@ class LaneDrawKernel : public testing::TestWithParam<CpuLevel> {
       played.threes[p] = tally.threes[p];
       played.threesBonus[p] = tally.threesBonus[p];
       played.fours[p] = tally.fours[p];
+      played.fives[p] = tally.fives[p];
+      played.fivesBonus[p] = tally.fivesBonus[p];
     }
     for (std::size_t lane = 0; lane < kDrawLanes; ++lane) played.last[lane] = text(drawOfWord(tally.lastWords[lane]));
     played.end = lanes;
@@ -240,6 +258,8 @@ class LaneDrawKernel : public testing::TestWithParam<CpuLevel> {
     EXPECT_EQ(kernel.threes, one.threes);
     EXPECT_EQ(kernel.threesBonus, one.threesBonus);
     EXPECT_EQ(kernel.fours, one.fours);
+    EXPECT_EQ(kernel.fives, one.fives);
+    EXPECT_EQ(kernel.fivesBonus, one.fivesBonus);
     EXPECT_EQ(kernel.rare, one.rare);
     EXPECT_EQ(kernel.last, one.last);
     EXPECT_EQ(kernel.end.words, one.end.words);
@@ -271,6 +291,12 @@ struct KernelCase {
   int countedFives = 0;
 };
 
+void countFives(KernelSystem& system, const KernelCase& c) {
+  constexpr auto kFive = 1u << static_cast<int>(WinClass::kFive), kBonus = 1u << static_cast<int>(WinClass::kFiveBonus);
+  for (int p = 0; c.countedFives > 0 && p < c.players && p <= c.countedFives; ++p)
+    system.countedBig[p] = static_cast<std::uint8_t>(p < c.countedFives ? kFive | kBonus : kBonus);
+}
+
 // Thirteen numbers a player win big so often that the kernel stops early
 // for its rare slots; six so rarely that it plays past its flush of the
 // number counts after 4095 blocks of 16 vectors at once. Counted fives
@@ -288,8 +314,7 @@ TEST_P(LaneDrawKernel, AFullSystemCountsTheDrawsMadeOneByOne) {
     KernelSystem system;
     system.players = c.players;
     for (int p = 0; p < c.players; ++p) system.tips[p] = bits({kFullTips[p].begin(), kFullTips[p].begin() + c.tips});
-    for (int p = 0; c.countedFives > 0 && p < c.players && p <= c.countedFives; ++p)
-      system.leavingKeys[p] = static_cast<std::uint16_t>(kBigKeys & ~(p < c.countedFives ? 3u << 10 : 1u << 11));
+    countFives(system, c);
     expectSame(system, 1000 + i, c.groups, c.quiet);
   }
 }
@@ -322,13 +347,17 @@ std::vector<std::array<int, 6>> partialRows(bool quiet) {
   return rows;
 }
 
-// One player's rows win big less often: more groups fill the rare slots.
-const KernelCase kPartialCases[] = {{1, 12, 12000, false}, {4, 12, 6000, false}, {2, 12, 36000, true}};
+// One player's rows win big less often: more groups fill the rare slots;
+// with his fives counted only his sixes leave.
+const KernelCase kPartialCases[] = {
+    {1, 12, 12000, false}, {4, 12, 6000, false}, {2, 12, 36000, true}, {1, 12, 12000, true, 1}, {4, 12, 6000, false, 2},
+};
 
 TEST_P(LaneDrawKernel, APartialSystemSumsItsTableForTheDrawsMadeOneByOne) {
   for (std::size_t i = 0; i < std::size(kPartialCases); ++i) {
     const KernelCase& c = kPartialCases[i];
-    SCOPED_TRACE(std::to_string(c.players) + (c.quiet ? " players, quiet rows" : " players"));
+    SCOPED_TRACE(std::to_string(c.players) + (c.quiet ? " players, quiet rows, " : " players, ") +
+                 std::to_string(c.countedFives) + " counting fives");
     ScriptedPrimitives io{1};
     Lotto game{io};
     std::vector<std::vector<int>> tips;
@@ -336,8 +365,9 @@ TEST_P(LaneDrawKernel, APartialSystemSumsItsTableForTheDrawsMadeOneByOne) {
     setUpGame(game, {tips, {}, partialRows(c.quiet)});
     const auto table = makePartialTable(makeHitMasks(game));
     ASSERT_TRUE(table.has_value());
-    const KernelSystem system = partialKernelSystem(*table);
+    KernelSystem system = partialKernelSystem(*table);
     ASSERT_GT(system.flushGroups, 0);
+    countFives(system, c);
     expectSame(system, 2000 + i, c.groups, c.quiet);
   }
 }

@@ -17,10 +17,18 @@ DrawCounts repeated(const DrawCounts& counts, Count times) {
   DrawCounts all = counts;
   for (auto& player : all.keys)
     for (auto& draws : player) draws *= static_cast<std::uint32_t>(times);
-  for (auto* tally : {&all.threes, &all.threesBonus, &all.fours})
+  for (auto* tally : {&all.threes, &all.threesBonus, &all.fours, &all.fives, &all.fivesBonus})
     for (Count& rows : *tally) rows *= times;
   for (auto& drawn : all.frequencies) drawn *= static_cast<std::uint32_t>(times);
   return all;
+}
+
+// The rows of a class of five hits: counted where the class is, else
+// returned, to be booked one by one.
+std::uint64_t countedRows(std::uint8_t counted, WinClass winClass, std::uint64_t rows, Count& count) {
+  if (((counted >> static_cast<int>(winClass)) & 1) == 0) return rows;
+  count += std::popcount(rows);
+  return 0;
 }
 
 }  // namespace
@@ -60,7 +68,7 @@ DrawBatch::DrawBatch(Lotto& game, DrawStream* stream, const BigWinWatch* watch)
   rows_ = static_cast<int>(masks.rows.size());
   words_ = (rows_ + kRowsPerWord - 1) / kRowsPerWord;
   repeats_ = !masks.repeats.empty();
-  mostWin_ = classAmount(WinClass::kFour) * rows_;
+  mostWin_ = classAmount(WinClass::kFiveBonus) * rows_;
   const int stride = players_ * words_;
   rowLanes_.assign(static_cast<std::size_t>((kNumberSlots + 1) * stride), 0);
   for (int r = 0; r < rows_; ++r) {
@@ -128,7 +136,7 @@ void DrawBatch::playPiece(const DrawPiece& piece, DrawResult& result) const {
   result.failure = nullptr;
   try {
     playDraws(true, lanes, piece.count, piece.firstDraw, piece.counted, result);
-    if (silentWins_.silent) findWins(result);
+    if (silentWins_.silent) findWins(result, piece.counted);
   } catch (...) {
     result.failure = std::current_exception();
   }
@@ -235,10 +243,7 @@ void DrawBatch::playGroups(DrawLanes& lanes, Count groups, Count firstDraw, cons
                            DrawCounts& counts, LastDraw& last, DrawResult& result) const {
   assert(lanes.next == 0 && kernel_ != nullptr && groups > 0);
   KernelSystem system = kernelSystem_;
-  for (int p = 0; p < players_; ++p)
-    for (const int key : countedKeys_)
-      if (((counted[static_cast<std::size_t>(p)] >> fullClass_[static_cast<std::size_t>(key)]) & 1) != 0)
-        system.leavingKeys[p] = static_cast<std::uint16_t>(system.leavingKeys[p] & ~(1u << key));
+  for (int p = 0; p < players_; ++p) system.countedBig[p] = counted[static_cast<std::size_t>(p)];
   KernelTally tally;
   for (Count done = 0; done < groups;) {
     const Count played = kernel_(system, lanes.words[0].data(), done, groups - done, tally);
@@ -260,6 +265,8 @@ void DrawBatch::playGroups(DrawLanes& lanes, Count groups, Count firstDraw, cons
     counts.threes[i] += static_cast<Count>(tally.threes[p]);
     counts.threesBonus[i] += static_cast<Count>(tally.threesBonus[p]);
     counts.fours[i] += static_cast<Count>(tally.fours[p]);
+    counts.fives[i] += static_cast<Count>(tally.fives[p]);
+    counts.fivesBonus[i] += static_cast<Count>(tally.fivesBonus[p]);
   }
   for (int number = 1; number <= 49; ++number)
     counts.frequencies[static_cast<std::size_t>(number)] += static_cast<std::uint32_t>(tally.frequencies[number - 1]);
@@ -401,7 +408,12 @@ void DrawBatch::playPartial(DrawLanes& lanes, Count count, Count firstDraw, cons
         counts.threes[p] += std::popcount(three);
         counts.threesBonus[p] += std::popcount(three & bonus);
         counts.fours[p] += std::popcount(four & ~(one | two));
-        rare |= four & (one | two);
+        if (const std::uint64_t big = four & (one | two); big != 0) [[unlikely]] {
+          const std::uint64_t five = big & one;
+          const std::uint8_t classes = counted[static_cast<std::size_t>(p)];
+          rare |= (big & two) | countedRows(classes, WinClass::kFive, five & ~bonus, counts.fives[p]) |
+                  countedRows(classes, WinClass::kFiveBonus, five & bonus, counts.fivesBonus[p]);
+        }
       }
     }
     last.evaluated = true;

@@ -73,6 +73,8 @@ struct DrawCounts {
   std::array<Count, kMaxPlayers> threes{};                               // partial: rows of 3 hits
   std::array<Count, kMaxPlayers> threesBonus{};                          // of them with the bonus number
   std::array<Count, kMaxPlayers> fours{};
+  std::array<Count, kMaxPlayers> fives{};       // partial: counted rows of 5 hits without the bonus number
+  std::array<Count, kMaxPlayers> fivesBonus{};  // and with it
   std::array<std::uint32_t, kNumberSlots> frequencies{};
 };
 
@@ -187,15 +189,15 @@ class DrawBatch {
   // these bytes of hits and lane keys, is counted.
   bool countsBig(std::uint64_t hits, std::uint64_t keys, const CountedBig& counted) const;
 
-  void bookRare(const RareDraw& rare);
+  void bookRare(const RareDraw& rare, const CountedBig& counted);
   void leaveRare(const RareDraw& rare);
   void leaveRows(Count draw);
-  void findWins(DrawResult& result) const;
+  void findWins(DrawResult& result, const CountedBig& counted) const;
   void bookWins(const DrawResult& result);
   Count endAfter(DrawResult& result, const DrawPiece& piece, bool random, Count booked);
   void addCounts(const DrawCounts& counts);
   void writeLast(const LastDraw& last, Count draw);
-  void bookRareRows();
+  void bookRareRows(const CountedBig& counted);
 
   Lotto& game_;
   DrawStream* stream_;

@@ -13,6 +13,7 @@ KernelSystem partialKernelSystem(const PartialTable& table) {
     const PartialTable::Player& player = table.players[static_cast<std::size_t>(p)];
     system.tips[p] = player.tips;
     system.entries[p] = player.entries.data();
+    system.bigEntries[p] = player.bigEntries.data();
     system.stride[p] = player.stride;
     system.bonusPosition[p] = player.bonusPosition.data();
     system.fewestCounted[p] = player.fewestCounted;

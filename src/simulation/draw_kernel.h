@@ -17,9 +17,8 @@ inline constexpr int kKernelRareSlots = 256;
 // 3 with bonus number, 4, 4 with bonus number, 5, 5 with bonus number.
 inline constexpr int kCommonKeys = 6;
 inline constexpr int kFirstCommonKey = 6;
-// The keys of five hits and more, whose draws leave the kernel unless they
-// are counted there.
-inline constexpr std::uint16_t kBigKeys = 0b11110000000000;
+// The keys of five hits, without and with bonus number.
+inline constexpr int kFiveKey = 10, kFiveBonusKey = 11;
 
 // What the kernel evaluates: a full system's tip numbers, or a partial
 // system's table of the rows' classes by the drawn tip numbers.
@@ -27,10 +26,12 @@ struct KernelSystem {
   int players = 0;
   bool partial = false;
   std::uint64_t tips[kMaxPlayers]{};  // bit number - 1
-  // Full system: by player, bit k for each key k whose draws leave the
-  // kernel; the other keys from kFirstCommonKey on are counted.
-  std::uint16_t leavingKeys[kMaxPlayers]{kBigKeys, kBigKeys, kBigKeys, kBigKeys};
+  // By player, bit c for the WinClass c of five hits, with or without bonus
+  // number, that the kernel counts: the draws of the others above four hits
+  // leave it.
+  std::uint8_t countedBig[kMaxPlayers]{};
   const std::uint64_t* entries[kMaxPlayers]{};
+  const std::uint64_t* bigEntries[kMaxPlayers]{};
   int stride[kMaxPlayers]{};
   const std::uint8_t* bonusPosition[kMaxPlayers]{};
   int fewestCounted[kMaxPlayers]{};  // drawn tip numbers from which an entry may count
@@ -43,7 +44,7 @@ struct PartialTable;
 // What the kernel looks up of a partial system's table, which it points into.
 KernelSystem partialKernelSystem(const PartialTable& table);
 
-// A draw of five hits or more: its group, its lane and its word.
+// A draw that leaves the kernel: its group, its lane and its word.
 struct KernelRare {
   std::int64_t group = 0;
   int lane = 0;
@@ -56,7 +57,9 @@ struct KernelTally {
   std::uint64_t threes[kMaxPlayers]{};             // partial: rows of 3 hits
   std::uint64_t threesBonus[kMaxPlayers]{};
   std::uint64_t fours[kMaxPlayers]{};
-  std::uint64_t frequencies[64]{};  // by number - 1
+  std::uint64_t fives[kMaxPlayers]{};       // partial: counted rows of 5 hits without the bonus number
+  std::uint64_t fivesBonus[kMaxPlayers]{};  // and with it
+  std::uint64_t frequencies[64]{};          // by number - 1
   KernelRare rare[kKernelRareSlots];
   int rareCount = 0;
   std::uint64_t lastWords[kDrawLanes]{};  // the words of the last group played

@@ -156,6 +156,11 @@ struct Kernel {
     }
   }
 
+  static bool counts(const lotto::KernelSystem& system, int p, lotto::WinClass winClass) {
+    return ((system.countedBig[p] >> static_cast<int>(winClass)) & 1) != 0;
+  }
+  static constexpr std::uint64_t counterBit(int key) { return std::uint64_t{1} << (kCounterBits * (key - kFirstKey)); }
+
   static void keepRare(unsigned lanes, int v, V word, std::int64_t group, lotto::KernelTally& tally) {
     alignas(64) std::uint64_t words[Ops::kWidth];
     Ops::store(words, word);
@@ -178,10 +183,11 @@ struct Kernel {
     for (int p = 0; p < Players; ++p) {
       tips[p] = Ops::set1(system.tips[p]);
       keys[p] = Ops::zero();
-      // The counters' bits of the leaving keys.
+      // The counters' bits of the keys whose draws leave: five hits and up, but those counted.
       std::uint64_t bits = 0;
-      for (int k = 0; k < 64 / kCounterBits; ++k)
-        if ((system.leavingKeys[p] >> (kFirstKey + k)) & 1) bits |= std::uint64_t{1} << (kCounterBits * k);
+      for (int key = lotto::kFiveKey; key < kFirstKey + 64 / kCounterBits; ++key) bits |= counterBit(key);
+      if (counts(system, p, lotto::WinClass::kFive)) bits &= ~counterBit(lotto::kFiveKey);
+      if (counts(system, p, lotto::WinClass::kFiveBonus)) bits &= ~counterBit(lotto::kFiveBonusKey);
       leaving[p] = Ops::set1(bits);
     }
     // A byte counter a lane and player for each key from the first counted
@@ -236,25 +242,39 @@ struct Kernel {
     return g;
   }
 
-  // The lanes of a vector whose big-win candidates `lanes` look a partial
-  // system's table up as rare.
+  // The lanes of a vector among the candidates `lanes` whose draw leaves the
+  // kernel: where a partial system's table holds a row of six hits for a
+  // player, or of five in a class not counted. The rows of five counted
+  // go into the tally, also of a draw that leaves.
   template <int Players>
-  static unsigned rareInTable(const lotto::KernelSystem& system, unsigned lanes, V sixes, V bonuses) {
+  static unsigned leavingInTable(const lotto::KernelSystem& system, unsigned lanes, V sixes, V bonuses,
+                                 lotto::KernelTally& tally) {
     alignas(64) std::uint64_t six[Ops::kWidth], bonus[Ops::kWidth];
     Ops::store(six, sixes);
     Ops::store(bonus, bonuses);
-    unsigned rare = 0;
+    unsigned leaving = 0;
     for (; lanes != 0; lanes &= lanes - 1) {
       const int lane = __builtin_ctz(lanes);
-      for (int p = 0; p < Players; ++p)
-        if ((entry(system, p, six[lane], bonus[lane]) & lotto::kRareBit) != 0) rare |= 1u << lane;
+      for (int p = 0; p < Players; ++p) {
+        const std::uint64_t at = Ops::pext(six[lane], system.tips[p]) * static_cast<std::uint64_t>(system.stride[p]) +
+                                 system.bonusPosition[p][bonus[lane]];
+        if ((system.entries[p][at] & lotto::kRareBit) == 0) continue;
+        const std::uint64_t big = system.bigEntries[p][at];
+        const std::uint64_t withBonus = (big >> lotto::kFivesBonusShift) & lotto::kTableFieldMask;
+        const std::uint64_t plain = ((big >> lotto::kFivesShift) & lotto::kTableFieldMask) - withBonus;
+        bool leaves = ((big >> lotto::kSixesShift) & lotto::kTableFieldMask) != 0;
+        if (counts(system, p, lotto::WinClass::kFive))
+          tally.fives[p] += plain;
+        else
+          leaves |= plain != 0;
+        if (counts(system, p, lotto::WinClass::kFiveBonus))
+          tally.fivesBonus[p] += withBonus;
+        else
+          leaves |= withBonus != 0;
+        if (leaves) leaving |= 1u << lane;
+      }
     }
-    return rare;
-  }
-
-  static std::uint64_t entry(const lotto::KernelSystem& system, int p, std::uint64_t six, std::uint64_t bonus) {
-    return system.entries[p][Ops::pext(six, system.tips[p]) * static_cast<std::uint64_t>(system.stride[p]) +
-                             system.bonusPosition[p][bonus]];
+    return leaving;
   }
 
   // A partial system: a lane goes to a player's list where he has drawn
@@ -321,8 +341,9 @@ struct Kernel {
           listed[p] += Ops::compress(lists[p] + listed[p], Ops::greater(hits, countedBelow[p]), lane);
         }
         if (!Ops::none(candidates)) [[unlikely]] {
-          const unsigned rare = rareInTable<Players>(system, Ops::bits(candidates), group.six[v], group.bonus[v]);
-          if (rare != 0) keepRare(rare, v, group.word[v], firstGroup + g, tally);
+          const unsigned leaving =
+              leavingInTable<Players>(system, Ops::bits(candidates), group.six[v], group.bonus[v], tally);
+          if (leaving != 0) keepRare(leaving, v, group.word[v], firstGroup + g, tally);
         }
       }
       if (g % kBlockGroups == kBlockGroups - 1) numbers.addBlock(tally.frequencies);

@@ -14,10 +14,11 @@
 
 namespace lotto {
 
-// Packed entry fields.
+// Packed entry fields: 21 bits each.
 inline constexpr int kTableFieldBits = 21;
 inline constexpr std::uint64_t kTableFieldMask = (std::uint64_t{1} << kTableFieldBits) - 1;
 inline constexpr int kThreesShift = 0, kThreesBonusShift = 21, kFoursShift = 42;
+inline constexpr int kFivesShift = 0, kFivesBonusShift = 21, kSixesShift = 42;
 inline constexpr std::uint64_t kRareBit = std::uint64_t{1} << 63;
 inline constexpr int kMostTableTips = 12;  // a player with more distinct drawable tip numbers gets no table
 inline constexpr int kMoreThanDrawn = 7;   // more tips than a draw holds
@@ -34,6 +35,9 @@ struct PartialTable {
     // more. Patterns of more than six tips and bonus positions among the
     // pattern's tips are never drawn and stay 0.
     std::vector<std::uint64_t> entries;
+    // The same for the rows of five hits and more: fives | fives with the
+    // bonus number << 21 | sixes << 42.
+    std::vector<std::uint64_t> bigEntries;
     // The fewest drawn tips of a pattern with an entry other than 0, and of
     // one with kRareBit; kMoreThanDrawn where there is none. A system that
     // names no position twice has them at 3 and 5.
