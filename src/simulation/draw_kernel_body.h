@@ -100,53 +100,60 @@ struct Kernel {
     return Ops::template srli<32>(rest);
   }
 
-  // The constants of the draw, held in registers.
+  // The constants of the draw, held in registers: the bounds of the
+  // digits, and the rejection's limits of the rests.
   struct Constants {
-    V bounds[8], instead[5], one, limits;
+    V bounds[8], one, limits;
     Constants() {
       bounds[0] = Ops::held(lotto::kBonusBound);
       for (int k = 0; k < 6; ++k) bounds[k + 1] = Ops::held(lotto::kPickBounds[k]);
       bounds[7] = Ops::held(lotto::kSuperzahlBound);
       one = Ops::held(1);
-      for (int k = 1; k < 6; ++k) instead[k - 1] = Ops::held(42 + k);
       limits = Ops::held(lotto::kRejectA | lotto::kRejectB << 32);
     }
   };
+
+  struct Digits {
+    V bonus, picks[6], restA, restB;
+  };
+  [[gnu::always_inline]] static Digits digitsOf(V word, const Constants& c) {
+    Digits d;
+    d.restA = Ops::template srli<32>(word);
+    d.restB = word;
+    d.bonus = digit(d.restA, c.bounds[0]);
+    for (int k = 0; k < 3; ++k) d.picks[k] = digit(d.restA, c.bounds[k + 1]);
+    for (int k = 3; k < 6; ++k) d.picks[k] = digit(d.restB, c.bounds[k + 1]);
+    digit(d.restB, c.bounds[7]);  // its rest decides, the Superzahl counts only in big wins
+    return d;
+  }
 
   [[gnu::always_inline]] static void drawGroup(V (&state)[4][kVectors], Group& group, const Constants& c) {
     nextWords(state, group.word);
     const V one = c.one;
 #pragma GCC unroll 8
     for (int v = 0; v < kVectors; ++v) {
-      V picks[6], bonus;
-      for (;;) {
-        V a = Ops::template srli<32>(group.word[v]), b = group.word[v];
-        bonus = digit(a, c.bounds[0]);
-        picks[0] = digit(a, c.bounds[1]);
-        picks[1] = digit(a, c.bounds[2]);
-        picks[2] = digit(a, c.bounds[3]);
-        picks[3] = digit(b, c.bounds[4]);
-        picks[4] = digit(b, c.bounds[5]);
-        picks[5] = digit(b, c.bounds[6]);
-        digit(b, c.bounds[7]);  // its rest decides, the Superzahl counts only in big wins
-        if (!Ops::below32(a, b, c.limits)) [[likely]]
-          break;
-        const M rejected = Ops::lanesBelow32(a, b, c.limits);
-        V s0 = state[0][v], s1 = state[1][v], s2 = state[2][v], s3 = state[3][v];
-        const V again = Ops::next(s0, s1, s2, s3);
-        state[0][v] = Ops::select(rejected, s0, state[0][v]);
-        state[1][v] = Ops::select(rejected, s1, state[1][v]);
-        state[2][v] = Ops::select(rejected, s2, state[2][v]);
-        state[3][v] = Ops::select(rejected, s3, state[3][v]);
-        group.word[v] = Ops::select(rejected, again, group.word[v]);
-      }
+      Digits d = digitsOf(group.word[v], c);
+      if (Ops::below32(d.restA, d.restB, c.limits)) [[unlikely]]
+        do {
+          const M rejected = Ops::lanesBelow32(d.restA, d.restB, c.limits);
+          V s0 = state[0][v], s1 = state[1][v], s2 = state[2][v], s3 = state[3][v];
+          const V again = Ops::next(s0, s1, s2, s3);
+          state[0][v] = Ops::select(rejected, s0, state[0][v]);
+          state[1][v] = Ops::select(rejected, s1, state[1][v]);
+          state[2][v] = Ops::select(rejected, s2, state[2][v]);
+          state[3][v] = Ops::select(rejected, s3, state[3][v]);
+          group.word[v] = Ops::select(rejected, again, group.word[v]);
+          d = digitsOf(group.word[v], c);
+        } while (Ops::below32(d.restA, d.restB, c.limits));
+      const V(&picks)[6] = d.picks;
+      const V bonus = d.bonus;
       // Floyd: pick k already taken takes 42 + k instead, which no pick
-      // before it can be.
+      // before it can be; 42 + k is the bound of pick k - 1.
       V taken = Ops::sllv(one, picks[0]);
 #pragma GCC unroll 5
       for (int k = 1; k < 6; ++k) {
         const V bit = Ops::sllv(one, picks[k]);
-        taken = Ops::or3(taken, bit, Ops::sllv(Ops::and_(taken, bit), Ops::sub(c.instead[k - 1], picks[k])));
+        taken = Ops::or3(taken, bit, Ops::sllv(Ops::and_(taken, bit), Ops::sub(c.bounds[k], picks[k])));
       }
       // Values from the bonus number's index up move one on, past it.
       const V from = Ops::sllv(Ops::set1(~std::uint64_t{0}), bonus);
