@@ -208,8 +208,10 @@ void Lotto::P_SPIELEN() {
   // the last of them; false when input came.
   auto betweenDraws = [&] {
     updateHistory();
+    if (showAll) updatePanelValues();
     if (!io.eventsDue()) return true;
     drawTopLine(*this, L_ZIEHUNG);
+    if (showAll) showAllPanel();
     io.handleEvents();
     return !takeInput();
   };
@@ -218,8 +220,10 @@ void Lotto::P_SPIELEN() {
   auto play = [&] {
     do {
       // Runs longer than a chunk of the draw stream go to the workers, as
-      // many as the system lets start.
-      if (random && L_SCHNELL == 2 && threads > 1 && !readInput && L_ANZAHL_SPIELWOCHEN - L_ZIEHUNG > kChunkDraws) {
+      // many as the system lets start; with "Alles" only where no signal
+      // sounds, the panel shown of the merged draws as after their last.
+      if (random && (L_SCHNELL == 2 || C_TON != 1) && threads > 1 && !readInput &&
+          L_ANZAHL_SPIELWOCHEN - L_ZIEHUNG > kChunkDraws) {
         if (!workers) {
           try {
             workers = std::make_unique<ThreadPool>(threads, kPiecesPerWorker * threads);
