@@ -84,14 +84,19 @@ DrawBatch::DrawBatch(Lotto& game, DrawStream* stream, const BigWinWatch* watch)
             namings << (kNibbleBits * (r % kRowsPerWord));
       }
   }
-  // The vector kernel looks a partial system up in its table; without one,
-  // or with too many rows for its fields, draws go one by one.
-  if (kernel_) table_ = makePartialTable(masks);
-  if (!table_ || table_->flushDraws < kDrawLanes) {
-    kernel_ = nullptr;
-    return;
+  // Random draws look a partial system up in its table, the vector kernel
+  // too where its fields hold a group; without one they count the rows.
+  if (stream) table_ = makePartialTable(masks);
+  if (!table_ || table_->flushDraws < kDrawLanes) kernel_ = nullptr;
+  if (!table_) return;
+  for (int p = 0; p < players_; ++p) {
+    const PartialTable::Player& player = table_->players[static_cast<std::size_t>(p)];
+    for (int number = 1; number <= 49; ++number)
+      if (((player.tips >> (number - 1)) & 1) != 0)
+        patternLanes_[static_cast<std::size_t>(number)] |= std::uint64_t{1}
+                                                           << (kPatternBits * p + player.bonusPosition[number - 1]);
   }
-  kernelSystem_ = partialKernelSystem(*table_);
+  if (kernel_) kernelSystem_ = partialKernelSystem(*table_);
 }
 
 void DrawBatch::play(Count count, bool random) {
@@ -209,6 +214,8 @@ void DrawBatch::dispatch(DrawLanes& lanes, Count count, Count firstDraw, const C
 template <int Players, bool RandomDraws>
 void DrawBatch::playPartialFor(DrawLanes& lanes, Count count, Count firstDraw, const CountedBig& counted,
                                DrawResult& result) const {
+  if constexpr (RandomDraws)
+    if (table_) return playPartialTable<Players>(lanes, count, firstDraw, counted, result);
   // Small systems unroll over their words.
   switch (words_) {
     case 1:
@@ -424,6 +431,58 @@ void DrawBatch::playPartial(DrawLanes& lanes, Count count, Count firstDraw, cons
     ++draw;
   };
   playRun<RandomDraws>(lanes, count, counted, run, result, one);
+}
+
+// Random draws one by one looked up in the table: a player's entry only
+// where he has drawn enough of his tip numbers for a row to count.
+template <int Players>
+void DrawBatch::playPartialTable(DrawLanes& lanes, Count count, Count firstDraw, const CountedBig& counted,
+                                 DrawResult& result) const {
+  DrawRun run;
+  run.draw = firstDraw;
+  DrawCounts& counts = run.counts;
+  LastDraw& last = run.last;
+  const PartialTable& table = *table_;
+  auto one = [&] {
+    DrawDigits digits;
+    run.lastWord = nextWord(lanes, digits);
+    const DrawMasks masks = masksOf(digits);
+    std::uint64_t tipHits = 0, patterns = 0;
+    for (std::uint64_t six = masks.six; six != 0; six &= six - 1) {
+      const auto number = static_cast<std::size_t>(std::countr_zero(six) + 1);
+      ++counts.frequencies[number];
+      tipHits += tipLanes_[number];
+      patterns |= patternLanes_[number];
+    }
+    ++counts.frequencies[digits.bonus + 1];
+    last.drawn = true;
+    bool booked = false;
+#pragma GCC unroll 4
+    for (int p = 0; p < Players; ++p) {
+      const PartialTable::Player& player = table.players[static_cast<std::size_t>(p)];
+      if (static_cast<int>((tipHits >> (kByteBits * p)) & kByteMask) < player.fewestCounted) continue;
+      const std::size_t at =
+          ((patterns >> (kPatternBits * p)) & kPatternMask) * static_cast<std::size_t>(player.stride) +
+          player.bonusPosition[digits.bonus];
+      const std::uint64_t entry = player.entries[at];
+      counts.threes[p] += static_cast<Count>((entry >> kThreesShift) & kTableFieldMask);
+      counts.threesBonus[p] += static_cast<Count>((entry >> kThreesBonusShift) & kTableFieldMask);
+      counts.fours[p] += static_cast<Count>((entry >> kFoursShift) & kTableFieldMask);
+      if ((entry & kRareBit) != 0) [[unlikely]] {
+        const BigRows rows = bigRows(player.bigEntries[at], counted[static_cast<std::size_t>(p)]);
+        counts.fives[p] += static_cast<Count>(rows.fives);
+        counts.fivesBonus[p] += static_cast<Count>(rows.fivesBonus);
+        booked |= rows.booked;
+      }
+    }
+    last.evaluated = true;
+    if (booked) [[unlikely]] {
+      result.rare.push_back({run.draw, run.lastWord, 0, masks, static_cast<int>(digits.superzahl) + 1});
+      last = LastDraw{};
+    }
+    ++run.draw;
+  };
+  playRun<true>(lanes, count, counted, run, result, one);
 }
 
 }  // namespace lotto

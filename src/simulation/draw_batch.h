@@ -48,6 +48,9 @@ inline constexpr int kLaneKeys = 16;     // 2 T + Z < 16
 inline constexpr int kNumberSlots = 64;  // a number's tables, indexed by number & 63
 inline constexpr int kRowsPerWord = 15;  // nibble lanes of a word; the top one stays empty
 inline constexpr int kFewestWinningHits = 3;
+inline constexpr int kPatternBits = 16;  // a lane of a partial table's patterns
+inline constexpr std::uint64_t kPatternMask = 0xFFFF;
+static_assert(kMostTableTips <= kPatternBits && kMaxPlayers * kPatternBits <= 64, "a lane of pattern bits per player");
 // Winnings are added to the doubles as integers of a batch while the sum
 // stays exact, which it does below 2^53.
 inline constexpr double kExactWinnings = 9007199254740992.0;
@@ -161,6 +164,9 @@ class DrawBatch {
   void playFull(DrawLanes& lanes, Count count, Count firstDraw, const CountedBig& counted, DrawResult& result) const;
   template <int Players, int Words, bool RandomDraws>
   void playPartial(DrawLanes& lanes, Count count, Count firstDraw, const CountedBig& counted, DrawResult& result) const;
+  template <int Players>
+  void playPartialTable(DrawLanes& lanes, Count count, Count firstDraw, const CountedBig& counted,
+                        DrawResult& result) const;
   template <int Players, bool RandomDraws>
   void playPartialFor(DrawLanes& lanes, Count count, Count firstDraw, const CountedBig& counted,
                       DrawResult& result) const;
@@ -209,12 +215,15 @@ class DrawBatch {
   bool repeats_ = false;  // a row names a position twice
   std::int32_t mostWin_ = 0;
   std::array<std::uint64_t, kNumberSlots + 1> tipLanes_{};  // byte lane p: the number is a tip of p
-  std::array<std::int32_t, kLaneKeys> fullWin_{};           // by counted key: the win of all rows of the system
-  std::array<std::int8_t, kLaneKeys> fullClass_{};          // by key: the counted class, -1 for none
-  std::vector<int> countedKeys_;                            // the keys of the classes 3 to 5 with bonus number
-  std::vector<std::uint64_t> rowLanes_;                     // [number & 63][player * words + word]
-  std::vector<std::int32_t> rareRows_;                      // row * 4 + player - 1 of a draw
-  std::optional<PartialTable> table_;                       // of a partial system, where it fits
+  // Of a partial table, lane p of kPatternBits: the number's bit in the
+  // pattern of p's drawn tips.
+  std::array<std::uint64_t, kNumberSlots + 1> patternLanes_{};
+  std::array<std::int32_t, kLaneKeys> fullWin_{};   // by counted key: the win of all rows of the system
+  std::array<std::int8_t, kLaneKeys> fullClass_{};  // by key: the counted class, -1 for none
+  std::vector<int> countedKeys_;                    // the keys of the classes 3 to 5 with bonus number
+  std::vector<std::uint64_t> rowLanes_;             // [number & 63][player * words + word]
+  std::vector<std::int32_t> rareRows_;              // row * 4 + player - 1 of a draw
+  std::optional<PartialTable> table_;               // of a partial system, where it fits
   KernelSystem kernelSystem_;
   DrawKernel kernel_ = nullptr;  // none: one draw at a time
   DrawResult result_;            // of the draws played here

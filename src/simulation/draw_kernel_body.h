@@ -266,19 +266,10 @@ struct Kernel {
         const std::uint64_t at = Ops::pext(six[lane], system.tips[p]) * static_cast<std::uint64_t>(system.stride[p]) +
                                  system.bonusPosition[p][bonus[lane]];
         if ((system.entries[p][at] & lotto::kRareBit) == 0) continue;
-        const std::uint64_t big = system.bigEntries[p][at];
-        const std::uint64_t withBonus = (big >> lotto::kFivesBonusShift) & lotto::kTableFieldMask;
-        const std::uint64_t plain = ((big >> lotto::kFivesShift) & lotto::kTableFieldMask) - withBonus;
-        bool leaves = ((big >> lotto::kSixesShift) & lotto::kTableFieldMask) != 0;
-        if (counts(system, p, lotto::WinClass::kFive))
-          tally.fives[p] += plain;
-        else
-          leaves |= plain != 0;
-        if (counts(system, p, lotto::WinClass::kFiveBonus))
-          tally.fivesBonus[p] += withBonus;
-        else
-          leaves |= withBonus != 0;
-        if (leaves) leaving |= 1u << lane;
+        const lotto::BigRows rows = lotto::bigRows(system.bigEntries[p][at], system.countedBig[p]);
+        tally.fives[p] += rows.fives;
+        tally.fivesBonus[p] += rows.fivesBonus;
+        if (rows.booked) leaving |= 1u << lane;
       }
     }
     return leaving;

@@ -108,7 +108,7 @@ inline Draw drawOf(const DrawDigits& digits) {
 }
 
 // The next accepted word of the lanes, and its digits.
-inline std::uint64_t nextWord(DrawLanes& lanes, DrawDigits& digits) {
+[[gnu::always_inline]] inline std::uint64_t nextWord(DrawLanes& lanes, DrawDigits& digits) {
   Random lane = lanes.get(lanes.next);
   const std::uint64_t word = nextWord(lane, digits);
   lanes.set(lanes.next, lane);

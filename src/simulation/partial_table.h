@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/game_state.h"
+#include "game/win_class.h"
 #include "simulation/hit_masks.h"
 
 namespace lotto {
@@ -49,6 +50,31 @@ struct PartialTable {
   // Entries of so many draws can be added before a 21-bit field may overflow: (2^21 - 1) / rows, at least 1.
   Count flushDraws = 0;
 };
+
+// What a player's entry of bigEntries leaves: the rows of five hits of the
+// classes that he counts (bit c of `counted` for WinClass c), without and
+// with the bonus number, and whether it holds others, to be booked one by
+// one: of six hits, or of five not counted.
+struct BigRows {
+  std::uint64_t fives = 0, fivesBonus = 0;
+  bool booked = false;
+};
+inline BigRows bigRows(std::uint64_t big, unsigned counted) {
+  const std::uint64_t withBonus = (big >> kFivesBonusShift) & kTableFieldMask;
+  const std::uint64_t plain = ((big >> kFivesShift) & kTableFieldMask) - withBonus;
+  BigRows rows;
+  rows.booked = ((big >> kSixesShift) & kTableFieldMask) != 0;
+  auto counts = [&](WinClass winClass) { return ((counted >> static_cast<int>(winClass)) & 1) != 0; };
+  if (counts(WinClass::kFive))
+    rows.fives = plain;
+  else
+    rows.booked |= plain != 0;
+  if (counts(WinClass::kFiveBonus))
+    rows.fivesBonus = withBonus;
+  else
+    rows.booked |= withBonus != 0;
+  return rows;
+}
 
 // The table of the current tips and system, or none when a player has more
 // than kMostTableTips drawable tip numbers or the system has 2^21 rows or
