@@ -289,6 +289,16 @@ void DrawBatch::playGroups(DrawLanes& lanes, Count groups, Count firstDraw, cons
   if (full_) last.keys = 2 * hitsOf(masksOf(digits).six) + tipLanes_[last.draw.numbers[6]];
 }
 
+void DrawBatch::DrawRun::flushKeys() {
+  for (std::size_t p = 0; p < keyFields.size(); ++p) {
+    for (int k = 0; k < kCommonKeys; ++k)
+      counts.keys[p][static_cast<std::size_t>(kFirstCommonKey + k)] +=
+          static_cast<std::uint32_t>((keyFields[p] >> (kKeyFieldBits * k)) & kKeyFieldDraws);
+    keyFields[p] = 0;
+  }
+  untilFlush = kKeyFieldDraws;
+}
+
 // A run of draws: one by one through `one` up to the first of a group of
 // lanes, the whole groups in the vector kernel where the CPU level has one,
 // the rest one by one again; then its result.
@@ -308,6 +318,7 @@ void DrawBatch::playRun(DrawLanes& lanes, Count count, const CountedBig& counted
     for (Count i = head + groups * kDrawLanes; i < count; ++i) one();
   }
   if (RandomDraws && run.lastWord != 0 && run.last.drawn) run.last.draw = drawOfWord(run.lastWord);
+  run.flushKeys();
   result.counts = run.counts;
   result.last = run.last;
   result.lastDraw = run.draw - 1;
@@ -350,7 +361,8 @@ void DrawBatch::playFull(DrawLanes& lanes, Count count, Count firstDraw, const C
       return;
     }
 #pragma GCC unroll 4
-    for (int p = 0; p < Players; ++p) ++counts.keys[p][(keys >> (kByteBits * p)) & (kLaneKeys - 1)];
+    for (int p = 0; p < Players; ++p) run.countKey(p, (keys >> (kByteBits * p)) & (kLaneKeys - 1));
+    if (--run.untilFlush == 0) run.flushKeys();
     last.keys = keys;
     last.evaluated = true;
     ++draw;

@@ -109,6 +109,17 @@ struct RareWin {
   std::int32_t times = 1;  // the same win of rows in a row of the player's wins
 };
 
+// The fields a full system's draws are counted in one by one: by lane key,
+// the field's lowest bit, 0 for keys not counted.
+inline constexpr int kKeyFieldBits = 10;
+inline constexpr int kKeyFieldDraws = (1 << kKeyFieldBits) - 1;
+inline constexpr auto kKeyField = [] {
+  std::array<std::uint64_t, kLaneKeys> fields{};
+  for (int k = 0; k < kCommonKeys; ++k) fields[kFirstCommonKey + k] = std::uint64_t{1} << (kKeyFieldBits * k);
+  return fields;
+}();
+static_assert(kKeyFieldBits * kCommonKeys <= 64, "a field a counted key in a word");
+
 // What some draws leave, to be written into the game in draw order.
 struct DrawResult {
   DrawCounts counts;
@@ -182,6 +193,13 @@ class DrawBatch {
     LastDraw last;
     Count draw = 0;  // the next one
     std::uint64_t lastWord = 0;
+    // Full system: a player's draws by counted key since the last flush, a
+    // field of kKeyFieldBits a key from kFirstCommonKey on, so that a key
+    // counted draw after draw waits for no counter in memory.
+    std::array<std::uint64_t, kMaxPlayers> keyFields{};
+    int untilFlush = kKeyFieldDraws;
+    void countKey(int player, std::uint64_t key) { keyFields[static_cast<std::size_t>(player)] += kKeyField[key]; }
+    void flushKeys();
   };
   template <bool RandomDraws, class One>
   void playRun(DrawLanes& lanes, Count count, const CountedBig& counted, DrawRun& run, DrawResult& result,
