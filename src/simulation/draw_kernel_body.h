@@ -155,11 +155,12 @@ struct Kernel {
         const V bit = Ops::sllv(one, picks[k]);
         taken = Ops::or3(taken, bit, Ops::sllv(Ops::and_(taken, bit), Ops::sub(c.bounds[k], picks[k])));
       }
-      // Values from the bonus number's index up move one on, past it.
-      const V from = Ops::sllv(Ops::set1(~std::uint64_t{0}), bonus);
-      group.six[v] = Ops::add(taken, Ops::and_(taken, from));
+      // Values from the bonus number's index up move one on, past it: the
+      // bits from its bit up are its negative.
+      const V bonusBit = Ops::sllv(one, bonus);
+      group.six[v] = Ops::add(taken, Ops::and_(taken, Ops::sub(Ops::zero(), bonusBit)));
       group.bonus[v] = bonus;
-      group.bonusBit[v] = Ops::sllv(one, bonus);
+      group.bonusBit[v] = bonusBit;
     }
   }
 
