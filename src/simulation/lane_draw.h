@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 
@@ -112,7 +113,8 @@ inline Draw drawOf(const DrawDigits& digits) {
   Random lane = lanes.get(lanes.next);
   const std::uint64_t word = nextWord(lane, digits);
   lanes.set(lanes.next, lane);
-  lanes.next = (lanes.next + 1) % kDrawLanes;
+  static_assert(std::has_single_bit(static_cast<unsigned>(kDrawLanes)), "the lanes wrap by a mask");
+  lanes.next = (lanes.next + 1) & (kDrawLanes - 1);
   return word;
 }
 
