@@ -1,5 +1,5 @@
-// A seeded game is the same game at every CPU level: the baseline draws one
-// by one, looking a partial system up in its table, the others in vectors.
+// A seeded game is the same game at every CPU level: the baseline in lanes
+// of a word, or one by one where that is faster, the others in vectors.
 // Systems whose tip numbers overlap, so that big wins come often, rows that
 // name a position twice or none, and histories so short that the fives soon
 // count with the common classes.
@@ -20,6 +20,7 @@ namespace {
 
 struct LevelCase {
   const char* name;
+  int players;
   int numbers;  // each player's tip numbers
   bool partial;
   bool sound;
@@ -34,7 +35,7 @@ GameState play(const LevelCase& setup, CpuLevel level) {
   game.cpuLevel = level;
   game.runThreads = 1;
   GameSetup tickets;
-  for (int p = 1; p <= 4; ++p) {
+  for (int p = 1; p <= setup.players; ++p) {
     tickets.tips.emplace_back();
     for (int m = 1; m <= setup.numbers; ++m) tickets.tips.back().push_back((p - 1) * 2 + m);
   }
@@ -60,7 +61,7 @@ GameState play(const LevelCase& setup, CpuLevel level) {
 TEST_P(CpuLevels, PlayTheSameGame) {
   const GameState baseline = play(GetParam(), CpuLevel::kBaseline);
   Count big = 0;
-  for (int p = 1; p <= 4; ++p) big += baseline.L_FUENF(p) + baseline.L_FUENFZ(p) + baseline.L_SECHS(p);
+  for (int p = 1; p <= GetParam().players; ++p) big += baseline.L_FUENF(p) + baseline.L_FUENFZ(p) + baseline.L_SECHS(p);
   ASSERT_GT(big, 40) << "so few big wins fill no history";
   for (const CpuLevel level : {CpuLevel::kAvx2, CpuLevel::kAvx512}) {
     if (!cpuRuns(level)) continue;
@@ -70,9 +71,11 @@ TEST_P(CpuLevels, PlayTheSameGame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Systems, CpuLevels,
-                         ::testing::Values(LevelCase{"full13", 13, false, false}, LevelCase{"full8", 8, false, true},
-                                           LevelCase{"partial10", 10, true, false},
-                                           LevelCase{"partial12_sound", 12, true, true}),
+                         ::testing::Values(LevelCase{"full13", 4, 13, false, false},
+                                           LevelCase{"full13_2", 2, 13, false, false},
+                                           LevelCase{"full8_sound", 4, 8, false, true},
+                                           LevelCase{"partial10", 4, 10, true, false},
+                                           LevelCase{"partial12_sound", 3, 12, true, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

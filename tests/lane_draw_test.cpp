@@ -1,6 +1,6 @@
 // The draw of a lane word against the lottery's laws on ten million draws of
-// one seeded chunk, its masks against its ordered draw, and the vector
-// kernels of every CPU level against the same draws made one by one.
+// one seeded chunk, its masks against its ordered draw, and the kernels of
+// every CPU level against the same draws made one by one.
 #include "simulation/lane_draw.h"
 
 #include <gtest/gtest.h>
@@ -203,7 +203,15 @@ Played oneByOne(const KernelSystem& system, DrawLanes lanes, std::int64_t groups
 }
 
 std::string levelName(const testing::TestParamInfo<CpuLevel>& info) {
-  return info.param == CpuLevel::kAvx2 ? "avx2" : "avx512";
+  switch (info.param) {
+    case CpuLevel::kBaseline:
+      return "baseline";
+    case CpuLevel::kAvx2:
+      return "avx2";
+    case CpuLevel::kAvx512:
+      break;
+  }
+  return "avx512";
 }
 
 class LaneDrawKernel : public testing::TestWithParam<CpuLevel> {
@@ -372,7 +380,8 @@ TEST_P(LaneDrawKernel, APartialSystemSumsItsTableForTheDrawsMadeOneByOne) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, LaneDrawKernel, testing::Values(CpuLevel::kAvx2, CpuLevel::kAvx512), levelName);
+INSTANTIATE_TEST_SUITE_P(Levels, LaneDrawKernel,
+                         testing::Values(CpuLevel::kBaseline, CpuLevel::kAvx2, CpuLevel::kAvx512), levelName);
 
 }  // namespace
 }  // namespace lotto

@@ -64,6 +64,9 @@ DrawBatch::DrawBatch(Lotto& game, DrawStream* stream, const BigWinWatch* watch)
 
   kernelSystem_.players = players_;
   for (int p = 0; p < players_; ++p) kernelSystem_.tips[p] = masks.tips[static_cast<std::size_t>(p)] >> 1;
+  // Without POPCNT the baseline's kernel counts hits in more steps than the
+  // byte lanes one by one, from three players on.
+  if (full_ && game.cpuLevel == CpuLevel::kBaseline && players_ > 2) kernel_ = nullptr;
   if (full_) return;
   rows_ = static_cast<int>(masks.rows.size());
   words_ = (rows_ + kRowsPerWord - 1) / kRowsPerWord;

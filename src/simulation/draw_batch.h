@@ -5,16 +5,18 @@
 //
 // Draws are played into a result of their own, touching no game state, and
 // the result is then merged into the game: the counts of the common classes
-// (3, 3 with bonus number, 4) added at once, each draw of the classes 5 and
-// above, which record and sound, booked in its turn by P_AUSWERTUNG and
+// (3, 3 with bonus number, 4, and 5 once its history is full and no signal
+// sounds) added at once, each other draw of the classes 5 and above, which
+// record and sound, booked in its turn by P_AUSWERTUNG and
 // P_GEWINN_BERECHNUNG themselves (with the sound off its wins are found with
 // the draws and only counted in its turn), and the last draw and hits
 // written as booking every draw one by one leaves them. Random draws go
-// through the vector kernel of the CPU level (draw_kernel.h) in whole
-// groups of the stream's lanes; the draws before and after them, typed
-// draws and the baseline level are counted one by one in SWAR lanes: a byte
-// per player of a full system holding 2 T + Z (hits, bonus number among the
-// numbers), a nibble per partial row holding its hits.
+// through the kernel of the CPU level (draw_kernel.h) in whole groups of the
+// stream's lanes; the draws before and after them, typed draws and, at the
+// baseline, a full system of more than two players are counted one by one
+// in SWAR lanes: a byte per player of a full system holding 2 T + Z (hits,
+// bonus number among the numbers), a partial system's rows by its table or
+// else a nibble per row holding its hits.
 #pragma once
 
 #include <algorithm>

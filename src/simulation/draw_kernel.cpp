@@ -31,7 +31,7 @@ DrawKernel drawKernel(CpuLevel level) {
     case CpuLevel::kBaseline:
       break;
   }
-  return nullptr;
+  return playGroupsBaseline;
 }
 
 }  // namespace lotto

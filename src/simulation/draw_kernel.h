@@ -71,12 +71,14 @@ struct KernelTally {
 using DrawKernel = std::int64_t (*)(const KernelSystem& system, std::uint64_t* words, std::int64_t firstGroup,
                                     std::int64_t groups, KernelTally& tally);
 
+std::int64_t playGroupsBaseline(const KernelSystem& system, std::uint64_t* words, std::int64_t firstGroup,
+                                std::int64_t groups, KernelTally& tally);
 std::int64_t playGroupsAvx2(const KernelSystem& system, std::uint64_t* words, std::int64_t firstGroup,
                             std::int64_t groups, KernelTally& tally);
 std::int64_t playGroupsAvx512(const KernelSystem& system, std::uint64_t* words, std::int64_t firstGroup,
                               std::int64_t groups, KernelTally& tally);
 
-// The kernel of a level, none for the baseline, which draws one by one.
+// The kernel of a level.
 DrawKernel drawKernel(CpuLevel level);
 
 }  // namespace lotto
