@@ -13,9 +13,9 @@ namespace lotto {
 class ThreadPool;
 
 // Pieces in flight per worker: enough to keep the workers busy while this
-// thread merges, draws the window or waits for a box, and while a worker
-// with the next piece to merge waits for a core the machine gives others.
-inline constexpr int kPiecesPerWorker = 16;
+// thread merges, draws the window or waits for a box; a stop waits for all
+// of them.
+inline constexpr int kPiecesPerWorker = 4;
 
 // Plays up to `count` random draws after L_ZIEHUNG on the workers, a piece
 // in each slot of the pool.
