@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -79,6 +80,25 @@ TEST_P(Threads, OneTwoAndAllThreadsPlayTheSameGame) {
     expectSamePlay(run.game, alone.game);
     EXPECT_EQ(playedSignals(run.io), playedSignals(alone.io));
   }
+}
+
+// With the sound off a run of "Alles" goes to the workers as well, its
+// panel drawn of the merged game, which ends as on this thread alone.
+TEST_P(Threads, AllesWithTheSoundOffPlaysTheSameGameOnAnyThreads) {
+  constexpr std::int32_t kPeriod = 3 * kChunkDraws + 100000;
+  auto play = [&](int threads) {
+    auto run = std::make_unique<SeededGame>(threads, GetParam());
+    run->game.C_TON = 0;
+    run->game.L_SCHNELL = 1;
+    run->playTo(kPeriod);
+    return run;
+  };
+  const auto alone = play(1);
+  ASSERT_EQ(alone->game.L_ZIEHUNG, kPeriod);
+  const auto all = play(ThreadPool::hardwareThreads());
+  expectSamePlay(all->game, alone->game);
+  EXPECT_EQ(all->game.D_SALDO, alone->game.D_SALDO);
+  EXPECT_EQ(all->game.L_PROZENT, alone->game.L_PROZENT);
 }
 
 // The user stops while a big win of the second chunk sounds: the run on the

@@ -99,8 +99,10 @@ void RunLoop::play() {
   } while (game_.L_ZIEHUNG < game_.L_ANZAHL_SPIELWOCHEN && game_.L_W != 2);
 }
 
+// With "Alles" only where no signal sounds, the panel shown of the merged
+// draws as after their last.
 bool RunLoop::playPiecesOnWorkers() {
-  if (!random_ || game_.L_SCHNELL != 2 || threads_ <= 1 || readInput_ ||
+  if (!random_ || (game_.L_SCHNELL != 2 && game_.C_TON == 1) || threads_ <= 1 || readInput_ ||
       game_.L_ANZAHL_SPIELWOCHEN - game_.L_ZIEHUNG <= kChunkDraws)
     return false;
   if (!workers_) {
@@ -210,8 +212,10 @@ void RunLoop::updateHistory() {
 
 bool RunLoop::betweenDraws() {
   updateHistory();
+  if (showAll_) game_.updatePanelValues();
   if (!io_.eventsDue()) return true;
   drawTopLine(game_, game_.L_ZIEHUNG);
+  if (showAll_) showAllPanel();
   io_.handleEvents();
   return !takeInput();
 }
