@@ -34,6 +34,14 @@ def check(condition, what):
         print("FAIL:", what, file=sys.stderr)
 
 
+# A machine without pseudo-terminals (a bare chroot) cannot show a terminal.
+try:
+    for end in pty.openpty():
+        os.close(end)
+except OSError as error:
+    print(f"SKIP: no pseudo-terminal: {error}")
+    sys.exit(0)
+
 # The level is the best the CPU runs, unless a test names one.
 os.environ.pop("LOTTO_ISA", None)
 
