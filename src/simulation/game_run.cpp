@@ -24,7 +24,8 @@ constexpr int kDrawsBetweenEventChecks = 65536;
 // game will have them at the end of its period (an endless one: as it has
 // them now), while they are narrower than this: the chart of a shorter game
 // has a point at the end of every bucket, at the cost of a batch each. A
-// longer one takes the points of its batches as they come.
+// longer one takes the points of its batches as they come. They stop at the
+// end of every logarithmic stretch too, twenty a decade.
 constexpr Count kCutBucketsBelow = 4096;
 
 // The top line: the draw count at x 20, the years at x 200, both inside the
@@ -227,8 +228,11 @@ void Lotto::P_SPIELEN() {
   auto play = [&] {
     do {
       // Runs longer than a chunk of the draw stream go to the workers, as
-      // many as the system lets start.
-      if (random && L_SCHNELL == 2 && threads > 1 && !readInput && L_ANZAHL_SPIELWOCHEN - L_ZIEHUNG > kChunkDraws) {
+      // many as the system lets start, once the first chunk is played here:
+      // its batches end with the logarithmic stretches of the balances, so
+      // that the chart of a long game has its points from the first draw on.
+      if (random && L_SCHNELL == 2 && threads > 1 && !readInput && L_ANZAHL_SPIELWOCHEN - L_ZIEHUNG > kChunkDraws &&
+          L_ZIEHUNG >= kChunkDraws) {
         if (!workers) {
           try {
             workers = std::make_unique<ThreadPool>(threads, kPiecesPerWorker * threads);
@@ -251,6 +255,7 @@ void Lotto::P_SPIELEN() {
       Count quiet = readInput ? 0 : std::min<Count>(untilEventCheck - 1, L_ANZAHL_SPIELWOCHEN - L_ZIEHUNG);
       const Count width = std::max(balanceHistory.width(), periodWidth);
       if (width < kCutBucketsBelow) quiet = std::min(quiet, (L_ZIEHUNG / width + 1) * width - L_ZIEHUNG);
+      quiet = std::min(quiet, BalanceHistory::stretchEnd(L_ZIEHUNG + 1) - L_ZIEHUNG);
       if (quiet > 0) {
         const Count first = ++L_ZIEHUNG;
         batch.play(quiet, random);
