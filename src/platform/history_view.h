@@ -33,6 +33,9 @@ inline constexpr std::array<std::string_view, kHistoryClasses> kHistoryClassName
 
 // The share of random games whose counts lie in their ranges.
 inline constexpr double kHistoryLevel = 0.95;
+// The bands of the balances and of the drawn numbers: so many standard
+// deviations either side of the expectation, which holds about 95 %.
+inline constexpr double kHistorySpread = 2;
 
 // A class's wins against the odds of the draws played, the same for every
 // player of the game.
