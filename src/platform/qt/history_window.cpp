@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QSvgGenerator>
 #include <QTabWidget>
@@ -303,19 +304,29 @@ void HistoryWindow::showTable() {
   // The cells change in place, so the current cell and what a screen
   // reader reads stay where they are.
   table_->setRowCount(static_cast<int>(rows.size()));
-  for (int r = 0; r < table_->rowCount(); ++r) {
-    const auto texts = rowTexts(rows[static_cast<std::size_t>(r)]);
-    for (int c = 0; c < table_->columnCount(); ++c) {
-      QTableWidgetItem* item = table_->item(r, c);
-      if (item == nullptr) {
-        item = new QTableWidgetItem;
-        item->setTextAlignment(c >= 3 ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
-        table_->setItem(r, c, item);
+  bool changed = false;
+  {
+    // The cells change quietly and the view hears of them once: each change
+    // told alone measures every column's texts anew.
+    const QSignalBlocker quiet(table_->model());
+    for (int r = 0; r < table_->rowCount(); ++r) {
+      const auto texts = rowTexts(rows[static_cast<std::size_t>(r)]);
+      for (int c = 0; c < table_->columnCount(); ++c) {
+        QTableWidgetItem* item = table_->item(r, c);
+        if (item == nullptr) {
+          item = new QTableWidgetItem;
+          item->setTextAlignment(c >= 3 ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
+          table_->setItem(r, c, item);
+        }
+        const QString& text = texts[static_cast<std::size_t>(c)];
+        if (item->text() == text) continue;
+        item->setText(text);
+        changed = true;
       }
-      const QString& text = texts[static_cast<std::size_t>(c)];
-      if (item->text() != text) item->setText(text);
     }
   }
+  QAbstractItemModel& cells = *table_->model();
+  if (changed) emit cells.dataChanged(cells.index(0, 0), cells.index(cells.rowCount() - 1, cells.columnCount() - 1));
 }
 
 void HistoryWindow::saveImage() {
