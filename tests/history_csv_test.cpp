@@ -47,8 +47,8 @@ const std::string kBalances =
     kJoerg +
     ";nach 16 Ziehungen;100000000000000000000;-12;100000000000000000000;"
     "2500000000000000000;-20;68\r\n"
-    "Auszahlung in % der Eins\xC3\xA4tze;Anna;nach 16 Ziehungen;50;40;10;0,05;0;440\r\n"
-    "Auszahlung in % der Eins\xC3\xA4tze;" +
+    "Auszahlung in %;Anna;nach 16 Ziehungen;50;40;10;0,05;0;440\r\n"
+    "Auszahlung in %;" +
     kJoerg +
     ";nach 16 Ziehungen;500000000000000000000;40;"
     "500000000000000000000;2500000000000000000;0;440\r\n";

@@ -37,7 +37,7 @@ std::string_view areaName(HistoryArea area) {
     case HistoryArea::kBalance:
       return "Kontostand in DM";
     case HistoryArea::kPayout:
-      return "Auszahlung in % der Einsätze";
+      return "Auszahlung in %";
     case HistoryArea::kClass:
       return "Gewinnklasse";
     case HistoryArea::kNumber:

@@ -365,7 +365,7 @@ TEST_F(History, FollowsTheRunInPlaceWhileOpen) {
   // Anna's expected balance: 780 draws of 2,50 DM less than their stakes.
   EXPECT_TRUE(starts("Kontostand in DM|Anna|nach 780 Ziehungen|-3.120,00|-1.950,00|-1.170,00|-0,05|-3.900,00|"))
       << rows.join('\n').toStdString();
-  EXPECT_TRUE(starts("Auszahlung in % der Eins\u00e4tze|Anna|nach 780 Ziehungen|20,00|50,00|-30,00|-0,05|0,00|"));
+  EXPECT_TRUE(starts("Auszahlung in %|Anna|nach 780 Ziehungen|20,00|50,00|-30,00|-0,05|0,00|"));
   EXPECT_TRUE(starts("Gewinnklasse|J\u00fcrgen|3 er|14|9,20|4,80|1,60|4|16"));
   EXPECT_TRUE(starts("Gewinnklasse|Anna|6 er mit Superzahl|0|0,00000400|0,00|0,00|0|0"));
   EXPECT_TRUE(starts("Gezogene Zahl||7|99|74,29|24,71|3,10|58|90"));
