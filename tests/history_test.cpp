@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "reports/statistics.h"
 #include "scenario.h"
 #include "state/game_setup.h"
 
@@ -243,6 +244,14 @@ TEST_P(Fed, EveryPointIsTheBalanceAfterItsDraw) {
       ASSERT_LE(span.high, *std::max_element(from, to));
     }
     EXPECT_EQ(bucketEnd, draws / width * width + width);
+    // And each logarithmic stretch, one after the other, up to the last.
+    const std::vector<BalanceSpan> stretches = run.balanceHistory.logSpans(p);
+    std::int64_t stretchEnd = BalanceHistory::stretchEnd(1);
+    for (std::size_t s = 0; s + 1 < stretches.size(); ++s) {
+      ASSERT_EQ(stretches[s].lastDraw, stretchEnd);
+      stretchEnd = BalanceHistory::stretchEnd(stretchEnd + 1);
+    }
+    EXPECT_EQ(stretches.back().lastDraw, draws);
   }
 }
 
@@ -360,6 +369,24 @@ TEST_F(History, TheExpectedWinsOfSixNumbersAreTheLotterysOdds) {
       EXPECT_NEAR(player.classes[c].expected, expected[c], expected[c] * 1e-12) << c;
 }
 
+// 49 random draws drew numbers 1 to 5 twice as often as expected and 6 to
+// 10 never: a chi-square statistic of 8/7 of 70, which random draws reach
+// in a quarter of a percent of games.
+TEST_F(History, TheDrawnNumbersAreTestedForEqualChances) {
+  lotto.C_SPIEL_BEGONNEN = 1;
+  lotto.L_ZIEHUNG = 49;
+  for (int number = 1; number <= 49; ++number)
+    lotto.L_GEZ_LOTTO_ZAHLEN(number) = number <= 5 ? 14 : number <= 10 ? 0 : 7;
+  const HistoryView view = makeHistoryView(lotto);
+  EXPECT_EQ(view.expectedPerNumber, 7);
+  EXPECT_DOUBLE_EQ(view.numberDeviation, std::sqrt(6.0));
+  EXPECT_DOUBLE_EQ(view.chiSquare, 80);
+  EXPECT_NEAR(view.uniformity, 0.0025553320503898284, 1e-15);
+
+  for (int number = 1; number <= 49; ++number) lotto.L_GEZ_LOTTO_ZAHLEN(number) = 0;
+  EXPECT_EQ(makeHistoryView(lotto).uniformity, 1);  // typed draws count no numbers
+}
+
 struct Odds {
   bool partial;
   int numbers;
@@ -394,6 +421,11 @@ TEST_P(ExpectedWins, ALongRunWinsAboutAsOftenAsExpected) {
   for (std::size_t c = 0; c < kWinClassCount; ++c) {
     const ClassWins& wins = view.players[0].classes[c];
     EXPECT_NEAR(static_cast<double>(wins.achieved), wins.expected, 5 * std::sqrt(wins.expected * together) + 1) << c;
+    // Within its range, as wide as the 21 counts of the three games together
+    // leave a count outside once in a thousand games.
+    const CountRange range = countRange(wins.expected, wins.deviation * wins.deviation / wins.expected, 1 - 0.001 / 21);
+    EXPECT_GE(static_cast<double>(wins.achieved), range.low) << c;
+    EXPECT_LE(static_cast<double>(wins.achieved), range.high) << c;
   }
   EXPECT_GT(view.players[0].classes[3].expected, 10);  // enough fives to tell
 }

@@ -6,11 +6,15 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <numeric>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "game/lotto.h"
 #include "platform/scripted/scripted_primitives.h"
+#include "reports/statistics.h"
 #include "state/game_setup.h"
 
 namespace lotto {
@@ -121,6 +125,67 @@ TEST(LongRun, HundredMillionDrawsOnNineHundredNinetyNineRowsForFourPlayers) {
     }
   }
 }
+
+// A thousand million seeded draws on all threads lie in the ranges the odds
+// give them: each player's count of each class, and his winnings, within a
+// range so wide that the 84 counts and 12 winnings of the three games
+// leave it only once in a hundred seeds.
+struct Banded {
+  const char* name;
+  int numbers;
+  int rows;  // 0: a full system
+};
+
+class InTheirRanges : public ::testing::TestWithParam<Banded> {};
+
+TEST_P(InTheirRanges, AThousandMillionDraws) {
+  constexpr Count kBandedDraws = 1000000000;
+  constexpr double kLevel = 1 - 0.01 / 96;
+  ScriptedPrimitives io(2027);
+  io.recordTexts(false);
+  Lotto lotto(io);
+  io.answer(1);
+  lotto.startUp();
+  lotto.C_TON = 0;
+  GameSetup setup;
+  for (int p = 1; p <= 4; ++p) {
+    setup.tips.emplace_back();
+    for (int m = 1; m <= GetParam().numbers; ++m) setup.tips.back().push_back((7 * p + 3 * m) % 49 + 1);
+  }
+  std::mt19937 rows(7);
+  std::vector<int> positions(static_cast<std::size_t>(GetParam().numbers));
+  std::iota(positions.begin(), positions.end(), 1);
+  for (int r = 1; r <= GetParam().rows; ++r) {
+    std::shuffle(positions.begin(), positions.end(), rows);
+    setup.rows.emplace_back();
+    std::copy_n(positions.begin(), 6, setup.rows.back().begin());
+  }
+  setUpGame(lotto, setup);
+  lotto.L_ZAHLEN_EINGABE = 2;
+  lotto.L_SCHNELL = 2;
+  lotto.L_ANZAHL_SPIELWOCHEN = kBandedDraws;
+  lotto.P_SPIELEN();
+  ASSERT_EQ(lotto.L_ZIEHUNG, kBandedDraws);
+
+  const HistoryView view = makeHistoryView(lotto);
+  const double z = normalQuantile(1 - (1 - kLevel) / 2);
+  for (std::size_t p = 0; p < view.players.size(); ++p) {
+    SCOPED_TRACE(p);
+    for (std::size_t c = 0; c < kWinClassCount; ++c) {
+      const ClassWins& wins = view.players[p].classes[c];
+      const CountRange range = countRange(wins.expected, wins.deviation * wins.deviation / wins.expected, kLevel);
+      EXPECT_GE(static_cast<double>(wins.achieved), range.low) << c;
+      EXPECT_LE(static_cast<double>(wins.achieved), range.high) << c;
+    }
+    const double winnings = lotto.D_GEWINN(static_cast<int>(p) + 1);
+    const double expected = view.meanWin * static_cast<double>(kBandedDraws);
+    EXPECT_NEAR(winnings, expected, z * view.winDeviation * std::sqrt(static_cast<double>(kBandedDraws)));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Systems, InTheirRanges,
+                         ::testing::Values(Banded{"six", 6, 0}, Banded{"thirteen", 13, 0}, Banded{"rows", 10, 999}),
+                         [](const ::testing::TestParamInfo<Banded>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace lotto

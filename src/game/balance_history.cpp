@@ -2,8 +2,35 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
+#include <limits>
 
 namespace lotto {
+namespace {
+
+// The first draw of each logarithmic stretch, rising.
+const std::vector<std::int64_t>& stretchStarts() {
+  static const std::vector<std::int64_t> starts = [] {
+    std::vector<std::int64_t> made;
+    constexpr double kLast = static_cast<double>(std::numeric_limits<std::int64_t>::max() / 2);
+    for (int k = 0;; ++k) {
+      const double start = std::ceil(std::pow(10.0, static_cast<double>(k) / BalanceHistory::kStretchesPerDecade));
+      if (start > kLast) break;
+      if (made.empty() || static_cast<std::int64_t>(start) > made.back())
+        made.push_back(static_cast<std::int64_t>(start));
+    }
+    return made;
+  }();
+  return starts;
+}
+
+// The index of the logarithmic stretch of a draw from 1.
+std::int64_t stretchOf(std::int64_t draw) {
+  const std::vector<std::int64_t>& starts = stretchStarts();
+  return std::upper_bound(starts.begin(), starts.end(), draw) - starts.begin() - 1;
+}
+
+}  // namespace
 
 void BalanceHistory::join(Values& into, const Values& next) {
   into.low = std::min(into.low, next.low);
@@ -11,50 +38,57 @@ void BalanceHistory::join(Values& into, const Values& next) {
   into.last = next.last;
 }
 
-void BalanceHistory::add(std::int64_t draw, std::span<const double> balances) {
-  assert(balances.size() == players_);
-  const std::int64_t index = (draw - 1) >> shift_;
-  if (!buckets_.empty() && buckets_.back().index == index) {
-    Bucket& bucket = buckets_.back();
+void BalanceHistory::Series::add(std::int64_t index, std::int64_t draw, std::span<const double> balances) {
+  const std::size_t players = balances.size();
+  if (!buckets.empty() && buckets.back().index == index) {
+    Bucket& bucket = buckets.back();
     assert(draw >= bucket.lastDraw);
     bucket.lastDraw = draw;
-    Values* values = &values_[values_.size() - players_];
-    for (std::size_t p = 0; p < players_; ++p) join(values[p], {balances[p], balances[p], balances[p], balances[p]});
+    Values* last = &values[values.size() - players];
+    for (std::size_t p = 0; p < players; ++p) join(last[p], {balances[p], balances[p], balances[p], balances[p]});
     return;
   }
-  assert(buckets_.empty() || index > buckets_.back().index);
-  buckets_.push_back({index, draw, draw});
-  for (const double balance : balances) values_.push_back({balance, balance, balance, balance});
-  if (buckets_.size() > kBuckets) coarsen();
+  assert(buckets.empty() || index > buckets.back().index);
+  buckets.push_back({index, draw, draw});
+  for (const double balance : balances) values.push_back({balance, balance, balance, balance});
+}
+
+void BalanceHistory::add(std::int64_t draw, std::span<const double> balances) {
+  assert(balances.size() == players_);
+  linear_.add((draw - 1) >> shift_, draw, balances);
+  if (linear_.buckets.size() > kBuckets) coarsen();
+  if (draw >= 1) logarithmic_.add(stretchOf(draw), draw, balances);
 }
 
 void BalanceHistory::coarsen() {
+  std::vector<Bucket>& buckets = linear_.buckets;
+  std::vector<Values>& values = linear_.values;
   // Points far apart leave buckets with no neighbour to merge with: the
   // width doubles until enough of them have met.
   do {
     ++shift_;
     std::size_t kept = 0;
-    for (std::size_t from = 0; from < buckets_.size(); ++from) {
-      const std::int64_t index = buckets_[from].index >> 1;
-      const bool joins = kept > 0 && buckets_[kept - 1].index == index;
+    for (std::size_t from = 0; from < buckets.size(); ++from) {
+      const std::int64_t index = buckets[from].index >> 1;
+      const bool joins = kept > 0 && buckets[kept - 1].index == index;
       if (joins) {
-        buckets_[kept - 1].lastDraw = buckets_[from].lastDraw;
+        buckets[kept - 1].lastDraw = buckets[from].lastDraw;
       } else {
-        buckets_[kept] = {index, buckets_[from].firstDraw, buckets_[from].lastDraw};
+        buckets[kept] = {index, buckets[from].firstDraw, buckets[from].lastDraw};
         ++kept;
       }
       for (std::size_t p = 0; p < players_; ++p) {
-        Values& into = values_[(kept - 1) * players_ + p];
-        const Values next = values_[from * players_ + p];
+        Values& into = values[(kept - 1) * players_ + p];
+        const Values next = values[from * players_ + p];
         if (joins)
           join(into, next);
         else
           into = next;
       }
     }
-    buckets_.resize(kept);
-    values_.resize(kept * players_);
-  } while (buckets_.size() > kBuckets);
+    buckets.resize(kept);
+    values.resize(kept * players_);
+  } while (buckets.size() > kBuckets);
 }
 
 std::int64_t BalanceHistory::widthFor(std::int64_t draws) {
@@ -63,12 +97,18 @@ std::int64_t BalanceHistory::widthFor(std::int64_t draws) {
   return width;
 }
 
-std::vector<BalanceSpan> BalanceHistory::spans(int player) const {
+std::int64_t BalanceHistory::stretchEnd(std::int64_t draw) {
+  const std::vector<std::int64_t>& starts = stretchStarts();
+  const auto next = std::upper_bound(starts.begin(), starts.end(), draw);
+  return next == starts.end() ? std::numeric_limits<std::int64_t>::max() : *next - 1;
+}
+
+std::vector<BalanceSpan> BalanceHistory::Series::spans(int player, std::size_t players) const {
   std::vector<BalanceSpan> spans;
-  spans.reserve(buckets_.size());
-  for (std::size_t b = 0; b < buckets_.size(); ++b) {
-    const Values& values = values_[b * players_ + static_cast<std::size_t>(player)];
-    spans.push_back({buckets_[b].firstDraw, buckets_[b].lastDraw, values.first, values.low, values.high, values.last});
+  spans.reserve(buckets.size());
+  for (std::size_t b = 0; b < buckets.size(); ++b) {
+    const Values& value = values[b * players + static_cast<std::size_t>(player)];
+    spans.push_back({buckets[b].firstDraw, buckets[b].lastDraw, value.first, value.low, value.high, value.last});
   }
   return spans;
 }

@@ -7,6 +7,7 @@
 #include <exception>
 #include <optional>
 
+#include "game/draw_odds.h"
 #include "game/game_state.h"
 #include "game/menu_entry.h"
 #include "platform/cpu_level.h"
@@ -114,6 +115,9 @@ class Lotto : public GameState {
   void P_GEZOGENE_LOTTOZAHLEN();
   void P_DRUCKEN();
 
+  // The odds of a random draw for the system as it stands.
+  const DrawOdds& drawOdds() const;
+
   // Shows the stop-icon message of a failed action: a file or printer
   // operation, or anything else that broke it off.
   void showFailure(const std::exception& error);
@@ -132,6 +136,16 @@ class Lotto : public GameState {
   // Where the random draws come from, from the first on.
   DrawStream& drawStream();
   std::optional<DrawStream> drawStream_;
+  // The odds of the system they were worked out for, which takes a while
+  // for a partial system of many rows.
+  struct SystemOdds {
+    std::uint8_t full;
+    std::int32_t numbers;
+    std::int32_t rows;
+    Table2<std::int32_t> places;
+    DrawOdds odds;
+  };
+  mutable std::optional<SystemOdds> odds_;
 };
 
 // What the window "Lotto - Verlauf" shows of the game as it stands.

@@ -1,36 +1,60 @@
 #include "platform/history_csv.h"
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "platform/codepage.h"
 #include "platform/csv_fields.h"
+#include "platform/history_rows.h"
 
 namespace lotto {
 namespace {
 
 std::string decimal(double value) { return csvDecimal(value, kGermanCsv); }
 
-// A name in UTF-8, quoted where it holds a separator, a quote or a line end.
-std::string nameField(const std::string& name) { return csvText(cp1252ToUtf8(name), kGermanCsv); }
+std::string decimal(const std::optional<double>& value) { return value ? decimal(*value) : std::string(); }
+
+// A text of code page 1252 in UTF-8, quoted where it holds a separator, a
+// quote or a line end.
+std::string field(std::string_view cp1252) { return csvText(cp1252ToUtf8(cp1252), kGermanCsv); }
 
 // A line of each bucket's first point where it has more than one, and of
 // its last; both stand at draws of their own. The lowest and highest
 // balances between them have none and are the chart's alone.
-std::string balanceCsv(const HistoryView& view) {
-  std::string csv = "Ziehung";
-  for (const HistoryPlayer& player : view.players) csv += ';' + nameField(player.name);
+std::string balanceCsv(const HistoryView& view, bool logarithmic) {
+  std::string csv = "Ziehung;Erwarteter Kontostand;Erwartete Auszahlung in %;Untere Grenze in %;Obere Grenze in %";
+  for (const HistoryPlayer& player : view.players)
+    for (const char* column : {": Kontostand", ": Abweichung", ": Auszahlung in %"})
+      csv += ';' + field(player.name + column);
   csv += kCsvLineEnd;
   if (view.players.empty()) return csv;
+  auto series = [logarithmic](const HistoryPlayer& player) -> const std::vector<BalanceSpan>& {
+    return logarithmic ? player.logBalance : player.balance;
+  };
   auto line = [&](std::size_t bucket, std::int64_t draw, double BalanceSpan::*value) {
-    csv += std::to_string(draw);
+    const double draws = static_cast<double>(draw);
+    const double expected = expectedBalance(view, draws);
+    const bool paid = view.stake > 0 && draw > 0;  // a payout needs stakes
+    const PayoutRange range = payoutRange(view, draws);
+    csv += std::to_string(draw) + ';' + decimal(expected) + ';';
+    if (paid)
+      csv += decimal(range.expected) + ';' + decimal(range.low) + ';' + decimal(range.high);
+    else
+      csv += ";;";
     for (const HistoryPlayer& player : view.players) {
-      csv += ';';
-      if (bucket < player.balance.size()) csv += decimal(player.balance[bucket].*value);
+      const std::vector<BalanceSpan>& spans = series(player);
+      if (bucket >= spans.size()) {
+        csv += ";;;";
+        continue;
+      }
+      const double balance = spans[bucket].*value;
+      csv += ';' + decimal(balance) + ';' + decimal(balance - expected) + ';';
+      if (paid) csv += decimal(100 * (balance + draws * view.stake) / (draws * view.stake));
     }
     csv += kCsvLineEnd;
   };
-  const std::vector<BalanceSpan>& buckets = view.players.front().balance;
+  const std::vector<BalanceSpan>& buckets = series(view.players.front());
   for (std::size_t b = 0; b < buckets.size(); ++b) {
     if (buckets[b].firstDraw != buckets[b].lastDraw) line(b, buckets[b].firstDraw, &BalanceSpan::first);
     line(b, buckets[b].lastDraw, &BalanceSpan::last);
@@ -38,23 +62,17 @@ std::string balanceCsv(const HistoryView& view) {
   return csv;
 }
 
-std::string classesCsv(const HistoryView& view) {
-  std::string csv = "Spieler;Klasse;Erreicht;Erwartet";
+// The table's rows of the areas asked for.
+template <class Wanted>
+std::string rowsCsv(const HistoryView& view, Wanted wanted) {
+  std::string csv;
+  for (const std::string_view column : kHistoryColumns) csv += (csv.empty() ? "" : ";") + field(column);
   csv += kCsvLineEnd;
-  for (const HistoryPlayer& player : view.players)
-    for (std::size_t c = 0; c < kHistoryClasses; ++c) {
-      csv += nameField(player.name) + ';' + std::string(kHistoryClassNames[c]) + ';' +
-             std::to_string(player.classes[c].achieved) + ';' + decimal(player.classes[c].expected);
-      csv += kCsvLineEnd;
-    }
-  return csv;
-}
-
-std::string numbersCsv(const HistoryView& view) {
-  std::string csv = "Zahl;Anzahl;Erwartet";
-  csv += kCsvLineEnd;
-  for (std::size_t n = 0; n < view.numbers.size(); ++n) {
-    csv += std::to_string(n + 1) + ';' + std::to_string(view.numbers[n]) + ';' + decimal(view.expectedPerNumber);
+  for (const HistoryRow& row : historyRows(view)) {
+    if (!wanted(row.area)) continue;
+    csv += field(areaName(row.area)) + ';' + field(row.player) + ';' + field(row.entry) + ';' + decimal(row.value) +
+           ';' + decimal(row.expected) + ';' + decimal(row.deviation) + ';' + decimal(row.sigmas) + ';' +
+           decimal(row.low) + ';' + decimal(row.high);
     csv += kCsvLineEnd;
   }
   return csv;
@@ -62,18 +80,19 @@ std::string numbersCsv(const HistoryView& view) {
 
 }  // namespace
 
-std::string historyCsv(const HistoryView& view, HistoryTab tab) {
+std::string historyCsv(const HistoryView& view, HistoryTab tab, bool logarithmic) {
   switch (tab) {
     case HistoryTab::kBalance:
-      return balanceCsv(view);
+      return balanceCsv(view, logarithmic);
     case HistoryTab::kClasses:
-      return classesCsv(view);
+      return rowsCsv(view, [](HistoryArea area) { return area == HistoryArea::kClass; });
     case HistoryTab::kNumbers:
-      return numbersCsv(view);
+      return rowsCsv(view,
+                     [](HistoryArea area) { return area == HistoryArea::kNumber || area == HistoryArea::kUniformity; });
     case HistoryTab::kTable:
       break;
   }
-  return classesCsv(view) + std::string(kCsvLineEnd) + numbersCsv(view);
+  return rowsCsv(view, [](HistoryArea) { return true; });
 }
 
 }  // namespace lotto

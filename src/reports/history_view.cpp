@@ -1,35 +1,42 @@
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "game/lotto.h"
+#include "reports/statistics.h"
 
 namespace lotto {
 namespace {
 
-constexpr double binomial(int n, int k) {
-  if (k < 0 || n < 0 || k > n) return 0;
-  double result = 1;
-  for (int i = 1; i <= k; ++i) result = result * (n - k + i) / i;
-  return result;
-}
-
-// The chance of a draw that a set of n different tip numbers wins each
-// class as its best, as P_GEWINN_BERECHNUNG counts it: the six drawn
-// numbers hit t of the tips with the chance C(n, t) C(49 - n, 6 - t) /
-// C(49, 6); the bonus number, drawn from the 43 numbers left, is one of
-// the n - t other tips with the chance (n - t) / 43, which splits the
-// classes of 3 and 5 hits; the Superzahl 1..10 is the player's with the
-// chance 1/10, which splits the class of 6.
-std::array<double, kHistoryClasses> classChances(int n) {
-  auto hits = [n](int t) { return binomial(n, t) * binomial(49 - n, 6 - t) / binomial(49, 6); };
-  auto bonus = [n](int t) { return std::max(n - t, 0) / 43.0; };
-  constexpr double kSuperzahl = 0.1;
-  const double three = hits(3), five = hits(5), six = hits(6);
-  return {three * (1 - bonus(3)), three * bonus(3),       hits(4),         five * (1 - bonus(5)),
-          five * bonus(5),        six * (1 - kSuperzahl), six * kSuperzahl};
-}
-
 static_assert(kHistoryClasses == kWinClassCount);
+
+// Each random draw counts seven different numbers of the 49: a number's
+// count is binomial with a seventh, and the counts share their sum, so the
+// chi-square sum of their squared deviations is 7/8 of a chi-square
+// variable of 48 degrees of freedom.
+constexpr double kNumberChance = 1.0 / 7;
+constexpr int kNumberDegrees = 48;
+constexpr double kSharedSum = 8.0 / 7;
+
+void countNumbers(const Lotto& game, HistoryView& view) {
+  Count drawn = 0;
+  for (int number = 1; number <= 49; ++number) {
+    view.numbers[static_cast<std::size_t>(number - 1)] = game.L_GEZ_LOTTO_ZAHLEN(number);
+    drawn += game.L_GEZ_LOTTO_ZAHLEN(number);
+  }
+  // Only random draws count their numbers, seven each.
+  const double draws = static_cast<double>(drawn) / 7;
+  view.expectedPerNumber = static_cast<double>(drawn) / 49;
+  view.numberDeviation = std::sqrt(draws * kNumberChance * (1 - kNumberChance));
+  if (drawn == 0) return;
+  double sum = 0;
+  for (const Count count : view.numbers) {
+    const double deviation = static_cast<double>(count) - view.expectedPerNumber;
+    sum += deviation * deviation / view.expectedPerNumber;
+  }
+  view.chiSquare = kSharedSum * sum;
+  view.uniformity = chiSquareTail(view.chiSquare, kNumberDegrees);
+}
 
 }  // namespace
 
@@ -37,25 +44,30 @@ HistoryView makeHistoryView(const Lotto& game) {
   HistoryView view;
   view.draws = game.L_ZIEHUNG;
   view.drawsPerYear = kDrawsPerYear;
-  // A full system counts one win a draw, that of all its numbers; a partial
-  // one a win in each row of six.
-  const bool full = game.C_VOLL_SYS == 1;
-  const std::array<double, kHistoryClasses> chances = classChances(full ? game.L_MENGE_SY_ZAHLEN : 6);
-  const double trials = static_cast<double>(game.L_ZIEHUNG) * (full ? 1 : std::max(game.L_SYS_REIHEN, 0));
+  view.stake = game.D_S_YSTEM;
+  const DrawOdds& odds = game.drawOdds();
+  view.meanWin = odds.meanWin;
+  view.winDeviation = std::sqrt(odds.winVariance);
+  // The draws are independent: the counts of N draws have N times the mean
+  // and the variance of one draw's.
+  const double draws = static_cast<double>(game.L_ZIEHUNG);
+  std::array<ClassWins, kHistoryClasses> expected{};
+  for (std::size_t c = 0; c < kWinClassCount; ++c) {
+    const double mean = draws * odds.classMean[c];
+    const double dispersion = odds.classMean[c] > 0 ? odds.classVariance[c] / odds.classMean[c] : 0;
+    const CountRange range = countRange(mean, dispersion, kHistoryLevel);
+    expected[c] = {0, mean, std::sqrt(draws * odds.classVariance[c]), range.low, range.high};
+  }
   for (int p = 1; p <= std::clamp(game.L_ANZAHL, 0, kMaxPlayers); ++p) {
     HistoryPlayer& player = view.players.emplace_back();
     player.name = game.X_NAME(p);
     player.balance = game.balanceHistory.spans(p - 1);
+    player.logBalance = game.balanceHistory.logSpans(p - 1);
+    player.classes = expected;
     const ClassCounts wins = classCounts(game, p);
-    for (std::size_t c = 0; c < kWinClassCount; ++c) player.classes[c] = {wins[c], trials * chances[c]};
+    for (std::size_t c = 0; c < kWinClassCount; ++c) player.classes[c].achieved = wins[c];
   }
-  Count drawn = 0;
-  for (int number = 1; number <= 49; ++number) {
-    view.numbers[static_cast<std::size_t>(number - 1)] = game.L_GEZ_LOTTO_ZAHLEN(number);
-    drawn += game.L_GEZ_LOTTO_ZAHLEN(number);
-  }
-  // Only random draws count their numbers, seven each.
-  view.expectedPerNumber = static_cast<double>(drawn) / 49;
+  countNumbers(game, view);
   return view;
 }
 

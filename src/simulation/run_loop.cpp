@@ -18,7 +18,8 @@ constexpr int kDrawsBetweenEventChecks = 65536;
 // game will have them at the end of its period (an endless one: as it has
 // them now), while they are narrower than this: the chart of a shorter game
 // has a point at the end of every bucket, at the cost of a batch each. A
-// longer one takes the points of its batches as they come.
+// longer one takes the points of its batches as they come. They stop at the
+// end of every logarithmic stretch too, twenty a decade.
 constexpr Count kCutBucketsBelow = 4096;
 
 // The top line: the draw count at x 20, the years at x 200, both inside the
@@ -100,10 +101,12 @@ void RunLoop::play() {
 }
 
 // With "Alles" only where no signal sounds, the panel shown of the merged
-// draws as after their last.
+// draws as after their last; only once the first chunk is played here: its
+// batches end with the logarithmic stretches of the balances, so that the
+// chart of a long game has its points from the first draw on.
 bool RunLoop::playPiecesOnWorkers() {
   if (!random_ || (game_.L_SCHNELL != 2 && game_.C_TON == 1) || threads_ <= 1 || readInput_ ||
-      game_.L_ANZAHL_SPIELWOCHEN - game_.L_ZIEHUNG <= kChunkDraws)
+      game_.L_ANZAHL_SPIELWOCHEN - game_.L_ZIEHUNG <= kChunkDraws || game_.L_ZIEHUNG < kChunkDraws)
     return false;
   if (!workers_) {
     try {
@@ -126,6 +129,7 @@ RunLoop::Next RunLoop::playQuietDraws() {
   Count quiet = readInput_ ? 0 : std::min<Count>(untilEventCheck_ - 1, game_.L_ANZAHL_SPIELWOCHEN - game_.L_ZIEHUNG);
   const Count width = std::max(game_.balanceHistory.width(), periodWidth_);
   if (width < kCutBucketsBelow) quiet = std::min(quiet, (game_.L_ZIEHUNG / width + 1) * width - game_.L_ZIEHUNG);
+  quiet = std::min(quiet, BalanceHistory::stretchEnd(game_.L_ZIEHUNG + 1) - game_.L_ZIEHUNG);
   if (quiet <= 0) return Next::kOneDraw;
   const Count first = ++game_.L_ZIEHUNG;
   batch_.play(quiet, random_);

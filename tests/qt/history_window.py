@@ -1,11 +1,20 @@
 """Works the window "Lotto - Verlauf" of the program with process id PID
-through AT-SPI, as a keyboard or screen-reader user does:
+through AT-SPI, as a keyboard or screen-reader user does. It is a frame of
+its own, docked in the game's window or floating beside it:
 
   history_window.py PID role          prints its role, as "frame"
   history_window.py PID tabs          prints the names of its tabs, one a line
   history_window.py PID press NAME    presses its tab or button of that name
   history_window.py PID table         prints its table: the column headers,
                                       then each row, cells joined by "|"
+  history_window.py PID charts        prints each chart of the shown tab, its
+                                      name and what it tells, one a line
+  history_window.py PID checked NAME  exits with 1 unless the check box is checked
+  history_window.py PID where NAME    prints the middle of the part of that
+                                      name on the screen, "X Y"
+  history_window.py PID uncovered W H exits with 1 if it covers the canvas of
+                                      the game screen or leaves the screen of
+                                      W x H pixels
 
 Waits up to 20 s for the window; exits with 1 if it or the name is not there.
 The table is read cell by cell as a screen reader reads it: each cell at its
@@ -24,18 +33,19 @@ from gi.repository import Atspi, GLib  # noqa: E402
 TITLE = "Lotto - Verlauf"
 
 
-def window(pid):
+def application(pid):
     desktop = Atspi.get_desktop(0)
     desktop.clear_cache()
     for i in range(desktop.get_child_count()):
         app = desktop.get_child_at_index(i)
-        if app is None or app.get_process_id() != pid:
-            continue
-        for j in range(app.get_child_count()):
-            frame = app.get_child_at_index(j)
-            if frame is not None and frame.get_name() == TITLE:
-                return frame
+        if app is not None and app.get_process_id() == pid:
+            return app
     return None
+
+
+# Parts whose many children a search passes by: each question to the
+# program holds up a run.
+CROWDED = (Atspi.Role.TABLE, Atspi.Role.CANVAS)
 
 
 def descendants(node, role):
@@ -45,7 +55,35 @@ def descendants(node, role):
             continue
         if child.get_role() == role:
             yield child
-        yield from descendants(child, role)
+        if child.get_role() not in CROWDED:
+            yield from descendants(child, role)
+
+
+def children(node):
+    return (child for child in (node.get_child_at_index(i) for i in range(node.get_child_count())) if child is not None)
+
+
+def window(pid):
+    """The frame of that title: floating a window of the program, docked one of its game window."""
+    app = application(pid)
+    if app is None:
+        return None
+    for frame in children(app):
+        if frame.get_name() == TITLE:
+            return frame
+        for part in children(frame):
+            if part.get_role() == Atspi.Role.FRAME and part.get_name() == TITLE:
+                return part
+    return None
+
+
+def extents(node):
+    box = node.get_extents(Atspi.CoordType.SCREEN)
+    return box.x, box.y, box.width, box.height
+
+
+def showing(node):
+    return node.get_state_set().contains(Atspi.StateType.SHOWING)
 
 
 def read_table(table):
@@ -74,6 +112,29 @@ def read_table(table):
     return rows
 
 
+def named(frame, name):
+    for role in (Atspi.Role.PAGE_TAB, Atspi.Role.PUSH_BUTTON, Atspi.Role.CHECK_BOX, Atspi.Role.TABLE):
+        for node in descendants(frame, role):
+            if node.get_name() == name:
+                return node
+    return None
+
+
+def uncovered(pid, frame, screen):
+    """True when the window stands on the screen beside the canvas, not over it."""
+    x, y, width, height = extents(frame)
+    canvases = [c for frame in children(application(pid)) for c in descendants(frame, Atspi.Role.CANVAS) if showing(c)]
+    if not canvases:
+        print("no canvas", file=sys.stderr)
+        return False
+    cx, cy, cwidth, cheight = extents(canvases[0])
+    apart = x >= cx + cwidth or cx >= x + width or y >= cy + cheight or cy >= y + height
+    inside = x >= 0 and y >= 0 and x + width <= screen[0] and y + height <= screen[1]
+    if not (apart and inside):
+        print(f"the window at {(x, y, width, height)}, the canvas at {(cx, cy, cwidth, cheight)}, the screen {screen}", file=sys.stderr)
+    return apart and inside
+
+
 def main():
     pid, what = int(sys.argv[1]), sys.argv[2]
     deadline = time.monotonic() + 20
@@ -98,18 +159,30 @@ def main():
         for cells in rows:
             print("|".join(cells))
         return 0
-    tabs = list(descendants(frame, Atspi.Role.PAGE_TAB))
     if what == "tabs":
-        for tab in tabs:
+        for tab in descendants(frame, Atspi.Role.PAGE_TAB):
             print(tab.get_name())
         return 0
+    if what == "charts":
+        for chart in descendants(frame, Atspi.Role.CHART):
+            if showing(chart):
+                print(f"{chart.get_name()}: {chart.get_description()}")
+        return 0
+    if what == "uncovered":
+        return 0 if uncovered(pid, frame, (int(sys.argv[3]), int(sys.argv[4]))) else 1
     name = sys.argv[3]
-    for node in tabs + list(descendants(frame, Atspi.Role.PUSH_BUTTON)):
-        if node.get_name() == name:
-            node.do_action(0)
-            return 0
-    print(f"no tab or button {name}", file=sys.stderr)
-    return 1
+    node = named(frame, name)
+    if node is None:
+        print(f"no part {name}", file=sys.stderr)
+        return 1
+    if what == "checked":
+        return 0 if node.get_state_set().contains(Atspi.StateType.CHECKED) else 1
+    if what == "where":
+        x, y, width, height = extents(node)
+        print(x + width // 2, y + height // 2)
+        return 0
+    node.do_action(0)
+    return 0
 
 
 if __name__ == "__main__":

@@ -80,6 +80,9 @@ void GameWindow::menuChosen(int index) {
   // A choice made while an action runs waits for its end; of several, the
   // user's last word counts.
   menuChoice_ = index;
+  // The action takes its keys on the canvas, also where the user was in the
+  // window "Lotto - Verlauf" beside it.
+  view_->setFocus();
   wake();
 }
 

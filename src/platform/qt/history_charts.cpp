@@ -1,80 +1,188 @@
 #include "platform/qt/history_charts.h"
 
-#include <QBarCategoryAxis>
-#include <QBarLegendMarker>
+#include <QAreaSeries>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QCategoryAxis>
 #include <QChart>
+#include <QCursor>
 #include <QFontMetricsF>
 #include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
-#include <QLocale>
-#include <QLogValueAxis>
 #include <QPen>
-#include <QValueAxis>
+#include <QToolTip>
 #include <algorithm>
 #include <cmath>
 
-#include "platform/canvas.h"
 #include "platform/codepage.h"
+#include "platform/history_rows.h"
+#include "platform/qt/history_numbers.h"
 
 namespace lotto {
 namespace {
 
-constexpr Colour kPlayerColours[] = {kDarkRed, kDarkBlue, kDarkGreen, kDarkMagenta};
-// Stretches of a balance line at most: about two to a pixel of the window
-// as it first opens.
+// The game screen's dark red, dark blue, dark green and dark magenta,
+// stronger or lighter: the darker ones meet each other on a light area.
+constexpr QRgb kPlayerColours[] = {0xB00000, 0x0000D0, 0x007800, 0xD050D0};
+constexpr QRgb kPlotArea = 0xF4F4F4;
+constexpr QRgb kGrid = 0xD4D4D4;
+constexpr QRgb kText = 0x000000;
+// The expectation dashed in black, the band of the odds a grey veil.
+const QColor kExpected(0, 0, 0);
+const QColor kBand(96, 96, 96, 64);
+// Stretches of a balance line at most: about two to a pixel of the chart as
+// the window first opens. Qt lays a line out at a cost that grows with its
+// points.
 constexpr std::size_t kMostStretches = 100;
+// Points of an expected line or a band that curves on its axis.
+constexpr int kCurvePoints = 64;
+constexpr const char* kClassLabels[kHistoryClasses] = {"3 er",          "3 er<br>m. Zz", "4 er",         "5 er",
+                                                       "5 er<br>m. Zz", "6 er",          "6 er<br>m. Sz"};
 constexpr const char* kClassNames[kHistoryClasses] = {"3 er",       "3 er m. Zz", "4 er",      "5 er",
                                                       "5 er m. Zz", "6 er",       "6 er m. Sz"};
-// The label under a class's bars: a class with its bonus number on two lines.
-QString classLabel(int index) { return className(index).replace(QStringLiteral(" m. "), QStringLiteral("<br>m. ")); }
+// The classes' bars take this share of a class's width.
+constexpr double kGroupWidth = 0.8;
 
-QColor paletteColour(Colour colour) { return QColor::fromRgb(kPaletteRgb[colour]); }
-
-// The game screen's look: white around, the light grey of its boxes behind
-// the plot, and white grid lines on it.
 QChart* newChart(const QString& title) {
   auto* chart = new QChart;
   QFont titleFont = historyFont();
   titleFont.setBold(true);
   chart->setTitle(title);
   chart->setTitleFont(titleFont);
-  chart->setTitleBrush(paletteColour(kBlack));
-  chart->setBackgroundBrush(paletteColour(kWhite));
-  chart->setPlotAreaBackgroundBrush(paletteColour(kLightGrey));
+  chart->setTitleBrush(QColor(kText));
+  chart->setBackgroundBrush(Qt::white);
+  chart->setPlotAreaBackgroundBrush(QColor(kPlotArea));
   chart->setPlotAreaBackgroundVisible(true);
-  chart->setLocale(QLocale(QLocale::German, QLocale::Germany));
-  chart->setLocalizeNumbers(true);
+  // Room at the right for half the label of the draw axis's last tick.
+  chart->setMargins(QMargins(4, 4, 28, 4));
   chart->legend()->setAlignment(Qt::AlignBottom);
   chart->legend()->setFont(historyFont());
-  chart->legend()->setLabelColor(paletteColour(kBlack));
+  chart->legend()->setLabelColor(QColor(kText));
   return chart;
 }
 
-void addAxis(QChart* chart, QAbstractAxis* axis, Qt::Alignment alignment, const QString& title) {
+QCategoryAxis* newAxis(QChart* chart, Qt::Alignment alignment, const QString& title) {
+  auto* axis = new QCategoryAxis;
+  axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
   axis->setTitleText(title);
   axis->setTitleFont(historyFont());
-  axis->setTitleBrush(paletteColour(kBlack));
+  axis->setTitleBrush(QColor(kText));
   axis->setLabelsFont(historyFont());
-  axis->setLabelsColor(paletteColour(kBlack));
-  axis->setGridLineColor(paletteColour(kWhite));
-  axis->setMinorGridLineColor(paletteColour(kWhite));
+  axis->setLabelsColor(QColor(kText));
+  axis->setGridLineColor(QColor(kGrid));
   chart->addAxis(axis, alignment);
+  return axis;
 }
 
-void setName(QLineSeries* line, const QString& name) {
-  if (line->name() != name) line->setName(name);
+template <class Series>
+Series* addSeries(QChart* chart, Series* series, const LabelledAxis& x, const LabelledAxis& y) {
+  chart->addSeries(series);
+  series->attachAxis(x.axis());
+  series->attachAxis(y.axis());
+  return series;
+}
+
+QLineSeries* expectedLine(const QString& name) {
+  auto* line = new QLineSeries;
+  line->setName(name);
+  line->setPen(QPen(kExpected, 2, Qt::DashLine));
+  return line;
+}
+
+// A grey band between two lines, made by the chart.
+QAreaSeries* band(QChart* chart, const QString& name) {
+  auto* area = new QAreaSeries(new QLineSeries(chart), new QLineSeries(chart));
+  area->setName(name);
+  area->setBrush(kBand);
+  area->setPen(Qt::NoPen);
+  return area;
+}
+
+// The dashed expectation in the middle of its band needs no word of its
+// own: the legend keeps its room for the band's.
+void hideInLegend(QChart* chart, QAbstractSeries* series) {
+  for (QLegendMarker* marker : chart->legend()->markers(series)) marker->setVisible(false);
+}
+
+void setName(QAbstractSeries* series, const QString& name) {
+  if (series->name() != name) series->setName(name);
 }
 
 void setValue(QBarSet* set, int index, double value) {
   if (set->at(index) != value) set->replace(index, value);
 }
 
+void setTitle(QChart* chart, const QString& title) {
+  if (chart->title() != title) chart->setTitle(title);
+}
+
+void setAxisTitle(const LabelledAxis& axis, const QString& title) {
+  if (axis.axis()->titleText() != title) axis.axis()->setTitleText(title);
+}
+
+// One line of the player's colour for each player, made anew when they change.
+void playerLines(QChart* chart, std::vector<QLineSeries*>& lines, std::size_t players, const LabelledAxis& x,
+                 const LabelledAxis& y) {
+  if (lines.size() == players) return;
+  for (QLineSeries* line : lines) {
+    chart->removeSeries(line);
+    delete line;
+  }
+  lines.clear();
+  for (std::size_t p = 0; p < players; ++p) {
+    auto* line = addSeries(chart, new QLineSeries, x, y);
+    line->setPen(QPen(playerColour(p), 2));
+    lines.push_back(line);
+  }
+}
+
+// A series' spans as at most kMostStretches, neighbours joined.
+std::vector<BalanceSpan> grouped(const std::vector<BalanceSpan>& spans) {
+  const std::size_t group = std::max<std::size_t>(1, (spans.size() + kMostStretches - 1) / kMostStretches);
+  std::vector<BalanceSpan> groups;
+  for (std::size_t first = 0; first < spans.size(); first += group) {
+    const std::size_t last = std::min(first + group, spans.size()) - 1;
+    BalanceSpan span = spans[first];
+    for (std::size_t i = first + 1; i <= last; ++i) {
+      span.low = std::min(span.low, spans[i].low);
+      span.high = std::max(span.high, spans[i].high);
+    }
+    span.lastDraw = spans[last].lastDraw;
+    span.last = spans[last].last;
+    groups.push_back(span);
+  }
+  return groups;
+}
+
+const std::vector<BalanceSpan>& series(const HistoryPlayer& player, const DrawScale& scale) {
+  return scale.logarithmic() ? player.logBalance : player.balance;
+}
+
+// A curve over the draw axis from its first draw to its last, at points
+// evenly apart on it.
+template <class Value>
+QList<QPointF> curve(const DrawScale& scale, Value value) {
+  QList<QPointF> points;
+  const double from = scale.x(1);
+  for (int i = 0; i <= kCurvePoints; ++i) {
+    const double x = from + (scale.end() - from) * i / kCurvePoints;
+    points << QPointF(x, value(std::max(1.0, scale.draw(x))));
+  }
+  return points;
+}
+
+QString percentText(double value, double step) { return axisText(value, step) + QStringLiteral(" %"); }
+
+QString afterDraws(const HistoryView& view) {
+  return QStringLiteral("nach %1 Ziehungen").arg(germanNumber(static_cast<double>(view.draws), 0));
+}
+
 }  // namespace
 
-QColor playerColour(std::size_t player) { return paletteColour(kPlayerColours[player % std::size(kPlayerColours)]); }
+QColor playerColour(std::size_t player) { return QColor(kPlayerColours[player % std::size(kPlayerColours)]); }
+
+QColor plotAreaColour() { return QColor(kPlotArea); }
 
 QFont historyFont() {
   QFont font(QStringLiteral("DejaVu Sans Mono"), 9);
@@ -84,55 +192,89 @@ QFont historyFont() {
 
 QString playerName(const HistoryPlayer& player) { return QString::fromStdString(cp1252ToUtf8(player.name)); }
 
-QString className(int index) { return QString::fromLatin1(kClassNames[index]); }
-
-BalanceChart::BalanceChart()
-    : chart_(newChart(QStringLiteral("Kontostand"))), years_(new QValueAxis), balance_(new QValueAxis) {
-  addAxis(chart_, years_, Qt::AlignBottom, QStringLiteral("Jahre"));
-  addAxis(chart_, balance_, Qt::AlignLeft, QStringLiteral("DM"));
-  balance_->setLabelFormat(QStringLiteral("%.0f"));
+PayoutChart::PayoutChart()
+    : chart_(newChart(QStringLiteral("Auszahlung in % der Einsätze"))),
+      draws_(newAxis(chart_, Qt::AlignBottom, QString())),
+      percent_(newAxis(chart_, Qt::AlignLeft, QStringLiteral("% der Einsätze"))),
+      expected_(expectedLine(QStringLiteral("Erwartung"))),
+      band_(band(chart_, QStringLiteral("Erwartung \u00b1 2 Standardfehler"))) {
+  addSeries(chart_, band_, draws_, percent_);
+  addSeries(chart_, expected_, draws_, percent_);
+  hideInLegend(chart_, expected_);
 }
 
-void BalanceChart::show(const HistoryView& view) {
-  if (lines_.size() != view.players.size()) {
-    for (QLineSeries* line : lines_) {
-      chart_->removeSeries(line);
-      delete line;
-    }
-    lines_.clear();
-    for (std::size_t p = 0; p < view.players.size(); ++p) {
-      auto* line = new QLineSeries;
-      line->setPen(QPen(playerColour(p), 2));
-      chart_->addSeries(line);
-      line->attachAxis(years_);
-      line->attachAxis(balance_);
-      lines_.push_back(line);
-    }
-  }
-  const double perYear = std::max(view.drawsPerYear, 1);
-  double low = 0;
-  double high = 0;
+void PayoutChart::show(const HistoryView& view, const DrawScale& scale) {
+  playerLines(chart_, lines_, view.players.size(), draws_, percent_);
+  const bool paid = view.stake > 0 && view.draws > 0;
+  double top = 200;  // twice and more the odds of every system
+  QStringList payouts;
   for (std::size_t p = 0; p < view.players.size(); ++p) {
     const HistoryPlayer& player = view.players[p];
     setName(lines_[p], playerName(player));
-    // Qt lays a line out at a cost that grows with its points: neighbouring
-    // stretches are drawn as one where a player has many.
-    const std::size_t group = std::max<std::size_t>(1, (player.balance.size() + kMostStretches - 1) / kMostStretches);
+    QList<QPointF> points;
+    // Each stretch from its first draw to its last: the steps of the big
+    // wins stand in it.
+    auto payout = [&view](std::int64_t draw, double balance) {
+      const double stakes = static_cast<double>(draw) * view.stake;
+      return 100 * (balance + stakes) / stakes;
+    };
+    if (paid)
+      for (const BalanceSpan& span : grouped(series(player, scale))) {
+        if (span.firstDraw < 1) continue;
+        points << QPointF(scale.x(static_cast<double>(span.firstDraw)), payout(span.firstDraw, span.first))
+               << QPointF(scale.x(static_cast<double>(span.lastDraw)), payout(span.lastDraw, span.last));
+      }
+    lines_[p]->replace(points);
+    if (!points.isEmpty()) {
+      top = std::max(top, 1.1 * points.back().y());
+      payouts << playerName(player) + u' ' + germanNumber(points.back().y(), 2) + QStringLiteral(" %");
+    }
+  }
+  const PayoutRange last = payoutRange(view, static_cast<double>(view.draws));
+  if (paid) {
+    expected_->replace({QPointF(0, last.expected), QPointF(scale.end(), last.expected)});
+    band_->upperSeries()->replace(curve(scale, [&](double draw) { return payoutRange(view, draw).high; }));
+    band_->lowerSeries()->replace(curve(scale, [&](double draw) { return payoutRange(view, draw).low; }));
+  } else {
+    expected_->clear();
+    band_->upperSeries()->clear();
+    band_->lowerSeries()->clear();
+  }
+  percent_.show(0, top, niceTicks(0, top, 4, percentText));
+  setAxisTitle(draws_, scale.title());
+  draws_.show(0, scale.end(), scale.ticks());
+  summary_ = QStringLiteral("Auszahlung in % der Einsätze ") + afterDraws(view) +
+             (payouts.isEmpty() ? QString() : QStringLiteral(": ") + payouts.join(QStringLiteral(", "))) +
+             (paid ? QStringLiteral(". Erwartung %1 %, \u00b1 2 Standardfehler von %2 % bis %3 %.")
+                         .arg(germanNumber(last.expected, 2), germanNumber(last.low, 2), germanNumber(last.high, 2))
+                   : QStringLiteral("."));
+}
+
+BalanceChart::BalanceChart()
+    : chart_(newChart(QStringLiteral("Kontostand in DM, die Erwartung gestrichelt"))),
+      draws_(newAxis(chart_, Qt::AlignBottom, QString())),
+      money_(newAxis(chart_, Qt::AlignLeft, QStringLiteral("DM"))),
+      expected_(expectedLine(QStringLiteral("Erwartung"))) {
+  addSeries(chart_, expected_, draws_, money_);
+  // The players' colours stand in the legend of the payouts above.
+  chart_->legend()->hide();
+}
+
+void BalanceChart::show(const HistoryView& view, const DrawScale& scale) {
+  playerLines(chart_, lines_, view.players.size(), draws_, money_);
+  double low = 0;
+  double high = 0;
+  QStringList balances;
+  for (std::size_t p = 0; p < view.players.size(); ++p) {
+    const HistoryPlayer& player = view.players[p];
+    setName(lines_[p], playerName(player));
     QList<QPointF> points;
     points.reserve(static_cast<qsizetype>(4 * kMostStretches));
-    for (std::size_t first = 0; first < player.balance.size(); first += group) {
-      const std::size_t last = std::min(first + group, player.balance.size()) - 1;
-      BalanceSpan span = player.balance[first];
-      for (std::size_t i = first + 1; i <= last; ++i) {
-        span.low = std::min(span.low, player.balance[i].low);
-        span.high = std::max(span.high, player.balance[i].high);
-      }
-      span.lastDraw = player.balance[last].lastDraw;
-      span.last = player.balance[last].last;
+    for (const BalanceSpan& span : grouped(series(player, scale))) {
       // Low and high stand in the middle of the stretch, in the order that
       // leads from its first value to its last.
-      const double from = static_cast<double>(span.firstDraw) / perYear;
-      const double to = static_cast<double>(span.lastDraw) / perYear;
+      const double from = scale.x(static_cast<double>(span.firstDraw));
+      const double to = scale.x(static_cast<double>(span.lastDraw));
       const bool rising = span.last >= span.first;
       points << QPointF(from, span.first) << QPointF((from + to) / 2, rising ? span.low : span.high)
              << QPointF((from + to) / 2, rising ? span.high : span.low) << QPointF(to, span.last);
@@ -140,82 +282,116 @@ void BalanceChart::show(const HistoryView& view) {
       high = std::max(high, span.high);
     }
     lines_[p]->replace(points);
+    if (!player.balance.empty())
+      balances << playerName(player) + u' ' + germanNumber(player.balance.back().last, 2) + QStringLiteral(" DM");
   }
-  years_->setRange(0, static_cast<double>(std::max<std::int64_t>(view.draws, 1)) / perYear);
-  years_->applyNiceNumbers();
-  // A short run counts in parts of a year: as many decimals as its ticks need.
-  const double step = (years_->max() - years_->min()) / std::max(years_->tickCount() - 1, 1);
-  const int decimals = std::clamp(static_cast<int>(std::ceil(-std::log10(step) - 1e-9)), 0, 3);
-  years_->setLabelFormat(QStringLiteral("%.%1f").arg(decimals));
-  balance_->setRange(low, high > low ? high : low + 1);
-  balance_->applyNiceNumbers();
+  const QList<QPointF> expected = curve(scale, [&](double draw) { return expectedBalance(view, draw); });
+  expected_->replace(expected);
+  for (const QPointF& point : expected) low = std::min(low, point.y()), high = std::max(high, point.y());
+  if (!(high > low)) high = low + 1;
+  money_.show(low, high, niceTicks(low, high, 4, axisText));
+  setAxisTitle(draws_, scale.title());
+  draws_.show(0, scale.end(), scale.ticks());
+  summary_ =
+      QStringLiteral("Kontostand ") + afterDraws(view) +
+      (balances.isEmpty() ? QString() : QStringLiteral(": ") + balances.join(QStringLiteral(", "))) +
+      QStringLiteral(". Erwartung %1 DM.").arg(germanNumber(expectedBalance(view, static_cast<double>(view.draws)), 2));
 }
 
 ClassesChart::ClassesChart()
-    : chart_(newChart(QStringLiteral("Gewinnklassen: erreicht (voll) und erwartet (schraffiert)"))),
+    : chart_(newChart(QStringLiteral("Gewinnklassen in % der Erwartung"))),
+      percent_(newAxis(chart_, Qt::AlignLeft, QStringLiteral("% der Erwartung"))),
       bars_(new QBarSeries),
-      classes_(new QBarCategoryAxis),
-      counts_(new QLogValueAxis) {
-  addAxis(chart_, classes_, Qt::AlignBottom, QString());
-  addAxis(chart_, counts_, Qt::AlignLeft, QStringLiteral("Anzahl, logarithmisch (0 am unteren Rand)"));
-  for (int c = 0; c < kHistoryClasses; ++c) classes_->append(classLabel(c));
-  // Localized labels need a precision: ten digits show every power of ten
-  // in full, down to a millionth.
-  counts_->setLabelFormat(QStringLiteral("%.10g"));
-  chart_->addSeries(bars_);
-  bars_->attachAxis(classes_);
-  bars_->attachAxis(counts_);
+      band_(band(chart_, QStringLiteral("Zufallsbereich (95 %)"))) {
+  // Each class's bars stand at its index, its label under them.
+  auto* classes = newAxis(chart_, Qt::AlignBottom, QString());
+  classes->setRange(-0.5, kHistoryClasses - 0.5);
+  classes->setStartValue(-0.5);
+  classes->setGridLineVisible(false);
+  for (int c = 0; c < kHistoryClasses; ++c) classes->append(QString::fromLatin1(kClassLabels[c]), c);
+  const LabelledAxis x(classes);
+  bars_->setBarWidth(kGroupWidth);
+  addSeries(chart_, band_, x, percent_);
+  addSeries(chart_, bars_, x, percent_);
+  auto* expected = addSeries(chart_, expectedLine(QStringLiteral("Erwartung")), x, percent_);
+  expected->replace({QPointF(-0.5, 100), QPointF(kHistoryClasses - 0.5, 100)});
+  hideInLegend(chart_, expected);
+  QObject::connect(bars_, &QBarSeries::hovered, chart_,
+                   [this](bool shown, int index, QBarSet* set) { tellAbout(shown, index, set); });
 }
 
 void ClassesChart::show(const HistoryView& view) {
-  if (sets_.size() != 2 * view.players.size()) {
+  view_ = view;
+  if (sets_.size() != view.players.size()) {
     bars_->clear();
     sets_.clear();
     for (std::size_t p = 0; p < view.players.size(); ++p) {
-      // Achieved solid, expected hatched, both in the player's colour.
-      auto* achieved = new QBarSet(QString());
-      achieved->setColor(playerColour(p));
-      auto* expected = new QBarSet(QString());
-      expected->setBrush(QBrush(playerColour(p), Qt::BDiagPattern));
-      for (QBarSet* set : {achieved, expected}) {
-        set->setBorderColor(playerColour(p));
-        // A bar stands at the axis's bottom until its count comes: a
-        // logarithmic axis has no place for 0.
-        for (int c = 0; c < kHistoryClasses; ++c) set->append(counts_->min());
-        bars_->append(set);
-        sets_.push_back(set);
-      }
-      // The legend names each player once; the title tells the hatching.
-      for (QLegendMarker* marker : chart_->legend()->markers(bars_))
-        if (static_cast<QBarLegendMarker*>(marker)->barset() == expected) marker->setVisible(false);
+      auto* set = new QBarSet(QString());
+      set->setColor(playerColour(p));
+      set->setBorderColor(playerColour(p));
+      for (int c = 0; c < kHistoryClasses; ++c) set->append(0);
+      bars_->append(set);
+      sets_.push_back(set);
     }
   }
-  double smallest = 1;
-  double largest = 1;
-  for (const HistoryPlayer& player : view.players)
-    for (const ClassWins& wins : player.classes)
-      for (const double count : {static_cast<double>(wins.achieved), wins.expected}) {
-        if (count > 0) smallest = std::min(smallest, count);
-        largest = std::max(largest, count);
-      }
-  const double bottom = std::min(0.1, std::pow(10.0, std::ceil(std::log10(smallest)) - 1));
+  double top = 0;
+  QStringList outside;
   for (std::size_t p = 0; p < view.players.size(); ++p) {
     const HistoryPlayer& player = view.players[p];
-    QBarSet* achieved = sets_[2 * p];
-    QBarSet* expected = sets_[2 * p + 1];
     const QString name = playerName(player);
-    if (achieved->label() != name) {
-      achieved->setLabel(name);
-      expected->setLabel(name + QStringLiteral(" erwartet"));
-    }
+    if (sets_[p]->label() != name) sets_[p]->setLabel(name);
     for (int c = 0; c < kHistoryClasses; ++c) {
       const ClassWins& wins = player.classes[static_cast<std::size_t>(c)];
-      setValue(achieved, c, std::max(bottom, static_cast<double>(wins.achieved)));
-      setValue(expected, c, std::max(bottom, wins.expected));
+      const double ratio = wins.expected > 0 ? 100 * static_cast<double>(wins.achieved) / wins.expected : 0;
+      setValue(sets_[p], c, ratio);
+      top = std::max(top, ratio);
+      if (wins.expected > 0 && (wins.achieved < wins.low || wins.achieved > wins.high))
+        outside << QStringLiteral("%1 %2 mit %3 statt %4")
+                       .arg(name, QString::fromLatin1(kClassNames[c]),
+                            germanNumber(static_cast<double>(wins.achieved), 0), expectedText(wins.expected));
     }
   }
-  counts_->setRange(bottom, std::pow(10.0, std::floor(std::log10(largest)) + 1));
+  // The band is the same for every player: the odds are.
+  QList<QPointF> upper{QPointF(-0.5, 100)}, lower{QPointF(-0.5, 100)};
+  if (!view.players.empty())
+    for (int c = 0; c < kHistoryClasses; ++c) {
+      const ClassWins& wins = view.players.front().classes[static_cast<std::size_t>(c)];
+      const double high = wins.expected > 0 ? 100 * wins.high / wins.expected : 100;
+      const double low = wins.expected > 0 ? 100 * wins.low / wins.expected : 100;
+      const double left = c - kGroupWidth / 2, right = c + kGroupWidth / 2;
+      upper << QPointF(left, 100) << QPointF(left, high) << QPointF(right, high) << QPointF(right, 100);
+      lower << QPointF(left, 100) << QPointF(left, low) << QPointF(right, low) << QPointF(right, 100);
+      top = std::max(top, high);
+    }
+  upper << QPointF(kHistoryClasses - 0.5, 100);
+  lower << QPointF(kHistoryClasses - 0.5, 100);
+  band_->upperSeries()->replace(upper);
+  band_->lowerSeries()->replace(lower);
+  // Up to four times the expected count: a rare class won once after a
+  // short game stands far above it, beyond the top.
+  top = std::clamp(1.05 * top, 200.0, 400.0);
+  percent_.show(0, top, niceTicks(0, top, 4, percentText));
+  summary_ = QStringLiteral("Gewinnklassen in % der Erwartung ") + afterDraws(view) +
+             QStringLiteral(". Außerhalb des Zufallsbereichs von 95 %: ") +
+             (outside.isEmpty() ? QStringLiteral("keine") : outside.join(QStringLiteral(", "))) + u'.';
 }
+
+void ClassesChart::tellAbout(bool shown, int index, QBarSet* set) const {
+  const auto found = std::find(sets_.begin(), sets_.end(), set);
+  if (!shown || found == sets_.end() || index < 0 || index >= kHistoryClasses) {
+    QToolTip::hideText();
+    return;
+  }
+  const HistoryPlayer& player = view_.players[static_cast<std::size_t>(found - sets_.begin())];
+  const ClassWins& wins = player.classes[static_cast<std::size_t>(index)];
+  QToolTip::showText(QCursor::pos(),
+                     QStringLiteral("%1, %2: %3 erreicht, %4 erwartet, Zufallsbereich %5 bis %6")
+                         .arg(playerName(player), QString::fromLatin1(kClassNames[index]),
+                              germanNumber(static_cast<double>(wins.achieved), 0), expectedText(wins.expected),
+                              germanNumber(wins.low, 0), germanNumber(wins.high, 0)));
+}
+
+namespace {
 
 // Every number under its bar where the bars are wide enough for it, else
 // 1, 5, 10, ..., 45 and 49.
@@ -227,18 +403,16 @@ void labelNumbers(QCategoryAxis* numbers, qreal barWidth) {
     if (all || n == 1 || n % 5 == 0 || n == 49) numbers->append(QString::number(n), n - 1);
 }
 
+}  // namespace
+
 NumbersChart::NumbersChart()
     : chart_(newChart(QStringLiteral("Gezogene Zahlen"))),
-      counts_(new QBarSet(QStringLiteral("gezogen"))),
-      expected_(new QLineSeries),
-      scale_(new QValueAxis) {
+      sigmas_(newAxis(chart_, Qt::AlignLeft, QStringLiteral("Standardabweichungen"))),
+      deviations_(new QBarSet(QStringLiteral("Abweichung von der Erwartung"))) {
   // The bars stand at 0 to 48, each number's label on its bar.
-  auto* numbers = new QCategoryAxis;
-  addAxis(chart_, numbers, Qt::AlignBottom, QString());
-  addAxis(chart_, scale_, Qt::AlignLeft, QStringLiteral("Anzahl"));
+  auto* numbers = newAxis(chart_, Qt::AlignBottom, QString());
   numbers->setRange(-0.5, 48.5);
   numbers->setStartValue(-0.5);
-  numbers->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
   numbers->setGridLineVisible(false);
   QFont small = historyFont();
   small.setPointSize(7);
@@ -248,34 +422,41 @@ NumbersChart::NumbersChart()
   labelNumbers(numbers, 0);
   QObject::connect(chart_, &QChart::plotAreaChanged, numbers,
                    [numbers](const QRectF& plot) { labelNumbers(numbers, plot.width() / 49); });
-  scale_->setLabelFormat(QStringLiteral("%.0f"));
-  for (int n = 1; n <= 49; ++n) counts_->append(0);
-  counts_->setColor(paletteColour(kDarkBlue));
-  counts_->setBorderColor(paletteColour(kDarkBlue));
+  const LabelledAxis x(numbers);
+  QAreaSeries* spread = band(chart_, QStringLiteral("Zufallsbereich (\u00b1 2 Standardabweichungen)"));
+  spread->upperSeries()->replace({QPointF(-0.5, kHistorySpread), QPointF(48.5, kHistorySpread)});
+  spread->lowerSeries()->replace({QPointF(-0.5, -kHistorySpread), QPointF(48.5, -kHistorySpread)});
+  addSeries(chart_, spread, x, sigmas_);
+  for (int n = 1; n <= 49; ++n) deviations_->append(0);
+  deviations_->setColor(playerColour(1));
+  deviations_->setBorderColor(playerColour(1));
   auto* bars = new QBarSeries;
   bars->setBarWidth(0.8);
-  bars->append(counts_);
-  chart_->addSeries(bars);
-  bars->attachAxis(numbers);
-  bars->attachAxis(scale_);
-  expected_->setName(QStringLiteral("erwartet"));
-  expected_->setPen(QPen(paletteColour(kRed), 2));
-  chart_->addSeries(expected_);
-  expected_->attachAxis(numbers);
-  expected_->attachAxis(scale_);
+  bars->append(deviations_);
+  addSeries(chart_, bars, x, sigmas_);
 }
 
 void NumbersChart::show(const HistoryView& view) {
-  double largest = view.expectedPerNumber;
+  double largest = 3;
+  QStringList far;
   for (std::size_t n = 0; n < view.numbers.size(); ++n) {
-    setValue(counts_, static_cast<int>(n), static_cast<double>(view.numbers[n]));
-    largest = std::max(largest, static_cast<double>(view.numbers[n]));
+    const double sigmas = view.numberDeviation > 0
+                              ? (static_cast<double>(view.numbers[n]) - view.expectedPerNumber) / view.numberDeviation
+                              : 0;
+    setValue(deviations_, static_cast<int>(n), sigmas);
+    largest = std::max(largest, std::abs(sigmas));
+    if (std::abs(sigmas) > kHistorySpread)
+      far << QStringLiteral("%1 (%2)").arg(QString::number(n + 1), germanNumber(sigmas, 2));
   }
-  // The line runs across all 49 bars, from the first one's left edge to the
-  // last one's right edge.
-  expected_->replace({QPointF(-0.5, view.expectedPerNumber), QPointF(48.5, view.expectedPerNumber)});
-  scale_->setRange(0, largest > 0 ? largest * 1.05 : 1);
-  scale_->applyNiceNumbers();
+  const bool drawn = view.expectedPerNumber > 0;
+  const QString test = drawn ? QStringLiteral("Gleichverteilung: p = ") + chanceText(view.uniformity)
+                             : QStringLiteral("Gleichverteilung: noch keine Zufallsziehung");
+  setTitle(chart_, QStringLiteral("Gezogene Zahlen \u2013 ") + test);
+  const double reach = std::ceil(largest);
+  sigmas_.show(-reach, reach, niceTicks(-reach, reach, 6, axisText));
+  summary_ = QStringLiteral("Gezogene Zahlen, Abweichung von der Erwartung in Standardabweichungen. ") + test +
+             QStringLiteral(". Mehr als 2 Standardabweichungen: ") +
+             (far.isEmpty() ? QStringLiteral("keine") : far.join(QStringLiteral(", "))) + u'.';
 }
 
 }  // namespace lotto

@@ -1,6 +1,7 @@
-// The charts of the window "Lotto - Verlauf". Each is shown anew from a view
-// in place: its series stay while the players stay, so a run's updates only
-// move their points and bars.
+// The charts of the window "Lotto - Verlauf", each a game against its odds.
+// Each is shown anew from a view in place: its series stay while the
+// players stay, so a run's updates only move their points and bars. Each
+// tells what it shows in a sentence too, for a screen reader.
 #pragma once
 
 #include <QColor>
@@ -9,73 +10,100 @@
 #include <vector>
 
 #include "platform/history_view.h"
+#include "platform/qt/history_axes.h"
 
-class QBarCategoryAxis;
+class QAreaSeries;
 class QBarSeries;
 class QBarSet;
 class QChart;
 class QLineSeries;
-class QLogValueAxis;
-class QValueAxis;
 
 namespace lotto {
 
-// The colour of the player of this index (from 0), one of the game screen's
-// palette: dark red as the names stand there, dark blue as the tip numbers,
-// then dark green and dark magenta.
+// The colour of the player of this index (from 0): the hue of the game
+// screen's colours, dark red, dark blue, dark green and dark magenta, each
+// as strong or light as keeps the four apart on the light plot area.
 QColor playerColour(std::size_t player);
+QColor plotAreaColour();
 // The screen's font, for the texts of the charts and the table.
 QFont historyFont();
 QString playerName(const HistoryPlayer& player);
-// A winning class (0 to 6) as the game screen names it.
-QString className(int index);
 
-// Each player's balance over the years, every stretch of draws drawn through
+// Each player's payout in percent of his stakes over the game, against the
+// expected payout of the system and the band of two standard errors around
+// it, which narrows as the draws grow.
+class PayoutChart {
+ public:
+  PayoutChart();
+  QChart* chart() const { return chart_; }
+  void show(const HistoryView& view, const DrawScale& scale);
+  QString summary() const { return summary_; }
+
+ private:
+  QChart* chart_;
+  LabelledAxis draws_;
+  LabelledAxis percent_;
+  QLineSeries* expected_;
+  QAreaSeries* band_;
+  std::vector<QLineSeries*> lines_;
+  QString summary_;
+};
+
+// Each player's balance over the game, every stretch of draws drawn through
 // its lowest and highest value, so that a big win stays in sight however
-// many draws a stretch holds.
+// many draws a stretch holds; the expected balance dashed.
 class BalanceChart {
  public:
   BalanceChart();
   QChart* chart() const { return chart_; }
-  void show(const HistoryView& view);
+  void show(const HistoryView& view, const DrawScale& scale);
+  QString summary() const { return summary_; }
 
  private:
   QChart* chart_;
-  QValueAxis* years_;
-  QValueAxis* balance_;
+  LabelledAxis draws_;
+  LabelledAxis money_;
+  QLineSeries* expected_;
   std::vector<QLineSeries*> lines_;
+  QString summary_;
 };
 
-// Each player's winning classes achieved beside those expected, on a
-// logarithmic axis. A count of 0 has no logarithm: it stands at the axis's
-// bottom, which lies at 0.1 or, below a smaller count such as the expected
-// sixes, at the next power of ten under that count.
+// Each player's wins of each class in percent of the expected count, and
+// the band that holds 95 % of random games; the counts in a bar's tooltip.
 class ClassesChart {
  public:
   ClassesChart();
   QChart* chart() const { return chart_; }
   void show(const HistoryView& view);
+  QString summary() const { return summary_; }
 
  private:
+  void tellAbout(bool shown, int index, QBarSet* set) const;
+
   QChart* chart_;
+  LabelledAxis percent_;
   QBarSeries* bars_;
-  QBarCategoryAxis* classes_;
-  QLogValueAxis* counts_;
-  std::vector<QBarSet*> sets_;  // achieved and expected, player by player
+  QAreaSeries* band_;
+  std::vector<QBarSet*> sets_;  // player by player
+  HistoryView view_;            // for the tooltips
+  QString summary_;
 };
 
-// How often each number was drawn, and the count expected as a line.
+// How far each number's count lies from the expected, in standard
+// deviations, with the band of two of them and the test of all 49 for
+// equal chances.
 class NumbersChart {
  public:
   NumbersChart();
   QChart* chart() const { return chart_; }
   void show(const HistoryView& view);
+  QString summary() const { return summary_; }
 
  private:
   QChart* chart_;
-  QBarSet* counts_;
-  QLineSeries* expected_;
-  QValueAxis* scale_;
+  LabelledAxis sigmas_;
+  QBarSet* deviations_;
+  QString summary_;
 };
 
 }  // namespace lotto

@@ -195,7 +195,7 @@ void QtPrimitives::dialogClosed() {
 }
 
 void QtPrimitives::showHistory(const HistoryView& view) {
-  if (history_ == nullptr) history_ = new HistoryWindow(window_.get());
+  if (history_ == nullptr) history_ = new HistoryWindow(*window_);
   history_->setView(view);
   history_->appear();
   nextHistory_ = std::chrono::steady_clock::now() + kHistoryInterval;
