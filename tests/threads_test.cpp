@@ -134,7 +134,7 @@ TEST_P(Threads, AFailedBookingEndsTheRunAfterTheLastWholeDraw) {
     EXPECT_EQ(run.io.alerts().back(), outOfMemory);
     ASSERT_GT(run.game.L_ZIEHUNG, kChunkDraws);
     EXPECT_EQ(run.game.C_SPIEL_BEGONNEN, 1);
-    EXPECT_EQ(run.game.L_JAHRE, run.game.L_ZIEHUNG / kDrawsPerYear);
+    EXPECT_EQ(run.game.L_JAHRE, run.game.L_ZIEHUNG / 52);
 
     SeededGame clean(1, GetParam());
     clean.playTo(run.game.L_ZIEHUNG);
