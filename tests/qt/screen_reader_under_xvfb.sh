@@ -117,8 +117,8 @@ canvas_texts "!170 40 Information für Anna" "15 30 Anna" "252 176       0" "175
 
 # "Los geht's" > "Spiel fortsetzen": "Zufall", "Unendlich", and the display
 # that the keys given choose; the draw count changes until the right button stops the run with
-# "Ja". A screen reader's questions are answered within 0.5 s on a loaded
-# machine, and it hears the draw counter renamed at most 5 times a second,
+# "Ja". A screen reader's questions are answered within 0.5 s in the median
+# and 2 s at most on a loaded machine, and it hears the draw counter renamed at most 5 times a second,
 # at the end as it stands.
 endless_run() {
   /usr/bin/python3 -X utf8 "$here/reader_during_run.py" "$pid" 4 0.5 5 "Bitte im Menü auswählen !" \
