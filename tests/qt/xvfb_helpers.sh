@@ -179,8 +179,14 @@ canvas_placed() {
     [ "$(($4 - $3))" -le 1 ]
 }
 
-# The screen, uncompressed: a compressed picture costs more than the step it checks.
-shot() { import -window root -depth 8 "$work/screen.ppm"; }
+# The screen, uncompressed: a compressed picture costs more than the step it
+# checks. The pointer goes to the empty end of the menu bar first: resting on
+# the canvas it brings up the canvas's tooltip of keys, which would stand in
+# the pictures of a step that a busy machine makes slow.
+shot() {
+  xdotool mousemove 1279 4
+  import -window root -depth 8 "$work/screen.ppm"
+}
 
 # A click at canvas pixel (x, y), with button 1 or 3.
 click_canvas() { xdotool mousemove $(($1 * 2 + 1)) $((top + $2 * 2 + 1)) click "${3:-1}"; }
