@@ -12,6 +12,14 @@
 // --isa plays at that CPU level (the best the CPU runs by default);
 // --qt runs on the real window (offscreen unless QT_QPA_PLATFORM says else),
 // --history with the window "Lotto - Verlauf" open beside it.
+//
+// A run that shows a message box, a failure or workers that did not start,
+// or that ends early, is a failure: its message goes to stderr, and the
+// bench exits with 1 without a signature.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -19,8 +27,10 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/lotto.h"
+#include "platform/codepage.h"
 #include "platform/qt/backend.h"
 #include "platform/scripted/scripted_primitives.h"
 #include "state/game_setup.h"
@@ -153,11 +163,25 @@ void printSignature(const lotto::Lotto& game) {
   }
 }
 
+// A box's text on one line.
+std::string oneLine(std::string text) {
+  for (char& c : text)
+    if (c == '|' || c == '\n') c = ' ';
+  std::string line;
+  for (const char c : text)
+    if (c != ' ' || (!line.empty() && line.back() != ' ')) line += c;
+  while (!line.empty() && line.back() == ' ') line.pop_back();
+  return line;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const Options options = parse(argc, argv);
   std::unique_ptr<lotto::Primitives> io;
+  lotto::ScriptedPrimitives* scripted = nullptr;
+  std::vector<std::string> boxes;  // the texts of the Qt window's boxes, in UTF-8
+  QTimer boxWatch;
   if (options.qt) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     io = lotto::startQtBackend(argc, argv);
@@ -165,12 +189,22 @@ int main(int argc, char** argv) {
     // Shown once before the run, as a user's window is when a run starts.
     io->handleEvents();
     io->random().reseed(kSeed);
+    // Nobody answers a box here: it is taken down with its first button,
+    // its text kept.
+    QObject::connect(&boxWatch, &QTimer::timeout, [&boxes] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr || box->buttons().isEmpty()) return;
+      boxes.push_back(box->text().simplified().toStdString());
+      box->buttons().front()->click();
+    });
+    boxWatch.start(50);
   } else {
-    auto scripted = std::make_unique<lotto::ScriptedPrimitives>(kSeed);
+    auto owned = std::make_unique<lotto::ScriptedPrimitives>(kSeed);
+    scripted = owned.get();
     scripted->recordTexts(false);
-    // Should not one worker start, the run says so and plays on alone.
+    // A failure's box is answered, so that the run ends as for a user.
     scripted->answer(1);
-    io = std::move(scripted);
+    io = std::move(owned);
   }
   lotto::Lotto game(*io);
   game.runThreads = options.threads;
@@ -184,6 +218,15 @@ int main(int argc, char** argv) {
   const auto start = std::chrono::steady_clock::now();
   game.P_SPIELEN();
   const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
+
+  if (scripted != nullptr)
+    for (const lotto::ScriptedPrimitives::Alert& alert : scripted->alerts())
+      boxes.push_back(lotto::cp1252ToUtf8(alert.text));
+  for (const std::string& box : boxes) std::fprintf(stderr, "lotto_bench: the run showed: %s\n", oneLine(box).c_str());
+  if (game.L_ZIEHUNG != options.draws)
+    std::fprintf(stderr, "lotto_bench: the run ended after %lld of %lld draws\n",
+                 static_cast<long long>(game.L_ZIEHUNG), static_cast<long long>(options.draws));
+  if (!boxes.empty() || game.L_ZIEHUNG != options.draws) return 1;
 
   printSignature(game);
   std::printf("draws/s: %.0f\n", game.L_ZIEHUNG / seconds.count());

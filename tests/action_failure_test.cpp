@@ -98,7 +98,7 @@ TEST_P(FailedActions, ShowAStopBoxAndLeaveTheGameAsItWas) {
 INSTANTIATE_TEST_SUITE_P(
     Table, FailedActions,
     testing::Values(Failure{"a lack of memory ended the program", [] { throw std::bad_alloc(); },
-                            " |   Fehler bei der Ausführung|   Nicht genügend Arbeitsspeicher verfügbar"},
+                            " |   Fehler bei der Ausführung|   Nicht genügend Arbeitsspeicher oder zu viele Prozesse"},
                     Failure{"a failed file operation not shown as such",
                             [] { throw PlatformError(PlatformError::Operation::Writing, "SPIEL.DAT", EACCES); },
                             " |   Fehler Nr. 13 beim Schreiben von|   SPIEL.DAT: Keine Berechtigung"},

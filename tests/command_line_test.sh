@@ -87,6 +87,12 @@ display_missing() {
 }
 display_missing "DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt"
 display_missing "die X-Anzeige :65000 lässt sich nicht öffnen" -platform xcb -display :65000
+# A platform that Qt cannot start is told in one line too, with those there are.
+run -platform junk
+[ "$status" -eq 1 ] || fail "-platform junk exits with $status, not 1"
+[ "$(wc -l <"$work/err")" -eq 1 ] &&
+  grep -q '^lotto: die Anzeige lässt sich nicht öffnen: Qt startet keine Plattform (vorhanden: .*xcb' "$work/err" ||
+  fail "-platform junk does not say in one line that no platform starts"
 
 # LOTTO_ISA names the CPU level of the draws; any other value is refused
 # before a window opens, on stderr alone where nobody would see a box.

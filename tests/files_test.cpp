@@ -12,6 +12,7 @@
 #include <functional>
 #include <new>
 #include <sstream>
+#include <system_error>
 
 #include "file_folder.h"
 #include "platform/platform_error.h"
@@ -379,9 +380,15 @@ INSTANTIATE_TEST_SUITE_P(
         // a number no table knows is still told in German
         MessageCase{kReading, "A.TSY", 4242, " |   Fehler Nr. 4242 beim Lesen von|   A.TSY: Unbekannter Fehler"}));
 
+// A limit on memory or threads is told as one: no memory, or a thread that
+// the system refused for either; a system error of another kind is none.
 TEST(FailureMessage, OtherFailuresOfAnActionAreToldInGermanToo) {
-  EXPECT_EQ(failureMessage(std::bad_alloc()),
-            " |   Fehler bei der Ausführung|   Nicht genügend Arbeitsspeicher verfügbar");
+  const std::string limit = " |   Fehler bei der Ausführung|   Nicht genügend Arbeitsspeicher oder zu viele Prozesse";
+  EXPECT_EQ(failureMessage(std::bad_alloc()), limit);
+  EXPECT_EQ(failureMessage(std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again))), limit);
+  EXPECT_EQ(failureMessage(std::system_error(std::make_error_code(std::errc::not_enough_memory))), limit);
+  EXPECT_EQ(failureMessage(std::system_error(std::make_error_code(std::errc::invalid_argument))),
+            " |   Fehler bei der Ausführung|   Unerwarteter interner Fehler");
   EXPECT_EQ(failureMessage(std::length_error("basic_string::_M_create")),
             " |   Fehler bei der Ausführung|   Unerwarteter interner Fehler");
 }

@@ -252,6 +252,101 @@ INSTANTIATE_TEST_SUITE_P(Runs, Fed,
                                            Played{true, true, kAlles, true},
                                            Played{false, true, kSchnell, false, true}));
 
+// What the view shows of a game, as the counters have it.
+void expectViewOf(const HistoryView& view, const Lotto& game) {
+  ASSERT_EQ(view.draws, game.L_ZIEHUNG);
+  ASSERT_EQ(view.players.size(), static_cast<std::size_t>(game.L_ANZAHL));
+  for (int p = 1; p <= game.L_ANZAHL; ++p) {
+    const HistoryPlayer& player = view.players[static_cast<std::size_t>(p - 1)];
+    ASSERT_FALSE(player.balance.empty());
+    EXPECT_EQ(player.balance.back().lastDraw, game.L_ZIEHUNG) << p;
+    EXPECT_EQ(player.balance.back().last, game.D_GEWINN(p) - game.L_ZIEHUNG * game.D_S_YSTEM) << p;
+    const ClassCounts wins = classCounts(game, p);
+    for (std::size_t c = 0; c < kWinClassCount; ++c) EXPECT_EQ(player.classes[c].achieved, wins[c]) << p << " " << c;
+  }
+  for (int number = 1; number <= 49; ++number)
+    EXPECT_EQ(view.numbers[static_cast<std::size_t>(number - 1)], game.L_GEZ_LOTTO_ZAHLEN(number)) << number;
+}
+
+// The signals of big wins hold a run with the sound on up for seconds: the
+// open window follows it after each of them (the script's window is due at
+// every look), each view the game whole at its draw, as the same game
+// played draw by draw has it there.
+TEST(HistoryWithSound, TheOpenWindowFollowsTheRunAfterEveryBigWin) {
+  ScriptedPrimitives runIo(3), stepIo(3);
+  runIo.recordTexts(false), stepIo.recordTexts(false);
+  Lotto run(runIo), step(stepIo);
+  for (Lotto* game : {&run, &step}) prepare(*game, Played{false, true, kSchnell, false});
+  runIo.showHistory(makeHistoryView(run));
+  runIo.keepHistoryViews();
+  run.L_ANZAHL_SPIELWOCHEN = 20000;
+  run.P_SPIELEN();
+  Count bigWins = 0;
+  for (int p = 1; p <= 4; ++p) bigWins += run.L_FUENF(p) + run.L_FUENFZ(p) + run.L_SECHS(p) + run.L_SECHSS(p);
+  const std::vector<HistoryView>& views = runIo.historyViews();
+  ASSERT_GE(static_cast<Count>(views.size()), bigWins / 4);
+  ASSERT_GT(views.size(), 50u);
+  std::size_t next = 0;
+  while (next < views.size() && views[next].draws == 0) ++next;  // given before the first draw
+  for (step.L_ZIEHUNG = 1; step.L_ZIEHUNG <= run.L_ZIEHUNG && next < views.size(); ++step.L_ZIEHUNG) {
+    step.L_TREFFER.renew();
+    step.P_ZAHLEN_ZIEHEN();
+    step.P_ZAHLEN_VERGLEICHEN();
+    for (; next < views.size() && views[next].draws == step.L_ZIEHUNG; ++next) {
+      SCOPED_TRACE("the view after draw " + std::to_string(step.L_ZIEHUNG));
+      expectViewOf(views[next], step);
+      if (::testing::Test::HasFailure()) return;
+    }
+  }
+  EXPECT_EQ(next, views.size());
+}
+
+// On the workers the window follows the same, in pieces of a million draws:
+// each view is the one of the same game played on this thread at that draw.
+TEST(HistoryWithSound, TheOpenWindowFollowsARunOnTheWorkersAfterEveryBigWin) {
+  auto viewsOf = [](int threads) {
+    ScriptedPrimitives io(3);
+    io.recordTexts(false);
+    Lotto game(io);
+    GameSetup setup;
+    for (int p = 1; p <= 4; ++p) {
+      setup.tips.emplace_back();
+      for (int m = 1; m <= 8; ++m) setup.tips.back().push_back((p - 1) * 8 + m);
+    }
+    setUpGame(game, setup);
+    game.runThreads = threads;
+    game.C_TON = 1;
+    game.L_SCHNELL = kSchnell;
+    game.L_ZAHLEN_EINGABE = kRandom;
+    io.showHistory(makeHistoryView(game));
+    io.keepHistoryViews();
+    game.L_ANZAHL_SPIELWOCHEN = kChunkDraws + 20000;
+    game.P_SPIELEN();
+    return io.historyViews();
+  };
+  const std::vector<HistoryView> alone = viewsOf(1), workers = viewsOf(2);
+  ASSERT_GT(workers.size(), 100u);
+  std::size_t matched = 0;
+  for (const HistoryView& view : workers) {
+    if (view.draws == 0) continue;  // given before the first draw
+    const auto same =
+        std::find_if(alone.begin(), alone.end(), [&](const HistoryView& a) { return a.draws == view.draws; });
+    if (same == alone.end()) continue;
+    ++matched;
+    SCOPED_TRACE("the view after draw " + std::to_string(view.draws));
+    EXPECT_EQ(view.numbers, same->numbers);
+    ASSERT_EQ(view.players.size(), same->players.size());
+    for (std::size_t p = 0; p < view.players.size(); ++p) {
+      EXPECT_EQ(view.players[p].balance.back().last, same->players[p].balance.back().last);
+      for (int c = 0; c < kHistoryClasses; ++c)
+        EXPECT_EQ(view.players[p].classes[static_cast<std::size_t>(c)].achieved,
+                  same->players[p].classes[static_cast<std::size_t>(c)].achieved);
+    }
+    if (::testing::Test::HasFailure()) return;
+  }
+  EXPECT_GT(matched, workers.size() * 9 / 10);
+}
+
 // The expected wins of a system of six numbers, as the draws of all
 // C(49, 6) = 13983816 six numbers and of the bonus number among the 43
 // others hold them.

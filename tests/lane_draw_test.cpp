@@ -1,6 +1,6 @@
 // The draw of a lane word against the lottery's laws on ten million draws of
-// one seeded chunk, its masks against its ordered draw, and the vector
-// kernels of every CPU level against the same draws made one by one.
+// one seeded chunk, its masks against its ordered draw, and the kernels of
+// every CPU level against the same draws made one by one.
 #include "simulation/lane_draw.h"
 
 #include <gtest/gtest.h>
@@ -135,7 +135,7 @@ TEST(LaneDraw, TheMasksHoldTheNumbersOfTheOrderedDraw) {
 struct Played {
   std::array<std::uint64_t, 49> frequencies{};
   std::array<std::array<std::uint64_t, kCommonKeys>, kMaxPlayers> keys{};
-  std::array<std::uint64_t, kMaxPlayers> threes{}, threesBonus{}, fours{};
+  std::array<std::uint64_t, kMaxPlayers> threes{}, threesBonus{}, fours{}, fives{}, fivesBonus{};
   std::vector<std::string> rare;               // group, lane and draw
   std::array<std::string, kDrawLanes> last{};  // the draws of the last group
   DrawLanes end;
@@ -159,22 +159,38 @@ Played oneByOne(const KernelSystem& system, DrawLanes lanes, std::int64_t groups
       std::array<int, kMaxPlayers> keys{};
       for (int p = 0; p < system.players; ++p) {
         const auto i = static_cast<std::size_t>(p);
+        auto counts = [&](WinClass winClass) {
+          return ((system.countedBig[p] >> static_cast<int>(winClass)) & 1) != 0;
+        };
         if (system.partial) {
-          const std::uint64_t entry =
-              system.entries[p][drawnPattern(six, system.tips[p]) * static_cast<std::uint64_t>(system.stride[p]) +
-                                system.bonusPosition[p][bonus]];
+          const std::uint64_t at = drawnPattern(six, system.tips[p]) * static_cast<std::uint64_t>(system.stride[p]) +
+                                   system.bonusPosition[p][bonus];
+          const std::uint64_t entry = system.entries[p][at], big = system.bigEntries[p][at];
           played.threes[i] += (entry >> kThreesShift) & kTableFieldMask;
           played.threesBonus[i] += (entry >> kThreesBonusShift) & kTableFieldMask;
           played.fours[i] += (entry >> kFoursShift) & kTableFieldMask;
-          rare |= (entry & kRareBit) != 0;
+          const std::uint64_t withBonus = (big >> kFivesBonusShift) & kTableFieldMask;
+          const std::uint64_t plain = ((big >> kFivesShift) & kTableFieldMask) - withBonus;
+          EXPECT_EQ((entry & kRareBit) != 0, big != 0);
+          rare |= ((big >> kSixesShift) & kTableFieldMask) != 0;
+          if (counts(WinClass::kFive))
+            played.fives[i] += plain;
+          else
+            rare |= plain != 0;
+          if (counts(WinClass::kFiveBonus))
+            played.fivesBonus[i] += withBonus;
+          else
+            rare |= withBonus != 0;
         } else {
           const int hits = std::popcount(six & system.tips[p]);
-          keys[i] = 2 * hits + static_cast<int>((system.tips[p] >> bonus) & 1);
-          rare |= hits >= 5;
+          const bool withBonus = ((system.tips[p] >> bonus) & 1) != 0;
+          keys[i] = 2 * hits + static_cast<int>(withBonus);
+          rare |= hits == 6 || (hits == 5 && !counts(withBonus ? WinClass::kFiveBonus : WinClass::kFive));
         }
       }
       // A big win goes back as its word: a full system counts none of its
-      // common classes, a partial one its table entries all the same.
+      // keys, a partial one its table entries and its counted fives all the
+      // same.
       if (rare) played.rare.push_back(rareText(g, lane, draw));
       for (int p = 0; p < system.players && !system.partial && !rare; ++p) {
         const int key = keys[static_cast<std::size_t>(p)] - kFirstCommonKey;
@@ -187,7 +203,15 @@ Played oneByOne(const KernelSystem& system, DrawLanes lanes, std::int64_t groups
 }
 
 std::string levelName(const testing::TestParamInfo<CpuLevel>& info) {
-  return info.param == CpuLevel::kAvx2 ? "avx2" : "avx512";
+  switch (info.param) {
+    case CpuLevel::kBaseline:
+      return "baseline";
+    case CpuLevel::kAvx2:
+      return "avx2";
+    case CpuLevel::kAvx512:
+      break;
+  }
+  return "avx512";
 }
 
 class LaneDrawKernel : public testing::TestWithParam<CpuLevel> {
@@ -221,6 +245,8 @@ class LaneDrawKernel : public testing::TestWithParam<CpuLevel> {
       played.threes[p] = tally.threes[p];
       played.threesBonus[p] = tally.threesBonus[p];
       played.fours[p] = tally.fours[p];
+      played.fives[p] = tally.fives[p];
+      played.fivesBonus[p] = tally.fivesBonus[p];
     }
     for (std::size_t lane = 0; lane < kDrawLanes; ++lane) played.last[lane] = text(drawOfWord(tally.lastWords[lane]));
     played.end = lanes;
@@ -240,6 +266,8 @@ class LaneDrawKernel : public testing::TestWithParam<CpuLevel> {
     EXPECT_EQ(kernel.threes, one.threes);
     EXPECT_EQ(kernel.threesBonus, one.threesBonus);
     EXPECT_EQ(kernel.fours, one.fours);
+    EXPECT_EQ(kernel.fives, one.fives);
+    EXPECT_EQ(kernel.fivesBonus, one.fivesBonus);
     EXPECT_EQ(kernel.rare, one.rare);
     EXPECT_EQ(kernel.last, one.last);
     EXPECT_EQ(kernel.end.words, one.end.words);
@@ -266,22 +294,35 @@ struct KernelCase {
   std::size_t tips;  // the first so many of each player's numbers
   std::int64_t groups;
   bool quiet;
+  // The first so many players count their keys of five hits, the next one
+  // only that with bonus number; 0: none counts any.
+  int countedFives = 0;
 };
+
+void countFives(KernelSystem& system, const KernelCase& c) {
+  constexpr auto kFive = 1u << static_cast<int>(WinClass::kFive), kBonus = 1u << static_cast<int>(WinClass::kFiveBonus);
+  for (int p = 0; c.countedFives > 0 && p < c.players && p <= c.countedFives; ++p)
+    system.countedBig[p] = static_cast<std::uint8_t>(p < c.countedFives ? kFive | kBonus : kBonus);
+}
 
 // Thirteen numbers a player win big so often that the kernel stops early
 // for its rare slots; six so rarely that it plays past its flush of the
-// number counts after 4095 blocks of 16 vectors at once.
+// number counts after 4095 blocks of 16 vectors at once. Counted fives
+// leave only the sixes, and overflow the key counters if they spill.
 const KernelCase kFullCases[] = {
-    {1, 13, 6000, false}, {2, 13, 6000, false}, {3, 13, 6000, false}, {4, 13, 6000, false}, {4, 6, 36000, true},
+    {1, 13, 6000, false}, {2, 13, 6000, false},    {3, 13, 6000, false},    {4, 13, 6000, false},
+    {4, 6, 36000, true},  {1, 13, 20000, true, 1}, {4, 13, 6000, false, 2},
 };
 
 TEST_P(LaneDrawKernel, AFullSystemCountsTheDrawsMadeOneByOne) {
   for (std::size_t i = 0; i < std::size(kFullCases); ++i) {
     const KernelCase& c = kFullCases[i];
-    SCOPED_TRACE(std::to_string(c.players) + " players of " + std::to_string(c.tips) + " numbers");
+    SCOPED_TRACE(std::to_string(c.players) + " players of " + std::to_string(c.tips) + " numbers, " +
+                 std::to_string(c.countedFives) + " counting fives");
     KernelSystem system;
     system.players = c.players;
     for (int p = 0; p < c.players; ++p) system.tips[p] = bits({kFullTips[p].begin(), kFullTips[p].begin() + c.tips});
+    countFives(system, c);
     expectSame(system, 1000 + i, c.groups, c.quiet);
   }
 }
@@ -314,37 +355,33 @@ std::vector<std::array<int, 6>> partialRows(bool quiet) {
   return rows;
 }
 
-// One player's rows win big less often: more groups fill the rare slots.
-const KernelCase kPartialCases[] = {{1, 12, 12000, false}, {4, 12, 6000, false}, {2, 12, 36000, true}};
+// One player's rows win big less often: more groups fill the rare slots;
+// with his fives counted only his sixes leave.
+const KernelCase kPartialCases[] = {
+    {1, 12, 12000, false}, {4, 12, 6000, false}, {2, 12, 36000, true}, {1, 12, 12000, true, 1}, {4, 12, 6000, false, 2},
+};
 
 TEST_P(LaneDrawKernel, APartialSystemSumsItsTableForTheDrawsMadeOneByOne) {
   for (std::size_t i = 0; i < std::size(kPartialCases); ++i) {
     const KernelCase& c = kPartialCases[i];
-    SCOPED_TRACE(std::to_string(c.players) + (c.quiet ? " players, quiet rows" : " players"));
+    SCOPED_TRACE(std::to_string(c.players) + (c.quiet ? " players, quiet rows, " : " players, ") +
+                 std::to_string(c.countedFives) + " counting fives");
     ScriptedPrimitives io{1};
     Lotto game{io};
     std::vector<std::vector<int>> tips;
     for (int p = 0; p < c.players; ++p) tips.emplace_back(kPartialTips[p].begin(), kPartialTips[p].begin() + c.tips);
     setUpGame(game, {tips, {}, partialRows(c.quiet)});
-    const auto table = makePartialTable(makeHitMasks(game));
+    const auto table = makePartialTable(makeHitMasks(game), GetParam());
     ASSERT_TRUE(table.has_value());
-    KernelSystem system;
-    system.players = c.players;
-    system.partial = true;
-    system.flushGroups = table->flushDraws / kDrawLanes;
+    KernelSystem system = partialKernelSystem(*table);
     ASSERT_GT(system.flushGroups, 0);
-    for (int p = 0; p < c.players; ++p) {
-      const PartialTable::Player& player = table->players[static_cast<std::size_t>(p)];
-      system.tips[p] = player.tips;
-      system.entries[p] = player.entries.data();
-      system.stride[p] = player.stride;
-      system.bonusPosition[p] = player.bonusPosition.data();
-    }
+    countFives(system, c);
     expectSame(system, 2000 + i, c.groups, c.quiet);
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, LaneDrawKernel, testing::Values(CpuLevel::kAvx2, CpuLevel::kAvx512), levelName);
+INSTANTIATE_TEST_SUITE_P(Levels, LaneDrawKernel,
+                         testing::Values(CpuLevel::kBaseline, CpuLevel::kAvx2, CpuLevel::kAvx512), levelName);
 
 }  // namespace
 }  // namespace lotto

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <numeric>
+#include <ostream>
 #include <vector>
 
 #include "game/lotto.h"
@@ -63,17 +64,26 @@ HitMasks masksOf(const Tips& tips, const std::vector<Row>& rows) {
   return makeHitMasks(game);
 }
 
-// The entry of one player for one draw, from the rows one by one.
-std::uint64_t countedEntry(const HitMasks& masks, int player, NumberMask drawn, int bonus) {
-  std::uint64_t threes = 0, threesBonus = 0, fours = 0, rare = 0;
+// The entries of one player for one draw, from the rows one by one.
+struct Entries {
+  std::uint64_t common = 0, big = 0;
+  bool operator==(const Entries&) const = default;
+};
+
+Entries countedEntries(const HitMasks& masks, int player, NumberMask drawn, int bonus) {
+  std::array<std::uint64_t, kMoreThanDrawn> rows{}, rowsBonus{};  // by hits
   for (const RowMasks& row : masks.rows) {
     const int hits = rowHits(masks, row, drawn, player);
-    threes += hits == 3;
-    threesBonus += hits == 3 && rowHits(masks, row, numberBit(bonus), player) > 0;
-    fours += hits == 4;
-    rare |= hits >= 5 ? kRareBit : 0;
+    ++rows[static_cast<std::size_t>(hits)];
+    rowsBonus[static_cast<std::size_t>(hits)] += rowHits(masks, row, numberBit(bonus), player) > 0;
   }
-  return threes << kThreesShift | threesBonus << kThreesBonusShift | fours << kFoursShift | rare;
+  const bool rare = rows[5] + rows[6] > 0;
+  return {rows[3] << kThreesShift | rowsBonus[3] << kThreesBonusShift | rows[4] << kFoursShift | (rare ? kRareBit : 0),
+          rows[5] << kFivesShift | rowsBonus[5] << kFivesBonusShift | rows[6] << kSixesShift};
+}
+
+std::ostream& operator<<(std::ostream& out, const Entries& entries) {
+  return out << std::hex << entries.common << " and " << entries.big << std::dec;
 }
 
 struct TableCase {
@@ -101,13 +111,19 @@ const TableCase kTableCases[] = {
      true},
 };
 
+// The walk of the baseline and the one built with POPCNT make the same table.
 TEST(PartialTable, EveryEntryIsWhatTheRowsCountForRandomDraws) {
   for (const TableCase& c : kTableCases) {
     SCOPED_TRACE(c.what);
     Random random(17);
     const HitMasks masks = masksOf(c.tips, randomRows(c.rows, static_cast<int>(c.tips[0].size()), c.odd, random));
-    const auto table = makePartialTable(masks);
+    const auto table = makePartialTable(masks, bestCpuLevel());
     ASSERT_TRUE(table.has_value());
+    const auto baseline = makePartialTable(masks, CpuLevel::kBaseline);
+    ASSERT_TRUE(baseline.has_value());
+    for (int p = 0; p < table->playerCount; ++p)
+      EXPECT_EQ(table->players[static_cast<std::size_t>(p)].entries,
+                baseline->players[static_cast<std::size_t>(p)].entries);
     ASSERT_EQ(table->playerCount, static_cast<int>(c.tips.size()));
     // The fields of flushDraws draws hold every row; one draw more may not.
     const auto rows = static_cast<Count>(masks.rows.size());
@@ -135,9 +151,9 @@ TEST(PartialTable, EveryEntryIsWhatTheRowsCountForRandomDraws) {
         ASSERT_EQ(player.stride, rank + 1) << "player " << p;
         ASSERT_EQ(drawnPattern(drawn >> 1, player.tips), pattern) << "player " << p << ", draw " << d;
         ASSERT_EQ(player.bonusPosition[static_cast<std::size_t>(bonus - 1)], bonusRank) << "player " << p;
-        ASSERT_EQ(player.entries.at(static_cast<std::size_t>(pattern) * static_cast<std::size_t>(player.stride) +
-                                    static_cast<std::size_t>(bonusRank)),
-                  countedEntry(masks, p, drawn, bonus))
+        const std::size_t at = static_cast<std::size_t>(pattern) * static_cast<std::size_t>(player.stride) +
+                               static_cast<std::size_t>(bonusRank);
+        ASSERT_EQ((Entries{player.entries.at(at), player.bigEntries.at(at)}), countedEntries(masks, p, drawn, bonus))
             << "player " << p << ", draw " << d << ", pattern " << pattern << ", bonus " << bonus;
       }
     }
@@ -164,7 +180,7 @@ const TipCountCase kTipCountCases[] = {
 TEST(PartialTable, APlayerWithMoreThanTwelveDrawableNumbersGetsNone) {
   for (const TipCountCase& c : kTipCountCases) {
     SCOPED_TRACE(c.what);
-    EXPECT_EQ(makePartialTable(masksOf(c.tips, {{1, 2, 3, 4, 5, 13}})).has_value(), c.table);
+    EXPECT_EQ(makePartialTable(masksOf(c.tips, {{1, 2, 3, 4, 5, 13}}), bestCpuLevel()).has_value(), c.table);
   }
 }
 
@@ -173,17 +189,20 @@ TEST(PartialTable, APlayerWithMoreThanTwelveDrawableNumbersGetsNone) {
 TEST(PartialTable, TheFieldsHoldTheRowsOfTheLargestSystem) {
   HitMasks masks;
   masks.players = 1;
-  masks.tips[0] = numberBit(1) | numberBit(2) | numberBit(3) | numberBit(4);
+  for (int number = 1; number <= 6; ++number) masks.tips[0] |= numberBit(number);
   masks.rows.assign(kTableFieldMask, RowMasks{{masks.tips[0]}, -1});
-  const auto table = makePartialTable(masks);
+  const auto table = makePartialTable(masks, bestCpuLevel());
   ASSERT_TRUE(table.has_value());
   EXPECT_EQ(table->flushDraws, 1);
   const auto& entries = table->players[0].entries;
-  EXPECT_EQ(entries.at(0b0111 * 5 + 3), kTableFieldMask << kThreesShift | kTableFieldMask << kThreesBonusShift);
-  EXPECT_EQ(entries.at(0b1111 * 5 + 4), kTableFieldMask << kFoursShift);
+  const auto& big = table->players[0].bigEntries;
+  EXPECT_EQ(entries.at(0b000111 * 7 + 3), kTableFieldMask << kThreesShift | kTableFieldMask << kThreesBonusShift);
+  EXPECT_EQ(entries.at(0b001111 * 7 + 6), kTableFieldMask << kFoursShift);
+  EXPECT_EQ(big.at(0b011111 * 7 + 5), kTableFieldMask << kFivesShift | kTableFieldMask << kFivesBonusShift);
+  EXPECT_EQ(big.at(0b111111 * 7 + 6), kTableFieldMask << kSixesShift);
 
   masks.rows.emplace_back();
-  EXPECT_FALSE(makePartialTable(masks).has_value());
+  EXPECT_FALSE(makePartialTable(masks, bestCpuLevel()).has_value());
 }
 
 }  // namespace

@@ -5,7 +5,10 @@
 #include <unistd.h>
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include "game/lotto.h"
@@ -80,6 +83,25 @@ TEST_P(Threads, OneTwoAndAllThreadsPlayTheSameGame) {
   }
 }
 
+// With the sound off a run of "Alles" goes to the workers as well, its
+// panel drawn of the merged game, which ends as on this thread alone.
+TEST_P(Threads, AllesWithTheSoundOffPlaysTheSameGameOnAnyThreads) {
+  constexpr std::int32_t kPeriod = 3 * kChunkDraws + 100000;
+  auto play = [&](int threads) {
+    auto run = std::make_unique<SeededGame>(threads, GetParam());
+    run->game.C_TON = 0;
+    run->game.L_SCHNELL = 1;
+    run->playTo(kPeriod);
+    return run;
+  };
+  const auto alone = play(1);
+  ASSERT_EQ(alone->game.L_ZIEHUNG, kPeriod);
+  const auto all = play(ThreadPool::hardwareThreads());
+  expectSamePlay(all->game, alone->game);
+  EXPECT_EQ(all->game.D_SALDO, alone->game.D_SALDO);
+  EXPECT_EQ(all->game.L_PROZENT, alone->game.L_PROZENT);
+}
+
 // The user stops while a big win of the second chunk sounds: the run on the
 // workers ends after the same draw as the one on this thread, and both
 // games go on with the same draws.
@@ -121,7 +143,8 @@ TEST_P(Threads, AStopDuringASignalEndsTheRunAfterTheSameDrawOnAnyThreads) {
 // the same draws.
 TEST_P(Threads, AFailedBookingEndsTheRunAfterTheLastWholeDraw) {
   const int tonesBeforeTheFailure = (GetParam() ? 300 : 2500) * static_cast<int>(kChunkDraws >> 16);
-  const Alert outOfMemory{3, " |   Fehler bei der Ausführung|   Nicht genügend Arbeitsspeicher verfügbar", 1, "OK"};
+  const Alert outOfMemory{3, " |   Fehler bei der Ausführung|   Nicht genügend Arbeitsspeicher oder zu viele Prozesse",
+                          1, "OK"};
   for (const int threads : {1, ThreadPool::hardwareThreads()}) {
     SCOPED_TRACE(threads);
     SeededGame run(threads, GetParam());
@@ -194,13 +217,35 @@ TEST_P(Threads, WorkersThatCannotStartLeaveTheGameAsItIs) {
                       1, "OK"};
   const OwnUser three, one;
   ASSERT_TRUE(three.id() != 0 && one.id() != 0) << "every user id of the tests is taken";
-  // Three processes: this one and two workers.
+  // Three processes: this one and two workers, one of which ends again.
   EXPECT_EXIT(std::_Exit(playUnderProcessLimit(three.id(), 3, GetParam(), {})), ::testing::ExitedWithCode(0), "");
   // One: no worker.
   EXPECT_EXIT(std::_Exit(playUnderProcessLimit(one.id(), 1, GetParam(), {refused})), ::testing::ExitedWithCode(0), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(FullAndPartial, Threads, ::testing::Values(false, true));
+
+// A pool that the system refuses a worker leaves the room of one thread to
+// the program, whose window, dialogs or sound may need one during the run;
+// it plays with the workers that stay. The limit binds a user of its own.
+TEST(ThreadPool, LeavesRoomForAThreadOfTheProgram) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to become a user of its own";
+  auto underTheLimit = [] {
+    const rlimit threeThreadsMore{4, 4};
+    if (::setrlimit(RLIMIT_NPROC, &threeThreadsMore) != 0 || ::setuid(54330) != 0) return 2;
+    ThreadPool pool(8, 2);
+    bool played = false;
+    pool.run(1, [&] { played = true; });
+    pool.wait(1);
+    try {
+      std::thread([] {}).join();
+    } catch (const std::system_error&) {
+      return 1;
+    }
+    return played ? 0 : 3;
+  };
+  EXPECT_EXIT(std::_Exit(underTheLimit()), ::testing::ExitedWithCode(0), "");
+}
 
 }  // namespace
 }  // namespace lotto

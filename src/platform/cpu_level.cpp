@@ -5,6 +5,16 @@
 #include "platform/text_rules.h"
 
 namespace lotto {
+namespace {
+
+struct Named {
+  const char* name;
+  CpuLevel level;
+};
+constexpr Named kNames[] = {
+    {"baseline", CpuLevel::kBaseline}, {"avx2", CpuLevel::kAvx2}, {"avx512", CpuLevel::kAvx512}};
+
+}  // namespace
 
 bool cpuRuns(CpuLevel level) {
   __builtin_cpu_init();
@@ -30,17 +40,18 @@ CpuLevel bestCpuLevel() {
 }
 
 bool cpuLevelNamed(const char* name, CpuLevel& level) {
-  struct Named {
-    const char* name;
-    CpuLevel level;
-  };
-  for (const Named named :
-       {Named{"baseline", CpuLevel::kBaseline}, Named{"avx2", CpuLevel::kAvx2}, Named{"avx512", CpuLevel::kAvx512}})
+  for (const Named named : kNames)
     if (sameButForCase(name, named.name)) {
       level = named.level;
       return true;
     }
   return false;
+}
+
+const char* cpuLevelName(CpuLevel level) {
+  for (const Named named : kNames)
+    if (named.level == level) return named.name;
+  return "";
 }
 
 }  // namespace lotto

@@ -13,5 +13,7 @@ CpuLevel bestCpuLevel();
 // The level of a name: "baseline", "avx2" or "avx512" in any case; false for
 // any other.
 bool cpuLevelNamed(const char* name, CpuLevel& level);
+// The name of a level, as cpuLevelNamed takes it.
+const char* cpuLevelName(CpuLevel level);
 
 }  // namespace lotto

@@ -80,4 +80,10 @@ int syncFolder(const std::string& folder) {
   return 0;
 }
 
+void holdStandardDescriptors() {
+  // Opened in order, each takes the lowest free number: its own.
+  for (int fd = 0; fd <= 2; ++fd)
+    if (::fcntl(fd, F_GETFD) < 0 && errno == EBADF) ::open("/dev/null", O_RDONLY);
+}
+
 }  // namespace lotto

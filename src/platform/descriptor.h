@@ -40,4 +40,10 @@ bool sameBytes(int one, int other);
 // removed in it stays so after a crash: 0, or the error number.
 int syncFolder(const std::string& folder);
 
+// Opens each of the descriptors 0, 1 and 2 that is closed on /dev/null, for
+// reading only: no file or connection opened later takes its number, where a
+// warning written to stderr would land in it, and a write to it fails as on
+// the closed descriptor.
+void holdStandardDescriptors();
+
 }  // namespace lotto

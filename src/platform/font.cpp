@@ -1,10 +1,13 @@
 #include "platform/font.h"
 
+#include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <cstdio>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 #include "platform/codepage.h"
 
@@ -27,12 +30,59 @@ struct FaceDeleter {
 
 std::string Font::defaultPath() { return "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf"; }
 
+namespace {
+
+// The files of fontconfig's monospaced fonts, closest to its "monospace"
+// first.
+std::vector<std::string> monospacedFiles() {
+  std::vector<std::string> files;
+  FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("monospace:spacing=mono"));
+  if (pattern == nullptr) return files;
+  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result = FcResultNoMatch;
+  if (FcFontSet* sorted = FcFontSort(nullptr, pattern, FcFalse, nullptr, &result)) {
+    for (int i = 0; i < sorted->nfont; ++i) {
+      FcChar8* file = nullptr;
+      int spacing = 0;
+      if (FcPatternGetString(sorted->fonts[i], FC_FILE, 0, &file) == FcResultMatch &&
+          FcPatternGetInteger(sorted->fonts[i], FC_SPACING, 0, &spacing) == FcResultMatch && spacing == FC_MONO)
+        files.emplace_back(reinterpret_cast<const char*>(file));
+    }
+    FcFontSetDestroy(sorted);
+  }
+  FcPatternDestroy(pattern);
+  return files;
+}
+
+}  // namespace
+
 const Font& Font::standard() {
-  static const Font font;
+  static const Font font = [] {
+    try {
+      return Font();
+    } catch (const std::runtime_error&) {
+      for (const std::string& file : monospacedFiles()) {
+        if (file == defaultPath()) continue;
+        try {
+          Font other(file);
+          std::fprintf(stderr, "lotto: %s\n",
+                       cp1252ToUtf8("Die Schrift " + defaultPath() +
+                                    " fehlt oder ist beschädigt; der Bildschirm zeigt stattdessen " + file)
+                           .c_str());
+          return other;
+        } catch (const std::runtime_error&) {
+        }
+      }
+    }
+    throw std::runtime_error(cp1252ToUtf8("Die Schrift " + defaultPath() +
+                                          " (Paket fonts-dejavu-core) fehlt oder ist beschädigt, und keine "
+                                          "andere Schrift fester Breite lässt sich laden"));
+  }();
   return font;
 }
 
-Font::Font(const std::string& path) {
+Font::Font(const std::string& path) : path_(path) {
   FT_Library rawLib = nullptr;
   if (FT_Init_FreeType(&rawLib) != 0) throw std::runtime_error("FreeType cannot start");
   std::unique_ptr<FT_LibraryRec_, LibraryDeleter> lib(rawLib);

@@ -21,12 +21,17 @@ class Font {
   explicit Font(const std::string& path = defaultPath());
 
   const Glyph& glyph(unsigned char c) const { return glyphs_[c]; }
+  const std::string& path() const { return path_; }
   static std::string defaultPath();
-  // The font of the screen, rendered on first use.
+  // The font of the screen, rendered on first use: DejaVu Sans Mono, or,
+  // where it is missing or broken, the first monospaced font of fontconfig
+  // that loads, which stderr names in German; a std::runtime_error that
+  // says so in German (UTF-8) where none does.
   static const Font& standard();
 
  private:
   std::array<Glyph, 256> glyphs_{};
+  std::string path_;
 };
 
 }  // namespace lotto

@@ -1,38 +1,18 @@
 #include "platform/history_csv.h"
 
-#include <array>
-#include <charconv>
 #include <cstdint>
 #include <string_view>
 
 #include "platform/codepage.h"
+#include "platform/csv_fields.h"
 
 namespace lotto {
 namespace {
 
-constexpr std::string_view kLineEnd = "\r\n";
-
-// The shortest digits that read back as the value, with a decimal comma and
-// never an exponent, as a German spreadsheet reads them.
-std::string decimal(double value) {
-  std::array<char, 400> digits;  // the longest double in fixed digits
-  const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::fixed).ptr;
-  std::string text(digits.data(), end);
-  if (const auto point = text.find('.'); point != std::string::npos) text[point] = ',';
-  return text;
-}
+std::string decimal(double value) { return csvDecimal(value, kGermanCsv); }
 
 // A name in UTF-8, quoted where it holds a separator, a quote or a line end.
-std::string nameField(const std::string& name) {
-  const std::string text = cp1252ToUtf8(name);
-  if (text.find_first_of(";\"\r\n") == std::string::npos) return text;
-  std::string quoted = "\"";
-  for (const char c : text) {
-    if (c == '"') quoted += '"';
-    quoted += c;
-  }
-  return quoted + '"';
-}
+std::string nameField(const std::string& name) { return csvText(cp1252ToUtf8(name), kGermanCsv); }
 
 // A line of each bucket's first point where it has more than one, and of
 // its last; both stand at draws of their own. The lowest and highest
@@ -40,7 +20,7 @@ std::string nameField(const std::string& name) {
 std::string balanceCsv(const HistoryView& view) {
   std::string csv = "Ziehung";
   for (const HistoryPlayer& player : view.players) csv += ';' + nameField(player.name);
-  csv += kLineEnd;
+  csv += kCsvLineEnd;
   if (view.players.empty()) return csv;
   auto line = [&](std::size_t bucket, std::int64_t draw, double BalanceSpan::*value) {
     csv += std::to_string(draw);
@@ -48,7 +28,7 @@ std::string balanceCsv(const HistoryView& view) {
       csv += ';';
       if (bucket < player.balance.size()) csv += decimal(player.balance[bucket].*value);
     }
-    csv += kLineEnd;
+    csv += kCsvLineEnd;
   };
   const std::vector<BalanceSpan>& buckets = view.players.front().balance;
   for (std::size_t b = 0; b < buckets.size(); ++b) {
@@ -60,22 +40,22 @@ std::string balanceCsv(const HistoryView& view) {
 
 std::string classesCsv(const HistoryView& view) {
   std::string csv = "Spieler;Klasse;Erreicht;Erwartet";
-  csv += kLineEnd;
+  csv += kCsvLineEnd;
   for (const HistoryPlayer& player : view.players)
     for (std::size_t c = 0; c < kHistoryClasses; ++c) {
       csv += nameField(player.name) + ';' + std::string(kHistoryClassNames[c]) + ';' +
              std::to_string(player.classes[c].achieved) + ';' + decimal(player.classes[c].expected);
-      csv += kLineEnd;
+      csv += kCsvLineEnd;
     }
   return csv;
 }
 
 std::string numbersCsv(const HistoryView& view) {
   std::string csv = "Zahl;Anzahl;Erwartet";
-  csv += kLineEnd;
+  csv += kCsvLineEnd;
   for (std::size_t n = 0; n < view.numbers.size(); ++n) {
     csv += std::to_string(n + 1) + ';' + std::to_string(view.numbers[n]) + ';' + decimal(view.expectedPerNumber);
-    csv += kLineEnd;
+    csv += kCsvLineEnd;
   }
   return csv;
 }
@@ -93,7 +73,7 @@ std::string historyCsv(const HistoryView& view, HistoryTab tab) {
     case HistoryTab::kTable:
       break;
   }
-  return classesCsv(view) + std::string(kLineEnd) + numbersCsv(view);
+  return classesCsv(view) + std::string(kCsvLineEnd) + numbersCsv(view);
 }
 
 }  // namespace lotto

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 #include <new>
+#include <system_error>
 #include <utility>
 
 #include "platform/codepage.h"
@@ -94,6 +95,7 @@ std::string germanReason(int errorNumber) {
   return "Unbekannter Fehler";
 }
 
+std::string outOfResourcesReason() { return "Nicht genügend Arbeitsspeicher oder zu viele Prozesse"; }
 std::string stalledPrinterReason() { return "Der Drucker hat das Zeitlimit überschritten"; }
 std::string missingFolderReason() { return "Das Verzeichnis existiert nicht"; }
 std::string notARegularFileReason() { return "Ist keine reguläre Datei"; }
@@ -115,8 +117,13 @@ std::string failureMessage(const std::exception& error) {
     if (!failed->oldBytesIn().empty()) text += "|   Der alte Inhalt steht in " + utf8ToCp1252(failed->oldBytesIn());
     return text;
   }
-  if (dynamic_cast<const std::bad_alloc*>(&error) != nullptr)
-    return " |   Fehler bei der Ausführung|   Nicht genügend Arbeitsspeicher verfügbar";
+  // A limit on memory or threads: no memory left, or a thread the system
+  // refused to start.
+  const auto* system = dynamic_cast<const std::system_error*>(&error);
+  if (dynamic_cast<const std::bad_alloc*>(&error) != nullptr ||
+      (system != nullptr &&
+       (system->code() == std::errc::resource_unavailable_try_again || system->code() == std::errc::not_enough_memory)))
+    return " |   Fehler bei der Ausführung|   " + outOfResourcesReason();
   return " |   Fehler bei der Ausführung|   Unerwarteter interner Fehler";
 }
 

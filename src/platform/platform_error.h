@@ -43,6 +43,7 @@ std::string germanReason(int errorNumber);
 
 // Reasons in the words of the place where a failure happened, where the
 // system's text of its number would mislead.
+std::string outOfResourcesReason();   // EAGAIN of a thread, or no memory: a limit of the system
 std::string stalledPrinterReason();   // ETIMEDOUT: the printer took nothing in time
 std::string missingFolderReason();    // ENOENT while creating a file
 std::string notARegularFileReason();  // a document onto a device, a FIFO or a socket
@@ -52,8 +53,8 @@ PlatformError notARegularFile(PlatformError::Operation operation, std::string ta
 
 // The message box text, in code page 1252, for an action that failed: a
 // PlatformError names its operation, number, target and reason, and where
-// the old bytes of a file were left; a lack of memory and any other failure
-// say so in words of their own.
+// the old bytes of a file were left; a lack of memory or a thread the
+// system refused, and any other failure, say so in words of their own.
 std::string failureMessage(const std::exception& error);
 
 }  // namespace lotto

@@ -13,11 +13,7 @@ class Random {
   using State = std::array<std::uint64_t, 4>;
 
   explicit Random(std::uint64_t seed) { reseed(seed); }
-  static Random fromState(const State& state) {
-    Random random(0);
-    random.state_ = state;
-    return random;
-  }
+  static Random fromState(const State& state) { return Random(state); }
   const State& state() const { return state_; }
 
   void reseed(std::uint64_t seed) {
@@ -66,6 +62,8 @@ class Random {
   }
 
  private:
+  explicit Random(const State& state) : state_(state) {}
+
   static std::uint64_t rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
 
   // The state so many numbers on as the polynomial stands for.

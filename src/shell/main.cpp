@@ -6,6 +6,7 @@
 
 #include "game/lotto.h"
 #include "platform/cpu_level.h"
+#include "platform/descriptor.h"
 #include "platform/qt/backend.h"
 
 namespace {
@@ -33,6 +34,7 @@ std::optional<lotto::CpuLevel> drawLevel(int& argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  lotto::holdStandardDescriptors();
   try {
     if (const std::optional<int> answered = lotto::answerCommandLine(argc, argv)) return *answered;
     const std::optional<lotto::CpuLevel> level = drawLevel(argc, argv);

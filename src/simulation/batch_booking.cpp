@@ -37,6 +37,12 @@ Count& classCounter(GameState& state, WinClass winClass, int player) {
 
 namespace {
 
+// Whether a partial row of `hits` for player p + 1 is of a class counted.
+bool countsRow(const CountedBig& counted, int p, int hits, bool bonus) {
+  const WinClass winClass = bonus ? WinClass::kFiveBonus : WinClass::kFive;
+  return hits == 5 && ((counted[static_cast<std::size_t>(p)] >> static_cast<int>(winClass)) & 1) != 0;
+}
+
 // The entries a booking wrote into a history after the counter `before`.
 void clearEntries(Table2<std::int64_t>& history, const Array1<Count, kMaxPlayers>& before,
                   const Array1<Count, kMaxPlayers>& after) {
@@ -99,6 +105,7 @@ Count DrawBatch::merge(DrawResult& result, const DrawPiece& piece, bool random) 
     result.end = piece.start;
     return 0;
   }
+  Added added{0, piece.start};
   if (silentWins_.silent && random) {
     bookWins(result);
   } else {
@@ -108,32 +115,40 @@ Count DrawBatch::merge(DrawResult& result, const DrawPiece& piece, bool random) 
       try {
         game_.L_ZIEHUNG = rare.draw;
         if (watch_) watch_->before();
-        bookRare(rare);
+        bookRare(rare, piece.counted);
       } catch (...) {
         before.restore(game_);
         result.failure = std::current_exception();
-        return endAfter(result, piece, random, booked);
+        return endAfter(result, piece, random, booked, added);
       }
       try {
-        if (watch_ && watch_->after()) return endAfter(result, piece, random, booked + 1);
+        if (watch_ && watch_->after()) return endAfter(result, piece, random, booked + 1, added);
+        if (watch_ && watch_->wholeDue && watch_->wholeDue()) {
+          addUpTo(piece, random, booked + 1, added);
+          watch_->whole();
+        }
       } catch (...) {
         result.failure = std::current_exception();
-        return endAfter(result, piece, random, booked + 1);
+        return endAfter(result, piece, random, booked + 1, added);
       }
     }
   }
-  addCounts(result.counts);
+  if (added.draws == 0) {
+    addCounts(result.counts);
+  } else {
+    addUpTo(piece, random, piece.count, added);
+  }
   writeLast(result.last, result.lastDraw);
   return piece.count;
 }
 
 // The piece ends after `booked` draws, whose big wins are booked: the common
-// classes of those draws, played once more into `result`, whose big wins
-// are known to fit in it.
-Count DrawBatch::endAfter(DrawResult& result, const DrawPiece& piece, bool random, Count booked) {
-  DrawLanes replay = piece.start;
+// classes of those draws not added yet, played once more from where the
+// added ones end into `result`, whose big wins are known to fit in it.
+Count DrawBatch::endAfter(DrawResult& result, const DrawPiece& piece, bool random, Count booked, const Added& added) {
+  DrawLanes replay = added.end;
   result.rare.clear();
-  playDraws(random, replay, booked, piece.firstDraw, result);
+  playDraws(random, replay, booked - added.draws, piece.firstDraw + added.draws, piece.counted, result);
   addCounts(result.counts);
   // Numbers of the last draw if it was not a big win, which left its own.
   writeLast(result.last, piece.firstDraw + booked - 1);
@@ -141,14 +156,23 @@ Count DrawBatch::endAfter(DrawResult& result, const DrawPiece& piece, bool rando
   return booked;
 }
 
-void DrawBatch::bookRare(const RareDraw& rare) {
+// The common classes of the piece's draws up to `booked` into the game,
+// those after the added ones played once more.
+void DrawBatch::addUpTo(const DrawPiece& piece, bool random, Count booked, Added& added) {
+  replayed_.rare.clear();
+  playDraws(random, added.end, booked - added.draws, piece.firstDraw + added.draws, piece.counted, replayed_);
+  addCounts(replayed_.counts);
+  added.draws = booked;
+}
+
+void DrawBatch::bookRare(const RareDraw& rare, const CountedBig& counted) {
   if (full_) {
     leaveRare(rare);
     game_.P_AUSWERTUNG();
     return;
   }
   if (rare.word != 0) writeDraw(game_, drawOfWord(rare.word));
-  bookRareRows();
+  bookRareRows(counted);
   leaveRows(rare.draw);
 }
 
@@ -180,7 +204,7 @@ void DrawBatch::addCounts(const DrawCounts& counts) {
     const auto i = static_cast<std::size_t>(p - 1);
     std::int64_t winnings = 0;
     if (full_) {
-      for (const int key : commonKeys_) {
+      for (const int key : countedKeys_) {
         const Count draws = counts.keys[i][static_cast<std::size_t>(key)];
         classCounter(game, static_cast<WinClass>(fullClass_[static_cast<std::size_t>(key)]), p) += draws;
         winnings += draws * fullWin_[static_cast<std::size_t>(key)];
@@ -190,8 +214,11 @@ void DrawBatch::addCounts(const DrawCounts& counts) {
       game.L_DREI(p) += plain;
       game.L_DREIZ(p) += counts.threesBonus[i];
       game.L_VIER(p) += counts.fours[i];
+      game.L_FUENF(p) += counts.fives[i];
+      game.L_FUENFZ(p) += counts.fivesBonus[i];
       winnings = plain * classAmount(WinClass::kThree) + counts.threesBonus[i] * classAmount(WinClass::kThreeBonus) +
-                 counts.fours[i] * classAmount(WinClass::kFour);
+                 counts.fours[i] * classAmount(WinClass::kFour) + counts.fives[i] * classAmount(WinClass::kFive) +
+                 counts.fivesBonus[i] * classAmount(WinClass::kFiveBonus);
     }
     if (winnings != 0) game.D_GEWINN(p) += static_cast<double>(winnings);
   }
@@ -217,8 +244,8 @@ void DrawBatch::writeLast(const LastDraw& last, Count draw) {
 }
 
 // The rows of five and six hits of the draw in L_LOTTO_ZAHL, rows first, as
-// P_GEWINN_BERECHNUNG books them.
-void DrawBatch::bookRareRows() {
+// P_GEWINN_BERECHNUNG books them, but those of a class counted.
+void DrawBatch::bookRareRows(const CountedBig& counted) {
   Lotto& game = game_;
   const auto slots = typedSlots(game);
   const int stride = players_ * words_;
@@ -241,7 +268,9 @@ void DrawBatch::bookRareRows() {
     for (const int slot : slots)
       hits += rowLanes_[static_cast<std::size_t>(slot * stride + p * words_ + row / kRowsPerWord)];
     const auto rowHits = static_cast<int>((hits >> (kNibbleBits * (row % kRowsPerWord))) & kNibbleMask);
-    game.P_GEWINN_BERECHNUNG(p + 1, rowHits, game.P_ZUSATZ_ZAHL(p + 1, row + 1));
+    const bool bonus = game.P_ZUSATZ_ZAHL(p + 1, row + 1);
+    if (countsRow(counted, p, rowHits, bonus)) continue;
+    game.P_GEWINN_BERECHNUNG(p + 1, rowHits, bonus);
   }
 }
 
@@ -284,7 +313,7 @@ DrawBatch::SilentWins::SilentWins(const GameState& game) : silent(game.C_TON != 
 
 // The wins of the big wins of a piece of random draws, in the order in which
 // P_AUSWERTUNG and bookRareRows book them, from the draws alone.
-void DrawBatch::findWins(DrawResult& result) const {
+void DrawBatch::findWins(DrawResult& result, const CountedBig& counted) const {
   result.wins.clear();
   const SilentWins& silent = silentWins_;
   for (const RareDraw& rare : result.rare) {
@@ -299,6 +328,7 @@ void DrawBatch::findWins(DrawResult& result) const {
     auto add = [&](int player, std::uint64_t hits, std::uint64_t tips) {
       assert(hits <= kMostHits);
       const bool bonus = ((tips >> bonusNumber) & 1) != 0;
+      if (!full_ && countsRow(counted, player - 1, static_cast<int>(hits), bonus)) return;
       const auto& byKey = silent.wins[static_cast<std::size_t>(laneKey(static_cast<int>(hits), bonus))];
       const SilentWins::Win& win = byKey[player == rare.superzahl ? 1 : 0];
       if (!win.wins) return;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "simulation/booking.h"
 #include "simulation/hit_masks.h"
 #include "simulation/lanes.h"
 
@@ -16,10 +17,18 @@ DrawCounts repeated(const DrawCounts& counts, Count times) {
   DrawCounts all = counts;
   for (auto& player : all.keys)
     for (auto& draws : player) draws *= static_cast<std::uint32_t>(times);
-  for (auto* tally : {&all.threes, &all.threesBonus, &all.fours})
+  for (auto* tally : {&all.threes, &all.threesBonus, &all.fours, &all.fives, &all.fivesBonus})
     for (Count& rows : *tally) rows *= times;
   for (auto& drawn : all.frequencies) drawn *= static_cast<std::uint32_t>(times);
   return all;
+}
+
+// The rows of a class of five hits: counted where the class is, else
+// returned, to be booked one by one.
+std::uint64_t countedRows(std::uint8_t counted, WinClass winClass, std::uint64_t rows, Count& count) {
+  if (((counted >> static_cast<int>(winClass)) & 1) == 0) return rows;
+  count += std::popcount(rows);
+  return 0;
 }
 
 }  // namespace
@@ -38,28 +47,31 @@ DrawBatch::DrawBatch(Lotto& game, DrawStream* stream, const BigWinWatch* watch)
   const int n = game.L_MENGE_SY_ZAHLEN;
   const bool ruled = n >= kFullSystemMin && n <= kFullSystemMax;
   fullClass_.fill(-1);
-  // The common classes: the Superzahl counts only with six hits, which
-  // are booked one by one.
+  // The classes that may be counted: the Superzahl counts only with six
+  // hits, which are booked one by one.
   for (int hits = 0; hits <= kMostHits; ++hits)
     for (const bool bonus : {false, true}) {
       const BestClass best = bestClass(hits, bonus, false);
-      if (!best.wins || best.winClass >= WinClass::kFive) continue;
+      if (!best.wins || best.winClass >= WinClass::kSix) continue;
       const auto key = static_cast<std::size_t>(laneKey(hits, bonus));
       // Outside 6..13 numbers a full system wins the class amount once.
       const FullSystemRule rule = ruled ? fullSystemRule(n, hits, bonus) : FullSystemRule{1, 0};
       fullWin_[key] = classAmount(best.winClass) * rule.rows + rule.addend;
       fullClass_[key] = static_cast<std::int8_t>(best.winClass);
       mostWin_ = std::max(mostWin_, fullWin_[key]);
-      commonKeys_.push_back(static_cast<int>(key));
+      countedKeys_.push_back(static_cast<int>(key));
     }
 
   kernelSystem_.players = players_;
   for (int p = 0; p < players_; ++p) kernelSystem_.tips[p] = masks.tips[static_cast<std::size_t>(p)] >> 1;
+  // Without POPCNT the baseline's kernel counts hits in more steps than the
+  // byte lanes one by one, from three players on.
+  if (full_ && game.cpuLevel == CpuLevel::kBaseline && players_ > 2) kernel_ = nullptr;
   if (full_) return;
   rows_ = static_cast<int>(masks.rows.size());
   words_ = (rows_ + kRowsPerWord - 1) / kRowsPerWord;
   repeats_ = !masks.repeats.empty();
-  mostWin_ = classAmount(WinClass::kFour) * rows_;
+  mostWin_ = classAmount(WinClass::kFiveBonus) * rows_;
   const int stride = players_ * words_;
   rowLanes_.assign(static_cast<std::size_t>((kNumberSlots + 1) * stride), 0);
   for (int r = 0; r < rows_; ++r) {
@@ -75,44 +87,41 @@ DrawBatch::DrawBatch(Lotto& game, DrawStream* stream, const BigWinWatch* watch)
             namings << (kNibbleBits * (r % kRowsPerWord));
       }
   }
-  // The vector kernel looks a partial system up in its table; without one,
-  // or with too many rows for its fields, draws go one by one.
-  if (kernel_) table_ = makePartialTable(masks);
-  if (!table_ || table_->flushDraws < kDrawLanes) {
-    kernel_ = nullptr;
-    return;
-  }
-  kernelSystem_.partial = true;
-  kernelSystem_.flushGroups = table_->flushDraws / kDrawLanes;
+  // Random draws look a partial system up in its table, the vector kernel
+  // too where its fields hold a group; without one they count the rows.
+  if (stream) table_ = makePartialTable(masks, game.cpuLevel);
+  if (!table_ || table_->flushDraws < kDrawLanes) kernel_ = nullptr;
+  if (!table_) return;
   for (int p = 0; p < players_; ++p) {
     const PartialTable::Player& player = table_->players[static_cast<std::size_t>(p)];
-    kernelSystem_.tips[p] = player.tips;
-    kernelSystem_.entries[p] = player.entries.data();
-    kernelSystem_.stride[p] = player.stride;
-    kernelSystem_.bonusPosition[p] = player.bonusPosition.data();
+    for (int number = 1; number <= 49; ++number)
+      if (((player.tips >> (number - 1)) & 1) != 0)
+        patternLanes_[static_cast<std::size_t>(number)] |= std::uint64_t{1}
+                                                           << (kPatternBits * p + player.bonusPosition[number - 1]);
   }
+  if (kernel_) kernelSystem_ = partialKernelSystem(*table_);
 }
 
 void DrawBatch::play(Count count, bool random) {
   assert(count >= 0 && (!random || stream_ != nullptr));
   DrawLanes unused;
   while (count > 0) {
-    DrawPiece piece{unused, exactDraws(count), game_.L_ZIEHUNG};
+    DrawPiece piece{unused, exactDraws(count), game_.L_ZIEHUNG, countedBig()};
     if (random) {
       stream_->refill();
-      piece = {stream_->current, std::min(piece.count, stream_->left), game_.L_ZIEHUNG};
+      piece = {stream_->current, std::min(piece.count, stream_->left), game_.L_ZIEHUNG, piece.counted};
       playPiece(piece, result_);
     } else {
       // A typed draw is the same every week: unless it wins big, one
       // played stands for all of them.
       result_.rare.clear();
-      playDraws(false, unused, 1, piece.firstDraw, result_);
+      playDraws(false, unused, 1, piece.firstDraw, piece.counted, result_);
       if (result_.rare.empty()) {
         result_.counts = repeated(result_.counts, piece.count);
         result_.lastDraw += piece.count - 1;
       } else if (piece.count > 1) {
         result_.rare.clear();
-        playDraws(false, unused, piece.count, piece.firstDraw, result_);
+        playDraws(false, unused, piece.count, piece.firstDraw, piece.counted, result_);
       }
     }
     const Count booked = merge(result_, piece, random);
@@ -134,8 +143,8 @@ void DrawBatch::playPiece(const DrawPiece& piece, DrawResult& result) const {
   result.rare.clear();
   result.failure = nullptr;
   try {
-    playDraws(true, lanes, piece.count, piece.firstDraw, result);
-    if (silentWins_.silent) findWins(result);
+    playDraws(true, lanes, piece.count, piece.firstDraw, piece.counted, result);
+    if (silentWins_.silent) findWins(result, piece.counted);
   } catch (...) {
     result.failure = std::current_exception();
   }
@@ -156,6 +165,16 @@ Count DrawBatch::exactDraws(Count count) const {
   return draws;
 }
 
+CountedBig DrawBatch::countedBig() const {
+  CountedBig counted{};
+  if (!silentWins_.silent) return counted;
+  for (int p = 1; p <= players_; ++p)
+    for (const WinClass winClass : {WinClass::kFive, WinClass::kFiveBonus})
+      if (!recordsWin(game_, winClass, p))
+        counted[static_cast<std::size_t>(p - 1)] |= static_cast<std::uint8_t>(1u << static_cast<int>(winClass));
+  return counted;
+}
+
 // Calls play.operator()<Players>() with the player count as a constant;
 // 0 for a count outside 1..4.
 template <class Play>
@@ -174,40 +193,54 @@ void withPlayers(int players, Play&& play) {
   }
 }
 
-void DrawBatch::playDraws(bool random, DrawLanes& lanes, Count count, Count firstDraw, DrawResult& result) const {
+void DrawBatch::playDraws(bool random, DrawLanes& lanes, Count count, Count firstDraw, const CountedBig& counted,
+                          DrawResult& result) const {
   // The lane-key counters of a batch hold this many draws.
   assert(count >= 0 && count <= kMostBatchDraws);
   if (random)
-    dispatch<true>(lanes, count, firstDraw, result);
+    dispatch<true>(lanes, count, firstDraw, counted, result);
   else
-    dispatch<false>(lanes, count, firstDraw, result);
+    dispatch<false>(lanes, count, firstDraw, counted, result);
 }
 
 template <bool RandomDraws>
-void DrawBatch::dispatch(DrawLanes& lanes, Count count, Count firstDraw, DrawResult& result) const {
+void DrawBatch::dispatch(DrawLanes& lanes, Count count, Count firstDraw, const CountedBig& counted,
+                         DrawResult& result) const {
   withPlayers(players_, [&]<int Players>() {
     if (full_)
-      playFull<Players, RandomDraws>(lanes, count, firstDraw, result);
+      playFull<Players, RandomDraws>(lanes, count, firstDraw, counted, result);
     else
-      playPartialFor<Players, RandomDraws>(lanes, count, firstDraw, result);
+      playPartialFor<Players, RandomDraws>(lanes, count, firstDraw, counted, result);
   });
 }
 
 template <int Players, bool RandomDraws>
-void DrawBatch::playPartialFor(DrawLanes& lanes, Count count, Count firstDraw, DrawResult& result) const {
+void DrawBatch::playPartialFor(DrawLanes& lanes, Count count, Count firstDraw, const CountedBig& counted,
+                               DrawResult& result) const {
+  if constexpr (RandomDraws)
+    if (table_) return playPartialTable<Players>(lanes, count, firstDraw, counted, result);
   // Small systems unroll over their words.
   switch (words_) {
     case 1:
-      return playPartial<Players, 1, RandomDraws>(lanes, count, firstDraw, result);
+      return playPartial<Players, 1, RandomDraws>(lanes, count, firstDraw, counted, result);
     case 2:
-      return playPartial<Players, 2, RandomDraws>(lanes, count, firstDraw, result);
+      return playPartial<Players, 2, RandomDraws>(lanes, count, firstDraw, counted, result);
     case 3:
-      return playPartial<Players, 3, RandomDraws>(lanes, count, firstDraw, result);
+      return playPartial<Players, 3, RandomDraws>(lanes, count, firstDraw, counted, result);
     case 4:
-      return playPartial<Players, 4, RandomDraws>(lanes, count, firstDraw, result);
+      return playPartial<Players, 4, RandomDraws>(lanes, count, firstDraw, counted, result);
     default:
-      return playPartial<Players, 0, RandomDraws>(lanes, count, firstDraw, result);
+      return playPartial<Players, 0, RandomDraws>(lanes, count, firstDraw, counted, result);
   }
+}
+
+bool DrawBatch::countsBig(std::uint64_t hits, std::uint64_t keys, const CountedBig& counted) const {
+  for (int p = 0; p < players_; ++p) {
+    if (((hits >> (kByteBits * p)) & kByteMask) < 5) continue;
+    const int winClass = fullClass_[(keys >> (kByteBits * p)) & (kLaneKeys - 1)];
+    if (winClass < 0 || ((counted[static_cast<std::size_t>(p)] >> winClass) & 1) == 0) return false;
+  }
+  return true;
 }
 
 std::uint64_t DrawBatch::hitsOf(std::uint64_t six) const {
@@ -216,12 +249,14 @@ std::uint64_t DrawBatch::hitsOf(std::uint64_t six) const {
   return hits;
 }
 
-void DrawBatch::playGroups(DrawLanes& lanes, Count groups, Count firstDraw, DrawCounts& counts, LastDraw& last,
-                           DrawResult& result) const {
+void DrawBatch::playGroups(DrawLanes& lanes, Count groups, Count firstDraw, const CountedBig& counted,
+                           DrawCounts& counts, LastDraw& last, DrawResult& result) const {
   assert(lanes.next == 0 && kernel_ != nullptr && groups > 0);
+  KernelSystem system = kernelSystem_;
+  for (int p = 0; p < players_; ++p) system.countedBig[p] = counted[static_cast<std::size_t>(p)];
   KernelTally tally;
   for (Count done = 0; done < groups;) {
-    const Count played = kernel_(kernelSystem_, lanes.words[0].data(), done, groups - done, tally);
+    const Count played = kernel_(system, lanes.words[0].data(), done, groups - done, tally);
     for (int r = 0; r < tally.rareCount; ++r) {
       const KernelRare& rare = tally.rare[r];
       DrawDigits digits;
@@ -240,6 +275,8 @@ void DrawBatch::playGroups(DrawLanes& lanes, Count groups, Count firstDraw, Draw
     counts.threes[i] += static_cast<Count>(tally.threes[p]);
     counts.threesBonus[i] += static_cast<Count>(tally.threesBonus[p]);
     counts.fours[i] += static_cast<Count>(tally.fours[p]);
+    counts.fives[i] += static_cast<Count>(tally.fives[p]);
+    counts.fivesBonus[i] += static_cast<Count>(tally.fivesBonus[p]);
   }
   for (int number = 1; number <= 49; ++number)
     counts.frequencies[static_cast<std::size_t>(number)] += static_cast<std::uint32_t>(tally.frequencies[number - 1]);
@@ -255,31 +292,44 @@ void DrawBatch::playGroups(DrawLanes& lanes, Count groups, Count firstDraw, Draw
   if (full_) last.keys = 2 * hitsOf(masksOf(digits).six) + tipLanes_[last.draw.numbers[6]];
 }
 
+void DrawBatch::DrawRun::flushKeys() {
+  for (std::size_t p = 0; p < keyFields.size(); ++p) {
+    for (int k = 0; k < kCommonKeys; ++k)
+      counts.keys[p][static_cast<std::size_t>(kFirstCommonKey + k)] +=
+          static_cast<std::uint32_t>((keyFields[p] >> (kKeyFieldBits * k)) & kKeyFieldDraws);
+    keyFields[p] = 0;
+  }
+  untilFlush = kKeyFieldDraws;
+}
+
 // A run of draws: one by one through `one` up to the first of a group of
 // lanes, the whole groups in the vector kernel where the CPU level has one,
 // the rest one by one again; then its result.
 template <bool RandomDraws, class One>
-void DrawBatch::playRun(DrawLanes& lanes, Count count, DrawRun& run, DrawResult& result, One&& one) const {
+void DrawBatch::playRun(DrawLanes& lanes, Count count, const CountedBig& counted, DrawRun& run, DrawResult& result,
+                        One&& one) const {
   const bool vectors = RandomDraws && kernel_;
   const Count head = vectors ? std::min<Count>(count, (kDrawLanes - lanes.next) % kDrawLanes) : count;
   for (Count i = 0; i < head; ++i) one();
   if (head < count) {
     const Count groups = (count - head) / kDrawLanes;
     if (groups > 0) {
-      playGroups(lanes, groups, run.draw, run.counts, run.last, result);
+      playGroups(lanes, groups, run.draw, counted, run.counts, run.last, result);
       run.lastWord = 0;  // the kernel left the last draw
       run.draw += groups * kDrawLanes;
     }
     for (Count i = head + groups * kDrawLanes; i < count; ++i) one();
   }
   if (RandomDraws && run.lastWord != 0 && run.last.drawn) run.last.draw = drawOfWord(run.lastWord);
+  run.flushKeys();
   result.counts = run.counts;
   result.last = run.last;
   result.lastDraw = run.draw - 1;
 }
 
 template <int Players, bool RandomDraws>
-void DrawBatch::playFull(DrawLanes& lanes, Count count, Count firstDraw, DrawResult& result) const {
+void DrawBatch::playFull(DrawLanes& lanes, Count count, Count firstDraw, const CountedBig& counted,
+                         DrawResult& result) const {
   DrawRun run;
   run.draw = firstDraw;
   DrawCounts& counts = run.counts;
@@ -308,22 +358,24 @@ void DrawBatch::playFull(DrawLanes& lanes, Count count, Count firstDraw, DrawRes
       keys = 2 * hits + tipLanes_[digits.bonus + 1];
       last.drawn = true;
     }
-    if (bytesAtLeast(hits, 5) != 0) [[unlikely]] {
+    if (bytesAtLeast(hits, 5) != 0 && !countsBig(hits, keys, counted)) [[unlikely]] {
       result.rare.push_back({draw++, RandomDraws ? lastWord : 0, hits, masks, static_cast<int>(digits.superzahl) + 1});
       last = LastDraw{};
       return;
     }
 #pragma GCC unroll 4
-    for (int p = 0; p < Players; ++p) ++counts.keys[p][(keys >> (kByteBits * p)) & (kLaneKeys - 1)];
+    for (int p = 0; p < Players; ++p) run.countKey(p, (keys >> (kByteBits * p)) & (kLaneKeys - 1));
+    if (--run.untilFlush == 0) run.flushKeys();
     last.keys = keys;
     last.evaluated = true;
     ++draw;
   };
-  playRun<RandomDraws>(lanes, count, run, result, one);
+  playRun<RandomDraws>(lanes, count, counted, run, result, one);
 }
 
 template <int Players, int Words, bool RandomDraws>
-void DrawBatch::playPartial(DrawLanes& lanes, Count count, Count firstDraw, DrawResult& result) const {
+void DrawBatch::playPartial(DrawLanes& lanes, Count count, Count firstDraw, const CountedBig& counted,
+                            DrawResult& result) const {
   const int words = Words > 0 ? Words : words_;
   const int stride = Players * words;
   // Without rows that name a position twice, a player with fewer than three
@@ -378,7 +430,12 @@ void DrawBatch::playPartial(DrawLanes& lanes, Count count, Count firstDraw, Draw
         counts.threes[p] += std::popcount(three);
         counts.threesBonus[p] += std::popcount(three & bonus);
         counts.fours[p] += std::popcount(four & ~(one | two));
-        rare |= four & (one | two);
+        if (const std::uint64_t big = four & (one | two); big != 0) [[unlikely]] {
+          const std::uint64_t five = big & one;
+          const std::uint8_t classes = counted[static_cast<std::size_t>(p)];
+          rare |= (big & two) | countedRows(classes, WinClass::kFive, five & ~bonus, counts.fives[p]) |
+                  countedRows(classes, WinClass::kFiveBonus, five & bonus, counts.fivesBonus[p]);
+        }
       }
     }
     last.evaluated = true;
@@ -388,7 +445,59 @@ void DrawBatch::playPartial(DrawLanes& lanes, Count count, Count firstDraw, Draw
     }
     ++draw;
   };
-  playRun<RandomDraws>(lanes, count, run, result, one);
+  playRun<RandomDraws>(lanes, count, counted, run, result, one);
+}
+
+// Random draws one by one looked up in the table: a player's entry only
+// where he has drawn enough of his tip numbers for a row to count.
+template <int Players>
+void DrawBatch::playPartialTable(DrawLanes& lanes, Count count, Count firstDraw, const CountedBig& counted,
+                                 DrawResult& result) const {
+  DrawRun run;
+  run.draw = firstDraw;
+  DrawCounts& counts = run.counts;
+  LastDraw& last = run.last;
+  const PartialTable& table = *table_;
+  auto one = [&] {
+    DrawDigits digits;
+    run.lastWord = nextWord(lanes, digits);
+    const DrawMasks masks = masksOf(digits);
+    std::uint64_t tipHits = 0, patterns = 0;
+    for (std::uint64_t six = masks.six; six != 0; six &= six - 1) {
+      const auto number = static_cast<std::size_t>(std::countr_zero(six) + 1);
+      ++counts.frequencies[number];
+      tipHits += tipLanes_[number];
+      patterns |= patternLanes_[number];
+    }
+    ++counts.frequencies[digits.bonus + 1];
+    last.drawn = true;
+    bool booked = false;
+#pragma GCC unroll 4
+    for (int p = 0; p < Players; ++p) {
+      const PartialTable::Player& player = table.players[static_cast<std::size_t>(p)];
+      if (static_cast<int>((tipHits >> (kByteBits * p)) & kByteMask) < player.fewestCounted) continue;
+      const std::size_t at =
+          ((patterns >> (kPatternBits * p)) & kPatternMask) * static_cast<std::size_t>(player.stride) +
+          player.bonusPosition[digits.bonus];
+      const std::uint64_t entry = player.entries[at];
+      counts.threes[p] += static_cast<Count>((entry >> kThreesShift) & kTableFieldMask);
+      counts.threesBonus[p] += static_cast<Count>((entry >> kThreesBonusShift) & kTableFieldMask);
+      counts.fours[p] += static_cast<Count>((entry >> kFoursShift) & kTableFieldMask);
+      if ((entry & kRareBit) != 0) [[unlikely]] {
+        const BigRows rows = bigRows(player.bigEntries[at], counted[static_cast<std::size_t>(p)]);
+        counts.fives[p] += static_cast<Count>(rows.fives);
+        counts.fivesBonus[p] += static_cast<Count>(rows.fivesBonus);
+        booked |= rows.booked;
+      }
+    }
+    last.evaluated = true;
+    if (booked) [[unlikely]] {
+      result.rare.push_back({run.draw, run.lastWord, 0, masks, static_cast<int>(digits.superzahl) + 1});
+      last = LastDraw{};
+    }
+    ++run.draw;
+  };
+  playRun<true>(lanes, count, counted, run, result, one);
 }
 
 }  // namespace lotto

@@ -5,16 +5,18 @@
 //
 // Draws are played into a result of their own, touching no game state, and
 // the result is then merged into the game: the counts of the common classes
-// (3, 3 with bonus number, 4) added at once, each draw of the classes 5 and
-// above, which record and sound, booked in its turn by P_AUSWERTUNG and
+// (3, 3 with bonus number, 4, and 5 once its history is full and no signal
+// sounds) added at once, each other draw of the classes 5 and above, which
+// record and sound, booked in its turn by P_AUSWERTUNG and
 // P_GEWINN_BERECHNUNG themselves (with the sound off its wins are found with
 // the draws and only counted in its turn), and the last draw and hits
 // written as booking every draw one by one leaves them. Random draws go
-// through the vector kernel of the CPU level (draw_kernel.h) in whole
-// groups of the stream's lanes; the draws before and after them, typed
-// draws and the baseline level are counted one by one in SWAR lanes: a byte
-// per player of a full system holding 2 T + Z (hits, bonus number among the
-// numbers), a nibble per partial row holding its hits.
+// through the kernel of the CPU level (draw_kernel.h) in whole groups of the
+// stream's lanes; the draws before and after them, typed draws and, at the
+// baseline, a full system of more than two players are counted one by one
+// in SWAR lanes: a byte per player of a full system holding 2 T + Z (hits,
+// bonus number among the numbers), a partial system's rows by its table or
+// else a nibble per row holding its hits.
 #pragma once
 
 #include <algorithm>
@@ -48,15 +50,25 @@ inline constexpr int kLaneKeys = 16;     // 2 T + Z < 16
 inline constexpr int kNumberSlots = 64;  // a number's tables, indexed by number & 63
 inline constexpr int kRowsPerWord = 15;  // nibble lanes of a word; the top one stays empty
 inline constexpr int kFewestWinningHits = 3;
+inline constexpr int kPatternBits = 16;  // a lane of a partial table's patterns
+inline constexpr std::uint64_t kPatternMask = 0xFFFF;
+static_assert(kMostTableTips <= kPatternBits && kMaxPlayers * kPatternBits <= 64, "a lane of pattern bits per player");
 // Winnings are added to the doubles as integers of a batch while the sum
 // stays exact, which it does below 2^53.
 inline constexpr double kExactWinnings = 9007199254740992.0;
+
+// By player - 1, bit c for each WinClass c of five hits and more that draws
+// count with the common classes instead of being booked one by one: where
+// no signal sounds and the class's history is full, booking it in its turn
+// would only count it.
+using CountedBig = std::array<std::uint8_t, kMaxPlayers>;
 
 // Some draws in a row of one chunk.
 struct DrawPiece {
   DrawLanes start;
   Count count = 0;
   Count firstDraw = 0;  // the number of the first one
+  CountedBig counted{};
 };
 
 // The tallies of draws; lane-key counters wrap harmlessly, a batch being
@@ -66,6 +78,8 @@ struct DrawCounts {
   std::array<Count, kMaxPlayers> threes{};                               // partial: rows of 3 hits
   std::array<Count, kMaxPlayers> threesBonus{};                          // of them with the bonus number
   std::array<Count, kMaxPlayers> fours{};
+  std::array<Count, kMaxPlayers> fives{};       // partial: counted rows of 5 hits without the bonus number
+  std::array<Count, kMaxPlayers> fivesBonus{};  // and with it
   std::array<std::uint32_t, kNumberSlots> frequencies{};
 };
 
@@ -97,6 +111,17 @@ struct RareWin {
   std::int32_t times = 1;  // the same win of rows in a row of the player's wins
 };
 
+// The fields a full system's draws are counted in one by one: by lane key,
+// the field's lowest bit, 0 for keys not counted.
+inline constexpr int kKeyFieldBits = 10;
+inline constexpr int kKeyFieldDraws = (1 << kKeyFieldBits) - 1;
+inline constexpr auto kKeyField = [] {
+  std::array<std::uint64_t, kLaneKeys> fields{};
+  for (int k = 0; k < kCommonKeys; ++k) fields[kFirstCommonKey + k] = std::uint64_t{1} << (kKeyFieldBits * k);
+  return fields;
+}();
+static_assert(kKeyFieldBits * kCommonKeys <= 64, "a field a counted key in a word");
+
 // What some draws leave, to be written into the game in draw order.
 struct DrawResult {
   DrawCounts counts;
@@ -110,10 +135,15 @@ struct DrawResult {
 
 // What a run does around each draw of the classes 5 and above, whose
 // signal holds the run up: before it is booked, with L_ZIEHUNG at it, and
-// after, when true stops the booking there.
+// after, when true stops the booking there. Where the run goes on and
+// `wholeDue` is true, the common classes of the draws up to it are added
+// as well, so that the game stands whole at that draw, and `whole` looks at
+// it.
 struct BigWinWatch {
   std::function<void()> before;
   std::function<bool()> after;
+  std::function<bool()> wholeDue;
+  std::function<void()> whole;
 };
 
 // P_ZAHLEN_VERGLEICHEN and the draws of a run on the tips and system as
@@ -144,17 +174,24 @@ class DrawBatch {
 
   // How many of `count` draws can be booked at once with exact winnings.
   Count exactDraws(Count count) const;
+  // What draws played from now on may count of the big wins.
+  CountedBig countedBig() const;
 
  private:
   template <int Players, bool RandomDraws>
-  void playFull(DrawLanes& lanes, Count count, Count firstDraw, DrawResult& result) const;
+  void playFull(DrawLanes& lanes, Count count, Count firstDraw, const CountedBig& counted, DrawResult& result) const;
   template <int Players, int Words, bool RandomDraws>
-  void playPartial(DrawLanes& lanes, Count count, Count firstDraw, DrawResult& result) const;
+  void playPartial(DrawLanes& lanes, Count count, Count firstDraw, const CountedBig& counted, DrawResult& result) const;
+  template <int Players>
+  void playPartialTable(DrawLanes& lanes, Count count, Count firstDraw, const CountedBig& counted,
+                        DrawResult& result) const;
   template <int Players, bool RandomDraws>
-  void playPartialFor(DrawLanes& lanes, Count count, Count firstDraw, DrawResult& result) const;
+  void playPartialFor(DrawLanes& lanes, Count count, Count firstDraw, const CountedBig& counted,
+                      DrawResult& result) const;
   template <bool RandomDraws>
-  void dispatch(DrawLanes& lanes, Count count, Count firstDraw, DrawResult& result) const;
-  void playDraws(bool random, DrawLanes& lanes, Count count, Count firstDraw, DrawResult& result) const;
+  void dispatch(DrawLanes& lanes, Count count, Count firstDraw, const CountedBig& counted, DrawResult& result) const;
+  void playDraws(bool random, DrawLanes& lanes, Count count, Count firstDraw, const CountedBig& counted,
+                 DrawResult& result) const;
   // What a run of draws adds up. A random draw's numbers are taken from its
   // masks; its order is made only for the draws that the state shows. An
   // accepted word is never 0.
@@ -163,24 +200,42 @@ class DrawBatch {
     LastDraw last;
     Count draw = 0;  // the next one
     std::uint64_t lastWord = 0;
+    // Full system: a player's draws by counted key since the last flush, a
+    // field of kKeyFieldBits a key from kFirstCommonKey on, so that a key
+    // counted draw after draw waits for no counter in memory.
+    std::array<std::uint64_t, kMaxPlayers> keyFields{};
+    int untilFlush = kKeyFieldDraws;
+    void countKey(int player, std::uint64_t key) { keyFields[static_cast<std::size_t>(player)] += kKeyField[key]; }
+    void flushKeys();
   };
   template <bool RandomDraws, class One>
-  void playRun(DrawLanes& lanes, Count count, DrawRun& run, DrawResult& result, One&& one) const;
+  void playRun(DrawLanes& lanes, Count count, const CountedBig& counted, DrawRun& run, DrawResult& result,
+               One&& one) const;
   // Whole groups of lanes standing at lane 0 in the vector kernel.
-  void playGroups(DrawLanes& lanes, Count groups, Count firstDraw, DrawCounts& counts, LastDraw& last,
-                  DrawResult& result) const;
+  void playGroups(DrawLanes& lanes, Count groups, Count firstDraw, const CountedBig& counted, DrawCounts& counts,
+                  LastDraw& last, DrawResult& result) const;
   // A full system's byte of hits a player, of the six numbers' bits 0..48.
   std::uint64_t hitsOf(std::uint64_t six) const;
+  // Whether a full system's draw of five hits or more for some player, of
+  // these bytes of hits and lane keys, is counted.
+  bool countsBig(std::uint64_t hits, std::uint64_t keys, const CountedBig& counted) const;
 
-  void bookRare(const RareDraw& rare);
+  void bookRare(const RareDraw& rare, const CountedBig& counted);
   void leaveRare(const RareDraw& rare);
   void leaveRows(Count draw);
-  void findWins(DrawResult& result) const;
+  void findWins(DrawResult& result, const CountedBig& counted) const;
   void bookWins(const DrawResult& result);
-  Count endAfter(DrawResult& result, const DrawPiece& piece, bool random, Count booked);
+  // The draws of a piece whose common classes the game holds, and the
+  // random state after them.
+  struct Added {
+    Count draws = 0;
+    DrawLanes end;
+  };
+  Count endAfter(DrawResult& result, const DrawPiece& piece, bool random, Count booked, const Added& added);
+  void addUpTo(const DrawPiece& piece, bool random, Count booked, Added& added);
   void addCounts(const DrawCounts& counts);
   void writeLast(const LastDraw& last, Count draw);
-  void bookRareRows();
+  void bookRareRows(const CountedBig& counted);
 
   Lotto& game_;
   DrawStream* stream_;
@@ -192,15 +247,19 @@ class DrawBatch {
   bool repeats_ = false;  // a row names a position twice
   std::int32_t mostWin_ = 0;
   std::array<std::uint64_t, kNumberSlots + 1> tipLanes_{};  // byte lane p: the number is a tip of p
-  std::array<std::int32_t, kLaneKeys> fullWin_{};           // by common key: the win of all rows of the system
-  std::array<std::int8_t, kLaneKeys> fullClass_{};          // by key: the common class, -1 for none
-  std::vector<int> commonKeys_;                             // the keys of the classes 3 and 4
-  std::vector<std::uint64_t> rowLanes_;                     // [number & 63][player * words + word]
-  std::vector<std::int32_t> rareRows_;                      // row * 4 + player - 1 of a draw
-  std::optional<PartialTable> table_;                       // of a partial system, where it fits
+  // Of a partial table, lane p of kPatternBits: the number's bit in the
+  // pattern of p's drawn tips.
+  std::array<std::uint64_t, kNumberSlots + 1> patternLanes_{};
+  std::array<std::int32_t, kLaneKeys> fullWin_{};   // by counted key: the win of all rows of the system
+  std::array<std::int8_t, kLaneKeys> fullClass_{};  // by key: the counted class, -1 for none
+  std::vector<int> countedKeys_;                    // the keys of the classes 3 to 5 with bonus number
+  std::vector<std::uint64_t> rowLanes_;             // [number & 63][player * words + word]
+  std::vector<std::int32_t> rareRows_;              // row * 4 + player - 1 of a draw
+  std::optional<PartialTable> table_;               // of a partial system, where it fits
   KernelSystem kernelSystem_;
   DrawKernel kernel_ = nullptr;  // none: one draw at a time
   DrawResult result_;            // of the draws played here
+  DrawResult replayed_;          // of draws played once more for their common classes
 
   // What the wins of big wins are found with away from the game, made from
   // it here: with the sound off no signal plays and the watch does nothing,

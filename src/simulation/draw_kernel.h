@@ -13,8 +13,12 @@
 namespace lotto {
 
 inline constexpr int kKernelRareSlots = 256;
-inline constexpr int kCommonKeys = 4;  // the lane keys 6..9: 3 hits, 3 with bonus number, 4, 4 with bonus number
+// The lane keys 2 T + Z a full system counts in the kernel, 6..11: 3 hits,
+// 3 with bonus number, 4, 4 with bonus number, 5, 5 with bonus number.
+inline constexpr int kCommonKeys = 6;
 inline constexpr int kFirstCommonKey = 6;
+// The keys of five hits, without and with bonus number.
+inline constexpr int kFiveKey = 10, kFiveBonusKey = 11;
 
 // What the kernel evaluates: a full system's tip numbers, or a partial
 // system's table of the rows' classes by the drawn tip numbers.
@@ -22,13 +26,25 @@ struct KernelSystem {
   int players = 0;
   bool partial = false;
   std::uint64_t tips[kMaxPlayers]{};  // bit number - 1
+  // By player, bit c for the WinClass c of five hits, with or without bonus
+  // number, that the kernel counts: the draws of the others above four hits
+  // leave it.
+  std::uint8_t countedBig[kMaxPlayers]{};
   const std::uint64_t* entries[kMaxPlayers]{};
+  const std::uint64_t* bigEntries[kMaxPlayers]{};
   int stride[kMaxPlayers]{};
   const std::uint8_t* bonusPosition[kMaxPlayers]{};
-  std::int64_t flushGroups = 1;  // groups whose table entries fit in their fields
+  int fewestCounted[kMaxPlayers]{};  // drawn tip numbers from which an entry may count
+  int fewestRare[kMaxPlayers]{};     // and from which it may be rare
+  std::int64_t flushGroups = 1;      // groups whose table entries fit in their fields
 };
 
-// A draw of five hits or more: its group, its lane and its word.
+struct PartialTable;
+
+// What the kernel looks up of a partial system's table, which it points into.
+KernelSystem partialKernelSystem(const PartialTable& table);
+
+// A draw that leaves the kernel: its group, its lane and its word.
 struct KernelRare {
   std::int64_t group = 0;
   int lane = 0;
@@ -37,11 +53,13 @@ struct KernelRare {
 
 // What the kernel adds up; the caller empties `rare`.
 struct KernelTally {
-  std::uint64_t keys[kMaxPlayers][kCommonKeys]{};  // full system: draws by common key
+  std::uint64_t keys[kMaxPlayers][kCommonKeys]{};  // full system: draws by counted key
   std::uint64_t threes[kMaxPlayers]{};             // partial: rows of 3 hits
   std::uint64_t threesBonus[kMaxPlayers]{};
   std::uint64_t fours[kMaxPlayers]{};
-  std::uint64_t frequencies[64]{};  // by number - 1
+  std::uint64_t fives[kMaxPlayers]{};       // partial: counted rows of 5 hits without the bonus number
+  std::uint64_t fivesBonus[kMaxPlayers]{};  // and with it
+  std::uint64_t frequencies[64]{};          // by number - 1
   KernelRare rare[kKernelRareSlots];
   int rareCount = 0;
   std::uint64_t lastWords[kDrawLanes]{};  // the words of the last group played
@@ -53,12 +71,14 @@ struct KernelTally {
 using DrawKernel = std::int64_t (*)(const KernelSystem& system, std::uint64_t* words, std::int64_t firstGroup,
                                     std::int64_t groups, KernelTally& tally);
 
+std::int64_t playGroupsBaseline(const KernelSystem& system, std::uint64_t* words, std::int64_t firstGroup,
+                                std::int64_t groups, KernelTally& tally);
 std::int64_t playGroupsAvx2(const KernelSystem& system, std::uint64_t* words, std::int64_t firstGroup,
                             std::int64_t groups, KernelTally& tally);
 std::int64_t playGroupsAvx512(const KernelSystem& system, std::uint64_t* words, std::int64_t firstGroup,
                               std::int64_t groups, KernelTally& tally);
 
-// The kernel of a level, none for the baseline, which draws one by one.
+// The kernel of a level.
 DrawKernel drawKernel(CpuLevel level);
 
 }  // namespace lotto

@@ -2,6 +2,8 @@
 // four lanes.
 #include <immintrin.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 
 #include "simulation/draw_kernel.h"
@@ -13,6 +15,20 @@
 
 namespace lotto {
 namespace {
+
+// By the lanes taken, bit i for lane i: the 32-bit halves of those lanes first.
+constexpr auto kCompressOrder = [] {
+  std::array<std::array<std::int32_t, 8>, 16> order{};
+  for (unsigned lanes = 0; lanes < 16; ++lanes) {
+    int at = 0;
+    for (int lane = 0; lane < 4; ++lane)
+      if ((lanes >> lane) & 1) {
+        order[lanes][at++] = 2 * lane;
+        order[lanes][at++] = 2 * lane + 1;
+      }
+  }
+  return order;
+}();
 
 struct Ops {
   using V = __m256i;
@@ -32,7 +48,10 @@ struct Ops {
   static V or3(V a, V b, V c) { return or_(or_(a, b), c); }
   static V majority(V a, V b, V c) { return or_(and_(a, b), and_(c, or_(a, b))); }
   static V xor3(V a, V b, V c) { return xor_(xor_(a, b), c); }
-  static V slli5(V a) { return _mm256_slli_epi64(a, 5); }
+  template <int N>
+  static V slli(V a) {
+    return _mm256_slli_epi64(a, N);
+  }
   static V sllv(V a, V count) { return _mm256_sllv_epi64(a, count); }
   static V popcount(V a) {
     // A table of the nibbles' counts, summed over each lane's bytes.
@@ -49,6 +68,14 @@ struct Ops {
   static unsigned bits(M m) { return static_cast<unsigned>(_mm256_movemask_pd(_mm256_castsi256_pd(m))); }
   // Lanes below 2^63 compare as signed.
   static M greater(V a, V b) { return _mm256_cmpgt_epi64(a, b); }
+  static M anyBits(V a, V b) { return _mm256_cmpgt_epi64(and_(a, b), zero()); }
+  // The lanes of `m` one after another from `to` on; returns how many.
+  static int compress(std::uint64_t* to, M m, V v) {
+    const unsigned lanes = bits(m);
+    const V order = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(kCompressOrder[lanes].data()));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(to), _mm256_permutevar8x32_epi32(v, order));
+    return __builtin_popcount(lanes);
+  }
   static V select(M m, V ifSet, V otherwise) { return _mm256_blendv_epi8(otherwise, ifSet, m); }
   static V addUnless(V sum, M skip, V x) { return add(sum, andnot(skip, x)); }
   static V addWhereAny(V sum, V a, V b, V x) { return add(sum, andnot(_mm256_cmpeq_epi64(and_(a, b), zero()), x)); }
@@ -69,15 +96,25 @@ struct Ops {
     return result;
   }
 
-  static V halfA(V word) { return _mm256_srli_epi64(word, 32); }
-  static V halfB(V word) { return _mm256_and_si256(word, set1(0xFFFFFFFFu)); }
-  static V digit(V& rest, std::uint32_t bound) {
-    const V product = _mm256_mul_epu32(rest, set1(bound));
-    rest = _mm256_and_si256(product, set1(0xFFFFFFFFu));
-    return _mm256_srli_epi64(product, 32);
+  static V mul32(V a, V b) { return _mm256_mul_epu32(a, b); }
+  template <int N>
+  static V srli(V a) {
+    return _mm256_srli_epi64(a, N);
   }
-  static M rejected(V a, V b) {
-    return or_(_mm256_cmpgt_epi64(set1(kRejectA), a), _mm256_cmpgt_epi64(set1(kRejectB), b));
+  // The lanes whose low half of `a` lies below the low half of `limits`,
+  // or that of `b` below the high half; whether there are any.
+  static M lanesBelow32(V a, V b, V limits) {
+    const V low = set1(0xFFFFFFFFu);
+    return or_(_mm256_cmpgt_epi64(and_(limits, low), and_(a, low)),
+               _mm256_cmpgt_epi64(_mm256_srli_epi64(limits, 32), and_(b, low)));
+  }
+  static bool below32(V a, V b, V limits) { return !none(lanesBelow32(a, b, limits)); }
+  // A constant in a register that the compiler takes as unknown: under the
+  // register pressure of the loops it would broadcast it anew at each use.
+  static V held(std::uint64_t x) {
+    V v = set1(x);
+    asm("" : "+x"(v));
+    return v;
   }
 };
 

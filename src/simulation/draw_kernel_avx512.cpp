@@ -1,7 +1,8 @@
-// The draw kernel for CPUs with AVX-512 (F, DQ, BW, VL, IFMA, VPOPCNTDQ)
-// and BMI2: a group is two vectors of eight lanes.
+// The draw kernel of the AVX-512 level, of which it uses F, DQ, BW, VL and
+// VPOPCNTDQ, and BMI2: a group is two vectors of eight lanes.
 #include <immintrin.h>
 
+#include <algorithm>
 #include <cstdint>
 
 #include "simulation/draw_kernel.h"
@@ -13,7 +14,7 @@
 // then warns of.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#pragma GCC target("avx512f,avx512dq,avx512bw,avx512vl,avx512ifma,avx512vpopcntdq,bmi,bmi2,popcnt")
+#pragma GCC target("avx512f,avx512dq,avx512bw,avx512vl,avx512vpopcntdq,bmi,bmi2,popcnt")
 
 namespace lotto {
 namespace {
@@ -36,7 +37,10 @@ struct Ops {
   static V or3(V a, V b, V c) { return _mm512_ternarylogic_epi64(a, b, c, 0xFE); }
   static V majority(V a, V b, V c) { return _mm512_ternarylogic_epi64(a, b, c, 0xE8); }
   static V xor3(V a, V b, V c) { return _mm512_ternarylogic_epi64(a, b, c, 0x96); }
-  static V slli5(V a) { return _mm512_slli_epi64(a, 5); }
+  template <int N>
+  static V slli(V a) {
+    return _mm512_slli_epi64(a, N);
+  }
   static V sllv(V a, V count) { return _mm512_sllv_epi64(a, count); }
   static V popcount(V a) { return _mm512_popcnt_epi64(a); }
   static M noLanes() { return 0; }
@@ -44,6 +48,12 @@ struct Ops {
   static bool none(M m) { return m == 0; }
   static unsigned bits(M m) { return m; }
   static M greater(V a, V b) { return _mm512_cmpgt_epu64_mask(a, b); }
+  // The lanes of `m` one after another from `to` on; returns how many.
+  static int compress(std::uint64_t* to, M m, V v) {
+    _mm512_storeu_si512(to, _mm512_maskz_compress_epi64(m, v));
+    return __builtin_popcount(m);
+  }
+  static M anyBits(V a, V b) { return _mm512_test_epi64_mask(a, b); }
   static V select(M m, V ifSet, V otherwise) { return _mm512_mask_mov_epi64(otherwise, m, ifSet); }
   static V addUnless(V sum, M skip, V x) { return _mm512_mask_add_epi64(sum, static_cast<M>(~skip), sum, x); }
   static V addWhereAny(V sum, V a, V b, V x) {
@@ -66,18 +76,29 @@ struct Ops {
     return result;
   }
 
-  // A half's rest stands in bits 20..51, where IFMA multiplies it.
-  static V halfA(V word) { return _mm512_slli_epi64(_mm512_srli_epi64(word, 32), 20); }
-  static V halfB(V word) { return _mm512_srli_epi64(_mm512_slli_epi64(word, 32), 12); }
-  static V digit(V& rest, std::uint32_t bound) {
-    const V b = set1(bound);
-    const V digit = _mm512_madd52hi_epu64(zero(), rest, b);
-    rest = _mm512_madd52lo_epu64(zero(), rest, b);
-    return digit;
+  static V mul32(V a, V b) { return _mm512_mul_epu32(a, b); }
+  template <int N>
+  static V srli(V a) {
+    return _mm512_srli_epi64(a, N);
   }
-  static M rejected(V a, V b) {
-    return static_cast<M>(_mm512_cmplt_epu64_mask(a, set1(kRejectA << 20)) |
-                          _mm512_cmplt_epu64_mask(b, set1(kRejectB << 20)));
+  // Whether the low half of `a` lies below the low half of `limits`, or
+  // that of `b` below the high half, in any lane; and in which lanes.
+  static bool below32(V a, V b, V limits) {
+    // The low halves of a and b side by side in each lane.
+    const V lows =
+        _mm512_permutex2var_epi32(a, _mm512_set_epi32(30, 14, 28, 12, 26, 10, 24, 8, 22, 6, 20, 4, 18, 2, 16, 0), b);
+    return _mm512_cmplt_epu32_mask(lows, limits) != 0;
+  }
+  static M lanesBelow32(V a, V b, V limits) {
+    return static_cast<M>(_mm512_cmplt_epu64_mask(_mm512_slli_epi64(a, 32), _mm512_slli_epi64(limits, 32)) |
+                          _mm512_cmplt_epu64_mask(_mm512_slli_epi64(b, 32), andnot(set1(0xFFFFFFFFu), limits)));
+  }
+  // A constant in a register that the compiler takes as unknown: under the
+  // register pressure of the loops it would broadcast it anew at each use.
+  static V held(std::uint64_t x) {
+    V v = set1(x);
+    asm("" : "+v"(v));
+    return v;
   }
 };
 

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 
@@ -108,11 +109,12 @@ inline Draw drawOf(const DrawDigits& digits) {
 }
 
 // The next accepted word of the lanes, and its digits.
-inline std::uint64_t nextWord(DrawLanes& lanes, DrawDigits& digits) {
+[[gnu::always_inline]] inline std::uint64_t nextWord(DrawLanes& lanes, DrawDigits& digits) {
   Random lane = lanes.get(lanes.next);
   const std::uint64_t word = nextWord(lane, digits);
   lanes.set(lanes.next, lane);
-  lanes.next = (lanes.next + 1) % kDrawLanes;
+  static_assert(std::has_single_bit(static_cast<unsigned>(kDrawLanes)), "the lanes wrap by a mask");
+  lanes.next = (lanes.next + 1) & (kDrawLanes - 1);
   return word;
 }
 

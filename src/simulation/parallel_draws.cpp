@@ -33,7 +33,7 @@ Count playOnWorkers(ThreadPool& pool, DrawBatch& batch, DrawStream& stream, Lott
       Slot& slot = pending[static_cast<std::size_t>((head + inFlight) % slots)];
       ahead.refill();
       const Count draws = std::min(ahead.left, count - dispatched);
-      slot.piece = {ahead.current, draws, first + dispatched};
+      slot.piece = {ahead.current, draws, first + dispatched, batch.countedBig()};
       ahead.left -= draws;
       slot.after = ahead;
       dispatched += draws;

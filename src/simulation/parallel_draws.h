@@ -13,7 +13,8 @@ namespace lotto {
 class ThreadPool;
 
 // Pieces in flight per worker: enough to keep the workers busy while this
-// thread merges, draws the window or waits for a box.
+// thread merges, draws the window or waits for a box; a stop waits for all
+// of them.
 inline constexpr int kPiecesPerWorker = 4;
 
 // Plays up to `count` random draws after L_ZIEHUNG on the workers, a piece

@@ -10,16 +10,20 @@
 #include <vector>
 
 #include "game/game_state.h"
+#include "game/win_class.h"
+#include "platform/cpu_level.h"
 #include "simulation/hit_masks.h"
 
 namespace lotto {
 
-// Packed entry fields.
+// Packed entry fields: 21 bits each.
 inline constexpr int kTableFieldBits = 21;
 inline constexpr std::uint64_t kTableFieldMask = (std::uint64_t{1} << kTableFieldBits) - 1;
 inline constexpr int kThreesShift = 0, kThreesBonusShift = 21, kFoursShift = 42;
+inline constexpr int kFivesShift = 0, kFivesBonusShift = 21, kSixesShift = 42;
 inline constexpr std::uint64_t kRareBit = std::uint64_t{1} << 63;
 inline constexpr int kMostTableTips = 12;  // a player with more distinct drawable tip numbers gets no table
+inline constexpr int kMoreThanDrawn = 7;   // more tips than a draw holds
 
 struct PartialTable {
   struct Player {
@@ -33,6 +37,14 @@ struct PartialTable {
     // more. Patterns of more than six tips and bonus positions among the
     // pattern's tips are never drawn and stay 0.
     std::vector<std::uint64_t> entries;
+    // The same for the rows of five hits and more: fives | fives with the
+    // bonus number << 21 | sixes << 42.
+    std::vector<std::uint64_t> bigEntries;
+    // The fewest drawn tips of a pattern with an entry other than 0, and of
+    // one with kRareBit; kMoreThanDrawn where there is none. A system that
+    // names no position twice has them at 3 and 5.
+    int fewestCounted = kMoreThanDrawn;
+    int fewestRare = kMoreThanDrawn;
   };
   std::array<Player, kMaxPlayers> players{};
   int playerCount = 0;
@@ -40,10 +52,35 @@ struct PartialTable {
   Count flushDraws = 0;
 };
 
-// The table of the current tips and system, or none when a player has more
-// than kMostTableTips drawable tip numbers or the system has 2^21 rows or
-// more.
-std::optional<PartialTable> makePartialTable(const HitMasks& masks);
+// What a player's entry of bigEntries leaves: the rows of five hits of the
+// classes that he counts (bit c of `counted` for WinClass c), without and
+// with the bonus number, and whether it holds others, to be booked one by
+// one: of six hits, or of five not counted.
+struct BigRows {
+  std::uint64_t fives = 0, fivesBonus = 0;
+  bool booked = false;
+};
+inline BigRows bigRows(std::uint64_t big, unsigned counted) {
+  const std::uint64_t withBonus = (big >> kFivesBonusShift) & kTableFieldMask;
+  const std::uint64_t plain = ((big >> kFivesShift) & kTableFieldMask) - withBonus;
+  BigRows rows;
+  rows.booked = ((big >> kSixesShift) & kTableFieldMask) != 0;
+  auto counts = [&](WinClass winClass) { return ((counted >> static_cast<int>(winClass)) & 1) != 0; };
+  if (counts(WinClass::kFive))
+    rows.fives = plain;
+  else
+    rows.booked |= plain != 0;
+  if (counts(WinClass::kFiveBonus))
+    rows.fivesBonus = withBonus;
+  else
+    rows.booked |= withBonus != 0;
+  return rows;
+}
+
+// The table of the current tips and system, made at the CPU level given, or
+// none when a player has more than kMostTableTips drawable tip numbers or the
+// system has 2^21 rows or more.
+std::optional<PartialTable> makePartialTable(const HitMasks& masks, CpuLevel level);
 
 // The drawn pattern of a player without pext: bit i for the i-th tip drawn.
 // drawn0: 0-based number bits.

@@ -5,12 +5,33 @@ namespace lotto {
 namespace {
 
 // Beyond its capacity a history is not written; the counter goes on.
+bool recorded(const Table2<std::int64_t>& history, int player, Count entry) {
+  return entry <= history.columns() && history.contains(player, static_cast<int>(entry));
+}
+
 void record(Table2<std::int64_t>& history, int player, Count entry, std::int64_t draw) {
-  if (entry <= history.columns() && history.contains(player, static_cast<int>(entry)))
-    history(player, static_cast<int>(entry)) = draw;
+  if (recorded(history, player, entry)) history(player, static_cast<int>(entry)) = draw;
 }
 
 }  // namespace
+
+bool recordsWin(const GameState& game, WinClass winClass, int player) {
+  switch (winClass) {
+    case WinClass::kFive:
+      return recorded(game.L_FUENFER, player, game.L_FUENF(player) + 1);
+    case WinClass::kFiveBonus:
+      return recorded(game.L_FUENFERZ, player, game.L_FUENFZ(player) + 1);
+    case WinClass::kSix:
+      return recorded(game.L_SECHSER, player, game.L_SECHS(player) + 1);
+    case WinClass::kSixSuper:
+      return recorded(game.L_SECHSERS, player, game.L_SECHSS(player) + 1);
+    case WinClass::kThree:
+    case WinClass::kThreeBonus:
+    case WinClass::kFour:
+      break;
+  }
+  return false;  // the common classes keep no history
+}
 
 void countWin(Lotto& game, WinClass winClass, int player) {
   switch (winClass) {

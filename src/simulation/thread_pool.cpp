@@ -1,9 +1,12 @@
 #include "simulation/thread_pool.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cassert>
 #include <cerrno>
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <mutex>
 #include <system_error>
@@ -22,12 +25,13 @@ struct ThreadPool::Shared {
   std::deque<std::pair<int, std::function<void()>>> queue;
   std::vector<bool> busy;
   bool stopping = false;
+  std::size_t kept = SIZE_MAX;  // the workers from this one on end
   std::vector<std::thread> workers;
 
-  void work() {
+  void work(std::size_t worker) {
     std::unique_lock lock(mutex);
     for (;;) {
-      taskReady.wait(lock, [&] { return stopping || !queue.empty(); });
+      taskReady.wait(lock, [&] { return stopping || worker >= kept || !queue.empty(); });
       if (queue.empty()) return;
       auto [slot, task] = std::move(queue.front());
       queue.pop_front();
@@ -41,17 +45,33 @@ struct ThreadPool::Shared {
 };
 
 ThreadPool::ThreadPool(int threads, int slots) : shared_(std::make_unique<Shared>()) {
+  // The workers allocate little and seldom: they share malloc's arena. One
+  // of each worker's own would reserve 64 MB of address space, which a limit
+  // on memory counts as used.
+  ::mallopt(M_ARENA_MAX, 1);
   shared_->busy.assign(static_cast<std::size_t>(slots), false);
-  // As many as the system lets start: any number plays the same draws.
+  std::vector<std::thread>& workers = shared_->workers;
+  workers.reserve(static_cast<std::size_t>(std::max(threads, 0)));
+  // Any number plays the same draws.
   for (int t = 0; t < threads; ++t) {
     try {
-      shared_->workers.emplace_back([this] { shared_->work(); });
+      workers.emplace_back([this, worker = workers.size()] { shared_->work(worker); });
     } catch (const std::system_error& error) {
-      if (!shared_->workers.empty()) break;
+      // The last one started, idle still, ends: a thread of the window, a
+      // dialog or the sound may need its room later.
+      if (!workers.empty()) {
+        {
+          const std::lock_guard lock(shared_->mutex);
+          shared_->kept = workers.size() - 1;
+        }
+        shared_->taskReady.notify_all();
+        workers.back().join();
+        workers.pop_back();
+      }
+      if (!workers.empty()) break;
       const int number = error.code().value();
-      throw PlatformError(
-          PlatformError::Operation::StartingThreads, "Rechenthreads", number,
-          number == EAGAIN ? "Nicht genügend Arbeitsspeicher oder zu viele Prozesse" : germanReason(number));
+      throw PlatformError(PlatformError::Operation::StartingThreads, "Rechenthreads", number,
+                          number == EAGAIN ? outOfResourcesReason() : germanReason(number));
     }
   }
 }

@@ -10,8 +10,9 @@ namespace lotto {
 
 class ThreadPool {
  public:
-  // Up to `threads` workers, as many as the system lets start, and as many
-  // slots as `slots`; a PlatformError if not one starts.
+  // Up to `threads` workers and as many slots as `slots`. Where the system
+  // refuses a worker, the one started last ends again, so that the
+  // program's own threads still find room; a PlatformError if none is left.
   ThreadPool(int threads, int slots);
   ~ThreadPool();
   ThreadPool(const ThreadPool&) = delete;

@@ -1,6 +1,7 @@
 // A game set up in code as the setup dialogs and start-up leave it, for the
-// benchmark and the tests: the colours, each player's name and tip numbers,
-// and a full system of as many numbers or the rows of a partial system.
+// benchmark, the tests and lotto-sim: the colours, each player's name and tip
+// numbers, and a full system of as many numbers or the rows of a partial
+// system.
 #pragma once
 
 #include <array>

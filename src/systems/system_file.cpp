@@ -43,7 +43,7 @@ void Lotto::P_SYSTEM_LADEN() {
   if (const auto read = io.READ_LINES(X_DATS, kSystemFileCapacity)) {
     const std::vector<std::string>& lines = *read;
     if (!systemPlayable(parseSystemFile(lines))) {
-      io.ALERT_BOX(2, " |   Fehler beim laden !!!|   Die Systemdatei ist fehlerhaft !!!", 1, " OK");
+      io.ALERT_BOX(2, unplayableSystemText(), 1, " OK");
       return;
     }
     X_S_YS_DATEI.create(kSystemFileCapacity);

@@ -28,6 +28,8 @@ bool systemPlayable(const PartialSystem& system) {
   return !system.rows.empty() && system.numberCount >= kMinSystemNumbers && system.numberCount <= kMaxSystemNumbers;
 }
 
+std::string unplayableSystemText() { return " |   Fehler beim laden !!!|   Die Systemdatei ist fehlerhaft !!!"; }
+
 std::vector<std::string> systemFileLines(const PartialSystem& system) {
   std::vector<std::string> lines{std::to_string(system.numberCount)};
   for (const RowPlaces& row : system.rows) {

@@ -34,6 +34,8 @@ PartialSystem parseSystemFile(const std::vector<std::string>& lines);
 // Whether a system read from a file can be played: at least one row and N
 // from 6 to 48.
 bool systemPlayable(const PartialSystem& system);
+// The message that refuses a system that cannot be played, in code page 1252.
+std::string unplayableSystemText();
 
 // The lines of the file: N, then per row the positions joined by 0xAC.
 std::vector<std::string> systemFileLines(const PartialSystem& system);

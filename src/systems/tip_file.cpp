@@ -1,4 +1,3 @@
-#include <optional>
 #include <vector>
 
 #include "game/lotto.h"
@@ -10,28 +9,6 @@ namespace lotto {
 namespace {
 
 constexpr const char* kMask = "*.DAT";
-constexpr const char* kWrongPlayerCount =
-    " |   Fehler beim laden !!!|   Menge der Spieler, stimmen nicht überein !!!|   Bitte Tipzahlen für die "
-    "richtige Anzahl der Spieler laden.";
-constexpr const char* kWrongNumberCount =
-    " |   Fehler beim laden !!!|   Menge der Tipzahlen, stimmt nicht|   mit der Menge der Systemzahlen "
-    "überein !!!|   Bitte neue Tipzahlen laden !!!";
-constexpr const char* kInvalidNumbers =
-    " |   Fehler beim laden !!!|   Die Datei enthält ungültige Tipzahlen !!!|   Bitte neue Tipzahlen laden !!!";
-
-// The tip table holding the first `count` numbers of every player, read from
-// their texts; nothing when one of them lies outside 1..49 or repeats.
-std::optional<Table2<std::int32_t>> usedTipNumbers(const Table2<std::string>& texts, int players, int count) {
-  Table2<std::int32_t> numbers;
-  numbers.create(texts.rows(), texts.columns());
-  for (int player = 1; player <= players; ++player) {
-    std::vector<std::int32_t> own;
-    for (int position = 1; position <= count; ++position)
-      own.push_back(numbers(player, position) = leadingInteger(texts(player, position)));
-    if (!tipNumbersValid(own)) return std::nullopt;
-  }
-  return numbers;
-}
 
 }  // namespace
 
@@ -64,35 +41,33 @@ void Lotto::P_TIPZAHLEN_LADEN() {
     P_V_AR_LOESCHEN();
     const auto lineCount = static_cast<std::int32_t>(lines.size());
     for (int line = 1; line <= lineCount; ++line) X_DA_TEI(line) = lines[static_cast<std::size_t>(line - 1)];
-    auto refuse = [&](const char* text) {
-      io.ALERT_BOX(2, text, 1, " OK");
+    auto refuse = [&](TipFileFault fault) {
+      io.ALERT_BOX(2, tipFileFaultText(fault), 1, " OK");
       P_B_OXEN();
       C_TIPZ_GELADEN = 0;
     };
-    if (lineCount != L_ANZAHL) {
-      refuse(kWrongPlayerCount);  // names and tip numbers stay as they were
+    const TipFileFault fault =
+        tipFileFault(lines, static_cast<std::size_t>(L_ANZAHL), static_cast<std::size_t>(L_MENGE_SY_ZAHLEN));
+    if (fault == TipFileFault::kPlayerCount) {
+      refuse(fault);  // names and tip numbers stay as they were
     } else {
       L_TIP_ZAHLEN.create(L_ANZAHL, kLoadedTipPositions);
       X_TIP_ZAHLEN.create(L_ANZAHL, kLoadedTipPositions);
-      std::int32_t numberCount = 0;
       for (int player = 1; player <= L_ANZAHL; ++player) {
         const TipLine line = parseTipLine(X_DA_TEI(player));
         // A name only a file can hold is cut where a save could not read it back.
         X_NAME(player) = line.name.substr(0, longestTipFileName(static_cast<std::size_t>(L_MENGE_SY_ZAHLEN)));
-        numberCount = static_cast<std::int32_t>(line.fields.size());
+        const auto numberCount = static_cast<std::int32_t>(line.fields.size());
         // Numbers beyond the table's positions are counted, not kept.
         for (int position = 1; position <= numberCount && position <= kLoadedTipPositions; ++position)
           X_TIP_ZAHLEN(player, position) = line.fields[static_cast<std::size_t>(position - 1)];
       }
-      // Only the last line's count is compared, as the file has no header.
-      const auto numbers =
-          numberCount == L_MENGE_SY_ZAHLEN ? usedTipNumbers(X_TIP_ZAHLEN, L_ANZAHL, L_MENGE_SY_ZAHLEN) : std::nullopt;
-      if (numberCount != L_MENGE_SY_ZAHLEN) {
-        refuse(kWrongNumberCount);
-      } else if (!numbers) {
-        refuse(kInvalidNumbers);
+      if (fault != TipFileFault::kNone) {
+        refuse(fault);
       } else {
-        L_TIP_ZAHLEN = *numbers;
+        for (int player = 1; player <= L_ANZAHL; ++player)
+          for (int position = 1; position <= L_MENGE_SY_ZAHLEN; ++position)
+            L_TIP_ZAHLEN(player, position) = leadingInteger(X_TIP_ZAHLEN(player, position));
         // The columns drawn afresh, so that nothing of the numbers and names
         // before stands beside the loaded ones.
         P_B_OXEN();

@@ -3,6 +3,7 @@
 #include <bitset>
 
 #include "platform/lines.h"
+#include "platform/text_rules.h"
 #include "systems/fields.h"
 
 namespace lotto {
@@ -36,6 +37,37 @@ bool tipNumbersValid(const std::vector<std::int32_t>& numbers) {
     seen.set(static_cast<std::size_t>(number));
   }
   return true;
+}
+
+std::vector<std::int32_t> tipLineNumbers(const TipLine& line, std::size_t count) {
+  std::vector<std::int32_t> numbers(count, 0);
+  for (std::size_t k = 0; k < count && k < line.fields.size(); ++k) numbers[k] = leadingInteger(line.fields[k]);
+  return numbers;
+}
+
+TipFileFault tipFileFault(const std::vector<std::string>& lines, std::size_t players, std::size_t count) {
+  if (lines.size() != players || lines.empty()) return TipFileFault::kPlayerCount;
+  if (parseTipLine(lines.back()).fields.size() != count) return TipFileFault::kNumberCount;
+  for (const std::string& line : lines)
+    if (!tipNumbersValid(tipLineNumbers(parseTipLine(line), count))) return TipFileFault::kInvalidNumbers;
+  return TipFileFault::kNone;
+}
+
+std::string tipFileFaultText(TipFileFault fault) {
+  switch (fault) {
+    case TipFileFault::kNone:
+      break;
+    case TipFileFault::kPlayerCount:
+      return " |   Fehler beim laden !!!|   Menge der Spieler, stimmen nicht überein !!!|   Bitte Tipzahlen für die "
+             "richtige Anzahl der Spieler laden.";
+    case TipFileFault::kNumberCount:
+      return " |   Fehler beim laden !!!|   Menge der Tipzahlen, stimmt nicht|   mit der Menge der Systemzahlen "
+             "überein !!!|   Bitte neue Tipzahlen laden !!!";
+    case TipFileFault::kInvalidNumbers:
+      return " |   Fehler beim laden !!!|   Die Datei enthält ungültige Tipzahlen !!!|   Bitte neue Tipzahlen laden "
+             "!!!";
+  }
+  return {};
 }
 
 }  // namespace lotto

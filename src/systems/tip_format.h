@@ -34,4 +34,18 @@ std::size_t longestTipFileName(std::size_t count);
 // Whether a player's numbers can be played: each from 1 to 49, none twice.
 bool tipNumbersValid(const std::vector<std::int32_t>& numbers);
 
+// A player's first `count` numbers as loading takes them: the leading number
+// of each field, 0 where the line holds fewer.
+std::vector<std::int32_t> tipLineNumbers(const TipLine& line, std::size_t count);
+
+// What keeps the lines of a tip number file from being played by `players`
+// players of `count` numbers each, in the order loading tests it: a line per
+// player; as many numbers on the last line, the file having no header; then
+// every player's first `count` numbers playable.
+enum class TipFileFault { kNone, kPlayerCount, kNumberCount, kInvalidNumbers };
+TipFileFault tipFileFault(const std::vector<std::string>& lines, std::size_t players, std::size_t count);
+
+// The message that refuses the file for the fault, in code page 1252.
+std::string tipFileFaultText(TipFileFault fault);
+
 }  // namespace lotto

@@ -31,15 +31,6 @@ menu $DATEI 2
 file_dialog "$work/tips.DAT"
 await box_closed || fail "a message after loading"
 
-# The draw count at (20, 8) of the last shot, kept under a name.
-keep_count() { convert "$work/screen.ppm" -crop "280x32+40+$((top + 16))" +repage "$work/$1.ppm"; }
-# True when the screen shows another draw count than the one kept under the name.
-count_moved() {
-  shot
-  keep_count now_count
-  [ "$(compare -metric AE "$work/$1.ppm" "$work/now_count.ppm" null: 2>&1)" != 0 ]
-}
-
 # "Los geht's" > "Neues Spiel": "Zufall", "Unendlich", "Schnell".
 menu $LOS 1
 answer Tab space

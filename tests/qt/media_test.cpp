@@ -1,7 +1,12 @@
+#include <sys/resource.h>
+
 #include <QImage>
 #include <fstream>
+#include <optional>
 
+#include "../child_process.h"
 #include "platform/qt/picture_file.h"
+#include "platform/qt/tone_player.h"
 #include "qt_fixture.h"
 
 namespace lotto {
@@ -91,6 +96,27 @@ TEST_F(Waits, AToneOfZeroHertzTakesNoTime) {
   const auto start = Clock::now();
   io().SOUND(0, 20);
   EXPECT_LT(Clock::now() - start, 55ms);  // far less than the 21 ticks asked for
+}
+
+// A tone needs no thread of its own, which a limit on threads refuses: a
+// player made before the limit plays its tones on, and one made under it
+// is silent; neither fails. The limit binds a user of its own only.
+TEST(Tones, NeedNoThreadOfTheirOwn) {
+  REQUIRE_ROOT();
+  for (const bool madeBefore : {true, false}) {
+    SCOPED_TRACE(madeBefore ? "made before the limit" : "made under the limit");
+    const ChildEnd end = inChild([madeBefore] {
+      std::optional<TonePlayer> tones;
+      if (madeBefore) tones.emplace("null");
+      const rlimit noThreadMore{1, 1};
+      if (::setrlimit(RLIMIT_NPROC, &noThreadMore) != 0 || !becomeUser(54340)) return std::string("no user of its own");
+      if (!madeBefore) tones.emplace("null");
+      for (int tone = 0; tone < 3; ++tone) tones->start(440 + 110 * tone, 20ms);
+      return std::string("played");
+    });
+    EXPECT_TRUE(end.exited());
+    EXPECT_EQ(end.output, "played");
+  }
 }
 
 }  // namespace

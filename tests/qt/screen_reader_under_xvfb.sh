@@ -10,13 +10,13 @@
 # field of a typed input and to the message at the end of a run. During the
 # runs a screen reader's questions are answered at once, and it hears of the
 # changes a few times a second, the last of them at the end.
-# Usage: screen_reader_under_xvfb.sh PROGRAM CLOSE_WINDOW
+# Usage: screen_reader_under_xvfb.sh PROGRAM CLOSE_WINDOW LONGEST_ANSWER (seconds)
 set -eu
 
 if [ "${1:-}" != --inside ]; then
   exec sh "$(dirname "$0")/with_xvfb.sh" dbus-run-session -- sh "$0" --inside "$@"
 fi
-program=$(realpath "$2") close_window=$(realpath "$3")
+program=$(realpath "$2") close_window=$(realpath "$3") longest_answer=$4
 here=$(dirname "$(realpath "$0")")
 . "$here/xvfb_helpers.sh"
 
@@ -116,12 +116,14 @@ settle
 canvas_texts "!170 40 Information für Anna" "15 30 Anna" "252 176       0" "175 324 Kosten:"
 
 # "Los geht's" > "Spiel fortsetzen": "Zufall", "Unendlich", and the display
-# that the keys given choose; the draw count changes until the right button stops the run with
-# "Ja". A screen reader's questions are answered within 0.5 s in the median
-# and 2 s at most on a loaded machine, and it hears the draw counter renamed at most 5 times a second,
-# at the end as it stands.
+# that the keys given choose; the draw count changes until the right button
+# stops the run with "Ja". A screen reader's questions are answered within
+# the longest answer (0.5 s, more in a build that the sanitizers slow down)
+# in the median and four times that at most on a loaded machine, and it
+# hears the draw counter renamed at most 5 times a second, at the end as it
+# stands.
 endless_run() {
-  /usr/bin/python3 -X utf8 "$here/reader_during_run.py" "$pid" 4 0.5 5 "Bitte im Menü auswählen !" \
+  /usr/bin/python3 -X utf8 "$here/reader_during_run.py" "$pid" 4 "$longest_answer" 5 "Bitte im Menü auswählen !" \
     >"$work/reader" 2>&1 &
   reader=$!
   await grep -q listening "$work/reader" || fail "the reader did not start"

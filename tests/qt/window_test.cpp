@@ -1,8 +1,10 @@
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 #include <QWindow>
 #include <thread>
 
@@ -68,6 +70,63 @@ TEST_F(StartUp, OpensTheTitledWindowWithItsSevenMenusAndTheFirstHint) {
     }
   }
 }
+
+// A logical screen smaller than the canvas: the offscreen platform's at
+// one and a half and twice the scale.
+class SmallScreen : public QtBackendTest, public testing::WithParamInterface<const char*> {
+ protected:
+  void SetUp() override {
+    ::setenv("QT_SCALE_FACTOR", GetParam(), 1);
+    QtBackendTest::SetUp();
+  }
+  void TearDown() override {
+    QtBackendTest::TearDown();
+    ::unsetenv("QT_SCALE_FACTOR");
+  }
+};
+
+// The window fits the screen, the canvas stands whole inside it at a smaller
+// scale, and the titles that the menu bar has no room for are behind its
+// extension, each with its entries.
+TEST_P(SmallScreen, TheWindowFitsTheCanvasShrinksAndEveryMenuIsReached) {
+  Lotto program(io());
+  whenShown<QMessageBox>([](QMessageBox& box) { QTest::mouseClick(box.buttons()[0], Qt::LeftButton); });
+  program.startUp();
+  QApplication::processEvents();
+  const QRect screen = window().screen()->availableGeometry();
+  ASSERT_LT(screen.width(), kCanvasWidth);
+  EXPECT_LE(window().width(), screen.width());
+  EXPECT_LE(window().height(), screen.height());
+  EXPECT_LT(view().scale(), 1);
+  const QPoint lastPixel = view().toWidget({kCanvasWidth - 1, kCanvasHeight - 1});
+  EXPECT_TRUE(view().rect().contains(view().toWidget({0, 0})));
+  EXPECT_TRUE(view().rect().contains(lastPixel));
+  EXPECT_EQ(view().toLogical(lastPixel).x, kCanvasWidth - 1);
+  EXPECT_EQ(view().toLogical(lastPixel).y, kCanvasHeight - 1);
+
+  QMenuBar* bar = window().menuBar();
+  QStringList hidden;
+  for (QAction* title : bar->actions())
+    if (!bar->rect().contains(bar->actionGeometry(title))) hidden << title->text();
+  ASSERT_FALSE(hidden.isEmpty());
+  auto* extension = bar->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
+  ASSERT_NE(extension, nullptr);
+  ASSERT_TRUE(extension->isVisible());
+  EXPECT_LE(extension->mapTo(&window(), extension->rect().bottomRight()).x(), window().width());
+  QTimer::singleShot(0, extension, &QToolButton::click);
+  QStringList behind;
+  QTimer::singleShot(100, [&] {
+    if (auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+      for (QAction* title : popup->actions())
+        if (title->menu() != nullptr && !title->menu()->actions().isEmpty()) behind << title->text();
+      popup->close();
+    }
+  });
+  QTest::qWait(300);
+  EXPECT_EQ(behind, hidden);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, SmallScreen, testing::Values("1.5", "2"));
 
 class Menu : public QtBackendTest {
  protected:

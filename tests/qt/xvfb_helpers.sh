@@ -211,6 +211,15 @@ shows_canvas() { shot && same_canvas "$1"; }
 # canvas rectangle x, y, w, h: shows RRGGBB x y w h N.
 shows() { shot && [ "$(count "$1" "$2" "$3" "$4" "$5")" -gt "$6" ]; }
 
+# The draw count at (20, 8) of the last shot, kept under a name.
+keep_count() { convert "$work/screen.ppm" -crop "280x32+40+$((top + 16))" +repage "$work/$1.ppm"; }
+# True when the screen shows another draw count than the one kept under the name.
+count_moved() {
+  shot
+  keep_count now_count
+  [ "$(compare -metric AE "$work/$1.ppm" "$work/now_count.ppm" null: 2>&1)" != 0 ]
+}
+
 # Waits until the canvas stops changing (a run or a view being drawn).
 settle() {
   shot

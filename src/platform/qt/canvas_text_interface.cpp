@@ -41,8 +41,8 @@ QRect TextInterface::rect() const {
   if (!view_) return {};
   const QRect cells = QRect(x_, y_, static_cast<int>(cells_.size()) * kCellWidth, kCellHeight)
                           .intersected(QRect(0, 0, kCanvasWidth, kCanvasHeight));
-  const int s = view_->scale();
-  return {view_->mapToGlobal(view_->origin() + cells.topLeft() * s), cells.size() * s};
+  const QRect shown = view_->shown(cells);
+  return {view_->mapToGlobal(shown.topLeft()), shown.size()};
 }
 
 }  // namespace lotto

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "platform/codepage.h"
@@ -50,22 +51,36 @@ CanvasView::CanvasView(std::function<void()> onInput, QWidget* parent)
   setMinimumSize(kCanvasWidth, kCanvasHeight);
 }
 
-int CanvasView::scale() const { return std::max(1, std::min(width() / kCanvasWidth, height() / kCanvasHeight)); }
+double CanvasView::scale() const {
+  const int whole = std::min(width() / kCanvasWidth, height() / kCanvasHeight);
+  if (whole >= 1) return whole;
+  // Smaller than the canvas, as on a small screen: the fraction that fits.
+  return std::max(kLeastScale,
+                  std::min(static_cast<double>(width()) / kCanvasWidth, static_cast<double>(height()) / kCanvasHeight));
+}
+
+QRect CanvasView::shown(const QRect& logical) const {
+  const double s = scale();
+  return QRectF(QPointF(origin()) + QPointF(logical.topLeft()) * s, QSizeF(logical.size()) * s).toAlignedRect();
+}
 
 QPoint CanvasView::origin() const {
-  const int s = scale();
-  return {std::max(0, (width() - kCanvasWidth * s) / 2), std::max(0, (height() - kCanvasHeight * s) / 2)};
+  const double s = scale();
+  return {std::max(0, static_cast<int>(width() - kCanvasWidth * s) / 2),
+          std::max(0, static_cast<int>(height() - kCanvasHeight * s) / 2)};
 }
 
 Point CanvasView::toLogical(QPoint widgetPoint) const {
   const QPoint p = widgetPoint - origin();
-  const int s = scale();
-  return {std::clamp(p.x() / s, 0, kCanvasWidth - 1), std::clamp(p.y() / s, 0, kCanvasHeight - 1)};
+  const double s = scale();
+  // The logical pixel under the middle of the widget's pixel.
+  return {std::clamp(static_cast<int>(std::floor((p.x() + 0.5) / s)), 0, kCanvasWidth - 1),
+          std::clamp(static_cast<int>(std::floor((p.y() + 0.5) / s)), 0, kCanvasHeight - 1)};
 }
 
 QPoint CanvasView::toWidget(Point logical) const {
-  const int s = scale();
-  return origin() + QPoint(logical.x * s + s / 2, logical.y * s + s / 2);
+  const double s = scale();
+  return origin() + QPoint(static_cast<int>((logical.x + 0.5) * s), static_cast<int>((logical.y + 0.5) * s));
 }
 
 void CanvasView::present(const Canvas& canvas) {
@@ -92,15 +107,23 @@ void CanvasView::present(const Canvas& canvas) {
     std::memcpy(old + first, row + first, static_cast<std::size_t>(last - first + 1));
   }
   if (bottom < 0) return;
-  const int s = scale();
-  update(QRect(origin() + QPoint(left * s, top * s), QSize((right - left + 1) * s, (bottom - top + 1) * s)));
+  const QRect changed(QPoint(left, top), QPoint(right, bottom));
+  // Below scale 1 a shown pixel blends its neighbours: one more each side.
+  update(shown(scale() < 1 ? changed.adjusted(-1, -1, 1, 1) : changed));
 }
 
 void CanvasView::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.fillRect(event->rect(), Qt::black);
-  const int s = scale();
+  const double scaled = scale();
   const QPoint o = origin();
+  if (scaled < 1) {
+    // The whole canvas, smoothed so that thin lines and small texts stay seen.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(shown(image_.rect()), image_);
+    return;
+  }
+  const int s = static_cast<int>(scaled);
   // The logical pixels under the exposed rectangle, drawn whole and unsmoothed.
   const QRect exposed = event->rect().translated(-o);
   const QRect source =

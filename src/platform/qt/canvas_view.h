@@ -1,6 +1,7 @@
 // The window's client area: shows the palette canvas scaled by the largest
-// whole factor that fits, centred and crisp, and collects the mouse and the
-// keys in logical canvas coordinates.
+// whole factor that fits, centred and crisp, or, where it is smaller than
+// the canvas, by the fraction that fits, smoothed; and collects the mouse
+// and the keys in logical canvas coordinates.
 #pragma once
 
 #include <QImage>
@@ -28,8 +29,12 @@ class CanvasView : public QWidget {
   // The texts on the canvas, as the view's accessible children.
   AccessibleTexts& accessibleTexts() { return accessibleTexts_; }
 
-  int scale() const;
-  QPoint origin() const;  // where logical (0, 0) lies in the widget
+  // The least scale shown, however small the view is made.
+  static constexpr double kLeastScale = 0.25;
+
+  double scale() const;
+  QPoint origin() const;                    // where logical (0, 0) lies in the widget
+  QRect shown(const QRect& logical) const;  // where a logical rectangle lies in the widget
   Point toLogical(QPoint widgetPoint) const;
   QPoint toWidget(Point logical) const;  // the centre of that logical pixel
 

@@ -1,12 +1,18 @@
 // The command line is answered before QApplication exists: QApplication
 // needs a display, and --help or a wrong option must not.
+#include <sys/stat.h>
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QStringList>
 #include <QTranslator>
+#include <cerrno>
 #include <cstdio>
+#include <string_view>
 
+#include "platform/codepage.h"
+#include "platform/platform_error.h"
 #include "platform/qt/backend.h"
 
 namespace lotto {
@@ -54,7 +60,38 @@ struct CommandLine {
   }
 };
 
-void print(std::FILE* stream, const QString& text) { std::fputs(text.toLocal8Bit().constData(), stream); }
+// Writes the text whole; false, errno telling why, when the stream does not take it.
+bool print(std::FILE* stream, const QString& text) {
+  return std::fputs(text.toLocal8Bit().constData(), stream) >= 0 && std::fflush(stream) == 0;
+}
+
+QString fromCp1252(std::string_view text) { return QString::fromStdString(cp1252ToUtf8(text)); }
+
+// The answer to --help or --version did not reach its reader.
+int answerLost() {
+  print(stderr, QStringLiteral("lotto: Die Ausgabe ist fehlgeschlagen: ") + fromCp1252(germanReason(errno)) + u'\n');
+  return 1;
+}
+
+// QApplication reads the style sheet of -stylesheet whole, however long it
+// is: only a regular file of a style sheet's size is given to it.
+constexpr qint64 kLongestStyleSheet = 1024 * 1024;
+
+std::optional<int> refuseStyleSheet(const QString& path) {
+  if (path.isEmpty()) return std::nullopt;
+  struct stat file {};
+  QString reason;
+  if (::stat(path.toLocal8Bit().constData(), &file) != 0)
+    reason = fromCp1252(germanReason(errno));
+  else if (!S_ISREG(file.st_mode))
+    reason = fromCp1252(notARegularFileReason());
+  else if (file.st_size > kLongestStyleSheet)
+    reason = QStringLiteral("Die Datei ist größer als 1 MB");
+  else
+    return std::nullopt;
+  print(stderr, QStringLiteral("lotto: -stylesheet %1: %2\n").arg(path, reason));
+  return 2;
+}
 
 // Qt's help with what the environment changes, laid out as Qt lays out the options.
 QString usage(const QCommandLineParser& parser) {
@@ -81,7 +118,9 @@ QString versionText() {
 std::optional<int> answerCommandLine(int argc, char** argv) {
   QStringList arguments;
   for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-  if (arguments.isEmpty() || CommandLine(arguments).startsProgram()) return std::nullopt;
+  if (arguments.isEmpty()) return std::nullopt;
+  if (const CommandLine line(arguments); line.startsProgram())
+    return refuseStyleSheet(line.parser.value(QStringLiteral("stylesheet")));
 
   // A core application of its own gives the texts Qt's German words and the
   // program's name; it is gone before the program would start.
@@ -96,12 +135,10 @@ std::optional<int> answerCommandLine(int argc, char** argv) {
 
   const CommandLine line(arguments);
   if (line.parsed && line.parser.isSet(line.help)) {
-    print(stdout, usage(line.parser));
-    return 0;
+    return print(stdout, usage(line.parser)) ? 0 : answerLost();
   }
   if (line.parsed && line.parser.isSet(line.version)) {
-    print(stdout, versionText());
-    return 0;
+    return print(stdout, versionText()) ? 0 : answerLost();
   }
   const QString error =
       line.parsed ? QStringLiteral("Unerwartetes Argument '%1'.").arg(line.parser.positionalArguments().first())

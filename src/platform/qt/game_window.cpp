@@ -6,9 +6,11 @@
 #include <QEventLoop>
 #include <QMenuBar>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QShortcut>
 #include <QSocketNotifier>
 #include <QTimer>
+#include <algorithm>
 #include <utility>
 
 #include "platform/codepage.h"
@@ -45,6 +47,16 @@ GameWindow::GameWindow() : view_(new CanvasView([this] { wake(); }, this)) {
     if (QMenu* menu = titles[0]->menu(); menu != nullptr && !menu->actions().isEmpty())
       menu->setActiveAction(menu->actions()[0]);
   });
+  fitMinimumToScreen();
+}
+
+void GameWindow::fitMinimumToScreen() {
+  // The canvas at scale 1 below the menu bar, as far as the screen has room:
+  // on a smaller one the canvas is shown smaller, and the menu bar, no
+  // wider than the screen, shows the titles it has no room for behind its
+  // extension.
+  const QSize room = screen()->availableGeometry().size() - QSize(0, menuBar()->sizeHint().height());
+  view_->setMinimumSize(std::clamp(room.width(), 1, kCanvasWidth), std::clamp(room.height(), 1, kCanvasHeight));
 }
 
 void GameWindow::setMenu(const MenuTexts& texts, const MenuMnemonics& mnemonics) {
@@ -61,6 +73,7 @@ void GameWindow::setMenu(const MenuTexts& texts, const MenuMnemonics& mnemonics)
     }
     ++i;
   }
+  fitMinimumToScreen();
 }
 
 void GameWindow::menuChosen(int index) {

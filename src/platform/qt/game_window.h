@@ -54,6 +54,7 @@ class GameWindow : public QMainWindow {
  private:
   void menuChosen(int index);
   void wake();
+  void fitMinimumToScreen();
 
   CanvasView* view_;
   QEventLoop* waiting_ = nullptr;

@@ -1,17 +1,22 @@
 #include "platform/qt/qt_primitives.h"
 
 #include <QCursor>
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QLibraryInfo>
 #include <QScreen>
 #include <QSocketNotifier>
 #include <QTranslator>
 #include <algorithm>
 #include <cstdio>
-#include <random>
+#include <cstdlib>
 #include <stdexcept>
 #include <utility>
 
 #include "platform/codepage.h"
+#include "platform/font.h"
+#include "platform/fresh_seed.h"
 #include "platform/qt/backend.h"
 #include "platform/qt/canvas_view.h"
 #include "platform/qt/dialogs.h"
@@ -48,14 +53,28 @@ constexpr int kHistoryShare = 50;
 // the pointer; it refuses a client that asks to do any of these itself.
 bool onWayland() { return QGuiApplication::platformName().startsWith(u"wayland"); }
 
-std::uint64_t freshSeed() {
-  std::random_device device;
-  return (static_cast<std::uint64_t>(device()) << 32) ^ device();
+// While QApplication starts, a platform that cannot start (an unknown name,
+// a missing plugin) ends the program with one German line naming the
+// platforms there are, and exit code 1, not with Qt's abort and a core
+// dump; Qt's own words of that start are dropped.
+void platformFailed(QtMsgType type, const QMessageLogContext& /*context*/, const QString& message) {
+  if (type != QtFatalMsg) return;
+  const QString list = QStringLiteral("Available platform plugins are: ");
+  const qsizetype at = message.indexOf(list);
+  QString plugins = at < 0 ? QString() : message.mid(at + list.size()).trimmed();
+  if (plugins.endsWith(u'.')) plugins.chop(1);
+  const QString line = QStringLiteral("lotto: die Anzeige lässt sich nicht öffnen: Qt startet keine Plattform") +
+                       (plugins.isEmpty() ? QString() : QStringLiteral(" (vorhanden: %1)").arg(plugins));
+  std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+  std::fflush(stderr);
+  std::_Exit(1);
 }
 
 // The QApplication of the program, with Qt's German texts.
 std::unique_ptr<QApplication> startApplication(int& argc, char** argv) {
+  const QtMessageHandler previous = qInstallMessageHandler(platformFailed);
   auto application = std::make_unique<QApplication>(argc, argv);
+  qInstallMessageHandler(previous);
   // The windows map to the desktop entry: by their class "lotto" on X11
   // (StartupWMClass), by the entry's name on Wayland.
   QApplication::setApplicationName(QStringLiteral("lotto"));
@@ -64,6 +83,13 @@ std::unique_ptr<QApplication> startApplication(int& argc, char** argv) {
   auto* german = new QTranslator(application.get());
   if (german->load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     QApplication::installTranslator(german);
+  // Where fontconfig knows no font, the default font resolves to none and
+  // the widgets would show empty boxes: they take the screen's font.
+  if (QFontInfo(QApplication::font()).family().isEmpty()) {
+    const int added = QFontDatabase::addApplicationFont(QString::fromStdString(Font::standard().path()));
+    if (const QStringList families = QFontDatabase::applicationFontFamilies(added); !families.isEmpty())
+      QApplication::setFont(QFont(families.front()));
+  }
   return application;
 }
 

@@ -2,8 +2,10 @@
 
 #include <alsa/asoundlib.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
-#include <vector>
+#include <system_error>
 
 namespace lotto {
 namespace {
@@ -18,7 +20,14 @@ void quietAlsa(const char*, int, const char*, int, const char*, ...) {}
 
 }  // namespace
 
-TonePlayer::TonePlayer(std::string device) : device_(std::move(device)) { snd_lib_error_set_handler(quietAlsa); }
+TonePlayer::TonePlayer(std::string device) : device_(std::move(device)) {
+  snd_lib_error_set_handler(quietAlsa);
+  try {
+    worker_ = std::thread(&TonePlayer::run, this);
+  } catch (const std::system_error&) {
+    // The system lets no thread start: the program runs on, silent.
+  }
+}
 
 TonePlayer::~TonePlayer() {
   {
@@ -30,10 +39,10 @@ TonePlayer::~TonePlayer() {
 }
 
 void TonePlayer::start(int frequencyHz, std::chrono::milliseconds duration) {
+  if (!worker_.joinable()) return;
   {
     std::lock_guard lock(mutex_);
     queue_.push_back({frequencyHz, duration});
-    if (!worker_.joinable()) worker_ = std::thread(&TonePlayer::run, this);
   }
   wake_.notify_one();
 }
@@ -74,7 +83,9 @@ bool TonePlayer::openDevice() {
 void TonePlayer::play(const Tone& tone) {
   const long total = static_cast<long>(kSampleRateHz) * tone.duration.count() / 1000;
   const long halfPeriod = std::max<long>(1, kSampleRateHz / (2L * tone.frequencyHz));
-  std::vector<std::int16_t> chunk(kChunkFrames);
+  // On the stack: the worker allocates nothing, which a lack of memory
+  // would end the program for.
+  std::array<std::int16_t, kChunkFrames> chunk{};
   for (long done = 0; done < total;) {
     {
       std::lock_guard lock(mutex_);

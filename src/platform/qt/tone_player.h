@@ -1,5 +1,8 @@
 // Square-wave tones on an ALSA device, played by a worker thread so that the
-// window goes on handling events. Without a device the tones are silent.
+// window goes on handling events. The thread starts with the player: a tone
+// needs no thread of its own, which a limit on threads or memory might
+// refuse during a run. Without a device, or without that thread, the tones
+// are silent.
 #pragma once
 
 #include <chrono>

@@ -234,6 +234,7 @@ void ScriptedPrimitives::showHistory(const HistoryView& view) {
 void ScriptedPrimitives::updateHistory(const HistoryView& view) {
   history_ = view;
   ++historyUpdates_;
+  if (keepHistoryViews_) historyViews_.push_back(view);
 }
 
 }  // namespace lotto

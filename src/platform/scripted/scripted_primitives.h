@@ -50,6 +50,8 @@ class ScriptedPrimitives : public Primitives {
   void setDataFolder(std::string folder) { dataFolder_ = std::move(folder); }
   // The user closes the window "Lotto - Verlauf".
   void closeHistory() { historyOpen_ = false; }
+  // Keeps every view the window "Lotto - Verlauf" is given from now on.
+  void keepHistoryViews() { keepHistoryViews_ = true; }
 
   // --- What the program did -------------------------------------------------
   struct Alert {
@@ -98,6 +100,8 @@ class ScriptedPrimitives : public Primitives {
   int historyShows() const { return historyShows_; }
   int historyUpdates() const { return historyUpdates_; }
   const HistoryView& lastHistory() const { return history_; }
+  // Those views, once keepHistoryViews() asked for them.
+  const std::vector<HistoryView>& historyViews() const { return historyViews_; }
   void clearRecords();
   // The message boxes shown since the last look; they are forgotten.
   std::vector<Alert> takeAlerts() { return std::exchange(alerts_, {}); }
@@ -187,6 +191,8 @@ class ScriptedPrimitives : public Primitives {
   std::vector<std::string> picturesShown_;
   std::string dataFolder_ = "/nonexistent/lotto";
   HistoryView history_;
+  bool keepHistoryViews_ = false;
+  std::vector<HistoryView> historyViews_;
   bool historyOpen_ = false;
   int historyShows_ = 0;
   int historyUpdates_ = 0;
