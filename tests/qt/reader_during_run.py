@@ -7,9 +7,9 @@ was due to its answer, and how often the counter was renamed a second, then
 "measured". It fails if the questions took longer than LIMIT seconds in
 the median, or one of them four times as long, which a run that holds the
 questions back until it ends takes, but not a moment the machine was busy
-elsewhere; and if the counter was renamed more than RATE times a second. It then listens on until
-a text is renamed to END, and fails unless the counter it last heard of
-reads as the canvas's first text does then.
+elsewhere; and if the counter was renamed more than RATE times a second.
+It then listens on until a text is renamed to END, and fails unless the
+counter it last heard of reads as the canvas's first text does then.
 
 Usage: reader_during_run.py PID SECONDS LIMIT RATE END
 """
