@@ -1,10 +1,12 @@
-// A user id that no other process on the machine has while a test holds it:
-// a limit on the processes of a user counts every process of that id, those
-// of a test run beside this one too. Each id is held by a socket bound to its
-// name in the abstract namespace, which the kernel gives to one holder at a
-// time and frees when the holder ends; an id that runs a process is passed by.
+// A user id that no other process on the machine has while a test holds it,
+// and how a process becomes a user: a limit on the processes of a user
+// counts every process of that id, those of a test run beside this one too.
+// Each id is held by a socket bound to its name in the abstract namespace,
+// which the kernel gives to one holder at a time and frees when the holder
+// ends; an id that runs a process is passed by.
 #pragma once
 
+#include <grp.h>
 #include <sys/socket.h>
 #include <sys/types.h>
 #include <sys/un.h>
@@ -67,5 +69,11 @@ class OwnUser {
   int socket_ = -1;
   uid_t id_ = 0;
 };
+
+// Becomes `user` (and the group of that number) for good; false when the
+// process may not.
+inline bool becomeUser(uid_t user) {
+  return ::setgroups(0, nullptr) == 0 && ::setgid(user) == 0 && ::setuid(user) == 0;
+}
 
 }  // namespace lotto
