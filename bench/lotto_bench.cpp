@@ -1,6 +1,7 @@
 // lotto_bench: plays one seeded game run through the real P_SPIELEN and
-// prints its signature (the class counts and winnings per player, the same
-// in every build) and, last, the speed.
+// prints its signature (the number frequencies, and the class counts,
+// winnings and win histories per player, the same in every build) and,
+// last, the speed.
 //
 //   lotto_bench [--draws N] [--players P] [--full N | --partial R] [--alles] [--threads T]
 //               [--isa avx512|avx2|baseline] [--qt [--history]]
@@ -135,12 +136,30 @@ void setUp(lotto::Lotto& game, const Options& options) {
   game.L_SCHNELL = options.alles ? 1 : 2;
 }
 
+// The draws, how often each number was drawn, and per player the class
+// counts, the winnings, the entries of each win history and the sum of the
+// draws they hold.
 void printSignature(const lotto::Lotto& game) {
   std::printf("draws: %lld\n", static_cast<long long>(game.L_ZIEHUNG));
+  for (int first = 1; first <= 49; first += 7) {
+    std::printf("drawn %d-%d:", first, first + 6);
+    for (int z = first; z < first + 7; ++z) std::printf(" %lld", static_cast<long long>(game.L_GEZ_LOTTO_ZAHLEN(z)));
+    std::printf("\n");
+  }
   for (int p = 1; p <= game.L_ANZAHL; ++p) {
     std::printf("player %d:", p);
     for (const lotto::Count count : lotto::classCounts(game, p)) std::printf(" %lld", static_cast<long long>(count));
-    std::printf(", %.0f DM\n", game.D_GEWINN(p));
+    std::printf(", %.0f DM; recorded", game.D_GEWINN(p));
+    long long drawsSummed = 0;
+    for (const auto* history : {&game.L_FUENFER, &game.L_FUENFERZ, &game.L_SECHSER, &game.L_SECHSERS}) {
+      int entries = 0;
+      for (int k = 1; k <= history->columns(); ++k) {
+        entries += (*history)(p, k) != 0;
+        drawsSummed += (*history)(p, k);
+      }
+      std::printf(" %d", entries);
+    }
+    std::printf(", draws summed %lld\n", drawsSummed);
   }
 }
 

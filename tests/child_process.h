@@ -4,7 +4,6 @@
 #pragma once
 
 #include <fcntl.h>
-#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -17,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "own_user.h"
 #include "platform/platform_error.h"
 
 namespace lotto {
@@ -97,12 +97,6 @@ inline pid_t startChild(const std::function<void()>& work) {
 inline void stopChild(pid_t child) {
   ::kill(child, SIGKILL);
   ::waitpid(child, nullptr, 0);
-}
-
-// Becomes `user` (and the group of that number) for good; false when the
-// process may not.
-inline bool becomeUser(uid_t user) {
-  return ::setgroups(0, nullptr) == 0 && ::setgid(user) == 0 && ::setuid(user) == 0;
 }
 
 // "saved", or the error number of the PlatformError that `save` threw.

@@ -189,16 +189,17 @@ TEST_F(Evaluation, HistoriesBeyondTheirCapacityCountButDoNotRecord) {
   setTips({{1, 2, 3, 4, 5, 6}});
   lotto.C_VOLL_SYS = 1;
   lotto.C_TON = 0;
-  lotto.L_SECHSS(1) = kSixSuperHistory;
+  lotto.L_SECHSS(1) = 100;
   const auto before = lotto.L_SECHSERS;
   evaluate({1, 2, 3, 4, 5, 6, 7}, 1, 500);
-  EXPECT_EQ(lotto.L_SECHSS(1), kSixSuperHistory + 1);
+  EXPECT_EQ(lotto.L_SECHSS(1), 101);
   EXPECT_EQ(lotto.D_GEWINN(1), 3500000);
   EXPECT_EQ(lotto.L_SECHSERS, before);
 }
 
 struct HistoryCase {
   const char* what;
+  bool partial;   // the one row 1..6 of a partial system, else a full system
   Numbers drawn;  // six numbers, then the bonus number
   int superzahl;
   Array1<Count, kMaxPlayers> GameState::*wins;
@@ -207,15 +208,11 @@ struct HistoryCase {
 };
 
 const HistoryCase kHistoryCases[] = {
-    {"class 5", {1, 2, 3, 4, 5, 20, 21}, 1, &GameState::L_FUENF, &GameState::L_FUENFER, kFiveHistory},
-    {"class 5 with bonus", {1, 2, 3, 4, 5, 20, 6}, 1, &GameState::L_FUENFZ, &GameState::L_FUENFERZ, kFiveHistory},
-    {"class 6", {1, 2, 3, 4, 5, 6, 7}, 2, &GameState::L_SECHS, &GameState::L_SECHSER, kSixHistory},
-    {"class 6 with Superzahl",
-     {1, 2, 3, 4, 5, 6, 7},
-     1,
-     &GameState::L_SECHSS,
-     &GameState::L_SECHSERS,
-     kSixSuperHistory},
+    {"class 5", false, {1, 2, 3, 4, 5, 20, 21}, 1, &GameState::L_FUENF, &GameState::L_FUENFER, 10000},
+    {"class 5, partial", true, {1, 2, 3, 4, 5, 20, 21}, 1, &GameState::L_FUENF, &GameState::L_FUENFER, 10000},
+    {"class 5 with bonus", false, {1, 2, 3, 4, 5, 20, 6}, 1, &GameState::L_FUENFZ, &GameState::L_FUENFERZ, 10000},
+    {"class 6", false, {1, 2, 3, 4, 5, 6, 7}, 2, &GameState::L_SECHS, &GameState::L_SECHSER, 1000},
+    {"class 6 with Superzahl", false, {1, 2, 3, 4, 5, 6, 7}, 1, &GameState::L_SECHSS, &GameState::L_SECHSERS, 100},
 };
 
 // A win in every draw up to one past the capacity: the last entry holds the
@@ -225,6 +222,7 @@ TEST_F(Evaluation, HistoriesAreWrittenUpToTheirLastEntry) {
     SCOPED_TRACE(c.what);
     setTips({{1, 2, 3, 4, 5, 6}});
     lotto.C_VOLL_SYS = 1;
+    if (c.partial) setRows({{1, 2, 3, 4, 5, 6}});
     lotto.C_TON = 0;
     for (int draw = 1; draw <= c.capacity + 1; ++draw) evaluate(c.drawn, c.superzahl, draw);
     EXPECT_EQ((lotto.*c.wins)(1), c.capacity + 1);

@@ -26,6 +26,9 @@ enum Source { kTyped = 1, kRandom = 2 };
 enum Period { kOneDraw = 1, kOneYear = 2, kLifetime = 3, kEndless = 4, kTypedPeriod = 5 };
 enum Display { kAlles = 1, kSchnell = 2 };
 
+// The period of "Unendlich": the largest 64-bit count, which no run reaches.
+constexpr Count kNoEnd = 9223372036854775807;
+
 // A full system of 6 numbers for one player, ready to play.
 class GameRun : public Scenario {
  protected:
@@ -116,7 +119,7 @@ TEST_F(GameRun, LifetimeAndEndlessAreFixedCounts) {
   io.answer(kEndless);
   io.answer(kSchnell);
   lotto.P_WIE_LANGE();
-  EXPECT_EQ(lotto.L_ANZAHL_SPIELWOCHEN, kEndlessPeriod);
+  EXPECT_EQ(lotto.L_ANZAHL_SPIELWOCHEN, kNoEnd);
 }
 
 struct LongGame {
@@ -148,7 +151,7 @@ TEST_F(GameRun, AGameOfAnyLengthContinuesEndlessly) {
     EXPECT_TRUE(io.scriptDone());
     EXPECT_EQ(io.takeAlerts(), (std::vector<Alert>{kSourceQuestion, kPeriodQuestion, kTooShort, kPeriodQuestion,
                                                    kDisplayQuestion, kStopQuestion}));
-    EXPECT_EQ(lotto.L_ANZAHL_SPIELWOCHEN, kEndlessPeriod);
+    EXPECT_EQ(lotto.L_ANZAHL_SPIELWOCHEN, kNoEnd);
     EXPECT_EQ(lotto.L_ZIEHUNG, c.draws + 1);
     EXPECT_EQ(lotto.L_JAHRE, (c.draws + 1) / 52);
     const std::string draws = std::to_string(c.draws + 1) + " Ziehung";

@@ -41,10 +41,20 @@ TEST(FullSystemRule, MatchesThePrizeTable) {
     }
 }
 
-// The prize of one row of six by its own hits.
+// The prize of one row of six by its own hits, in DM.
 int rowPrize(int hits, bool bonus, bool superzahl) {
-  const BestClass best = bestClass(hits, bonus, superzahl);
-  return best.wins ? classAmount(best.winClass) : 0;
+  switch (hits) {
+    case 3:
+      return bonus ? 70 : 10;
+    case 4:
+      return 130;
+    case 5:
+      return bonus ? 90000 : 7000;
+    case 6:
+      return superzahl ? 3500000 : 1200000;
+    default:
+      return 0;
+  }
 }
 
 // Every row of six of the numbers 0..n-1, where 0..T-1 are drawn and T is

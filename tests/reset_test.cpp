@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "scenario.h"
 
 namespace lotto {
@@ -29,7 +31,12 @@ TEST_F(Reset, ClearsTheResultsAndLeavesTheRestAlone) {
 
   EXPECT_EQ(lotto.L_DREI(2), 0);
   EXPECT_EQ(lotto.L_SECHSERS(4, 100), 0);
-  EXPECT_EQ(lotto.L_FUENFERZ.columns(), kFiveHistory);
+  // The histories empty at their capacities.
+  for (const auto& [history, capacity] : {std::pair{&lotto.L_FUENFER, 10000}, std::pair{&lotto.L_FUENFERZ, 10000},
+                                          std::pair{&lotto.L_SECHSER, 1000}, std::pair{&lotto.L_SECHSERS, 100}}) {
+    EXPECT_EQ(history->rows(), 4);
+    EXPECT_EQ(history->columns(), capacity);
+  }
   EXPECT_EQ(lotto.D_GEWINN(1), 0.0);
   EXPECT_EQ(lotto.L_GEZ_LOTTO_ZAHLEN(49), 0);
   EXPECT_EQ(lotto.L_ZIEHUNG, 0);

@@ -13,6 +13,7 @@
 
 #include "game/lotto.h"
 #include "game/menu_entry.h"
+#include "own_user.h"
 #include "platform/scripted/scripted_primitives.h"
 #include "same_results.h"
 #include "simulation/draw_batch.h"
@@ -157,7 +158,7 @@ TEST_P(Threads, AFailedBookingEndsTheRunAfterTheLastWholeDraw) {
     EXPECT_EQ(run.io.alerts().back(), outOfMemory);
     ASSERT_GT(run.game.L_ZIEHUNG, kChunkDraws);
     EXPECT_EQ(run.game.C_SPIEL_BEGONNEN, 1);
-    EXPECT_EQ(run.game.L_JAHRE, run.game.L_ZIEHUNG / kDrawsPerYear);
+    EXPECT_EQ(run.game.L_JAHRE, run.game.L_ZIEHUNG / 52);
 
     SeededGame clean(1, GetParam());
     clean.playTo(run.game.L_ZIEHUNG);
@@ -187,18 +188,16 @@ TEST(FailedBooking, LeavesTheHitsOfTheDrawBefore) {
   EXPECT_EQ(run.game.L_SECHS(1) + run.game.L_SECHSS(1), 0);
 }
 
-// Plays three chunks of draws on eight threads as a user of its own under a limit
-// on processes and compares the game with one played on one thread; 0 if
-// they and the boxes shown are the same.
-int playUnderProcessLimit(rlim_t processes, bool partial, const std::vector<Alert>& boxes) {
-  // One per case, as the cases may run side by side.
-  const uid_t userOfItsOwn = 54320 + 2 * static_cast<uid_t>(processes) + (partial ? 1 : 0);
+// Plays three chunks of draws on eight threads as `user` under a limit on
+// processes and compares the game with one played on one thread; 0 if they
+// and the boxes shown are the same.
+int playUnderProcessLimit(uid_t user, rlim_t processes, bool partial, const std::vector<Alert>& boxes) {
   constexpr std::int32_t kPeriod = 3 * kChunkDraws + 1;
   SeededGame alone(1, partial);
   alone.playTo(kPeriod);
 
   const rlimit limit{processes, processes};
-  if (::setrlimit(RLIMIT_NPROC, &limit) != 0 || ::setuid(userOfItsOwn) != 0) return 2;
+  if (::setrlimit(RLIMIT_NPROC, &limit) != 0 || ::setuid(user) != 0) return 2;
   SeededGame run(8, partial);
   for (std::size_t box = 0; box < boxes.size(); ++box) run.io.answer(1);
   run.playTo(kPeriod);
@@ -216,10 +215,12 @@ TEST_P(Threads, WorkersThatCannotStartLeaveTheGameAsItIs) {
                       " |   Fehler Nr. 11 beim Starten der|   Rechenthreads: Nicht genügend Arbeitsspeicher oder zu "
                       "viele Prozesse",
                       1, "OK"};
+  const OwnUser three, one;
+  ASSERT_TRUE(three.id() != 0 && one.id() != 0) << "every user id of the tests is taken";
   // Three processes: this one and two workers, one of which ends again.
-  EXPECT_EXIT(std::_Exit(playUnderProcessLimit(3, GetParam(), {})), ::testing::ExitedWithCode(0), "");
+  EXPECT_EXIT(std::_Exit(playUnderProcessLimit(three.id(), 3, GetParam(), {})), ::testing::ExitedWithCode(0), "");
   // One: no worker.
-  EXPECT_EXIT(std::_Exit(playUnderProcessLimit(1, GetParam(), {refused})), ::testing::ExitedWithCode(0), "");
+  EXPECT_EXIT(std::_Exit(playUnderProcessLimit(one.id(), 1, GetParam(), {refused})), ::testing::ExitedWithCode(0), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(FullAndPartial, Threads, ::testing::Values(false, true));

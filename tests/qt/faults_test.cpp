@@ -25,12 +25,14 @@
 #include <functional>
 #include <memory>
 #include <numeric>
+#include <optional>
 #include <vector>
 
 #include "game/lotto.h"
 #include "platform/qt/canvas_view.h"
 #include "platform/qt/game_window.h"
 #include "platform/qt/qt_primitives.h"
+#include "qt_settings_folder.h"
 #include "state/game_setup.h"
 
 namespace lotto {
@@ -53,6 +55,7 @@ class Faults : public testing::Test {
     std::string pattern = (std::filesystem::temp_directory_path() / "lotto_faults_XXXXXX").string();
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
     folder_ = pattern;
+    settings_.emplace(folder_.string() + "-settings");
     previousFolder_ = std::filesystem::current_path();
     std::filesystem::current_path(folder_);
   }
@@ -62,6 +65,7 @@ class Faults : public testing::Test {
     io_.reset();
     std::filesystem::current_path(previousFolder_);
     std::filesystem::remove_all(folder_);
+    settings_.reset();
   }
 
   void start(const QtBackendOptions& options = {}) {
@@ -134,6 +138,7 @@ class Faults : public testing::Test {
   std::vector<Shown> shownAt_;
 
  private:
+  std::optional<QtSettingsFolder> settings_;
   std::filesystem::path previousFolder_;
   int argc_ = 1;
   char name_[16] = "lotto_faults";

@@ -22,6 +22,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <sstream>
 
 #include "../file_folder.h"
@@ -29,6 +30,7 @@
 #include "game/lotto.h"
 #include "platform/codepage.h"
 #include "platform/qt/qt_primitives.h"
+#include "qt_settings_folder.h"
 #include "reports/data_sheet_lines.h"
 
 namespace lotto {
@@ -71,6 +73,7 @@ class PrintingWithoutAPort : public testing::Test {
     std::string pattern = (fs::temp_directory_path() / "lotto_print_XXXXXX").string();
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
     folder_ = pattern;
+    settings_.emplace(folder_.string() + "-settings");
     QtBackendOptions options;
     options.printerPorts = {path("lp0"), path("usb_lp0")};  // neither exists
     io_ = std::make_unique<QtPrimitives>(argc_, argv_, 1, options);
@@ -119,6 +122,7 @@ class PrintingWithoutAPort : public testing::Test {
     cups_.reset();
     io_.reset();
     fs::remove_all(folder_);
+    settings_.reset();
   }
 
   std::string path(const char* name) const { return (folder_ / name).string(); }
@@ -161,6 +165,7 @@ class PrintingWithoutAPort : public testing::Test {
   QMessageBox::StandardButton replacing_ = QMessageBox::Yes;
 
  private:
+  std::optional<QtSettingsFolder> settings_;
   std::unique_ptr<QTimer> poll_;
   std::deque<std::function<void(QPrintDialog&)>> inDialog_;
   int argc_ = 1;

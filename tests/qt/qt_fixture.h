@@ -14,10 +14,12 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "platform/qt/canvas_view.h"
 #include "platform/qt/game_window.h"
 #include "platform/qt/qt_primitives.h"
+#include "qt_settings_folder.h"
 
 namespace lotto {
 
@@ -30,9 +32,7 @@ class QtBackendTest : public testing::Test {
     std::string pattern = (std::filesystem::temp_directory_path() / "lotto_qt_XXXXXX").string();
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
     folder_ = pattern;
-    // Qt's own settings, the file dialog's among them, stay beside the
-    // test's folder, never in the user's.
-    ::setenv("XDG_CONFIG_HOME", settingsFolder().c_str(), 1);
+    settings_.emplace(folder_.string() + "-settings");
     previousFolder_ = std::filesystem::current_path();
     std::filesystem::current_path(folder_);
     io_ = std::make_unique<QtPrimitives>(argc_, argv_, 1);
@@ -41,7 +41,7 @@ class QtBackendTest : public testing::Test {
     io_.reset();
     std::filesystem::current_path(previousFolder_);
     std::filesystem::remove_all(folder_);
-    std::filesystem::remove_all(settingsFolder());
+    settings_.reset();
   }
 
   QtPrimitives& io() { return *io_; }
@@ -74,10 +74,10 @@ class QtBackendTest : public testing::Test {
   }
 
   std::filesystem::path folder_;
-  std::filesystem::path settingsFolder() const { return folder_.string() + "-settings"; }
 
  private:
   const char* platform_;
+  std::optional<QtSettingsFolder> settings_;
   std::filesystem::path previousFolder_;
   int argc_ = 1;
   char name_[16] = "lotto_qt_tests";

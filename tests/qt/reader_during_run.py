@@ -4,10 +4,12 @@ asks for the name of each text it hears of, and every 0.2 s asks the canvas
 for its first text, the draw counter. Once the counter has been renamed, it
 measures for SECONDS: prints how long the questions took, from when each
 was due to its answer, and how often the counter was renamed a second, then
-"measured". It fails if a question took longer than LIMIT seconds or the
-counter was renamed more than RATE times a second. It then listens on until
-a text is renamed to END, and fails unless the counter it last heard of
-reads as the canvas's first text does then.
+"measured". It fails if the questions took longer than LIMIT seconds in
+the median, or one of them four times as long, which a run that holds the
+questions back until it ends takes, but not a moment the machine was busy
+elsewhere; and if the counter was renamed more than RATE times a second.
+It then listens on until a text is renamed to END, and fails unless the
+counter it last heard of reads as the canvas's first text does then.
 
 Usage: reader_during_run.py PID SECONDS LIMIT RATE END
 """
@@ -98,8 +100,8 @@ def main():
         per_second = state["renames"] / (now - state["start"])
         print(f"{len(answers)} questions answered in {statistics.median(answers):.3f} s (median),"
               f" {max(answers):.3f} s at most; the counter was renamed {per_second:.1f} times a second", flush=True)
-        if max(answers) > limit:
-            print(f"FAIL: a question took longer than {limit} s", file=sys.stderr)
+        if statistics.median(answers) > limit or max(answers) > 4 * limit:
+            print(f"FAIL: the questions took longer than {limit} s (median) or {4 * limit} s", file=sys.stderr)
             state["failed"] = True
         if per_second > rate:
             print(f"FAIL: the counter was renamed more than {rate} times a second", file=sys.stderr)

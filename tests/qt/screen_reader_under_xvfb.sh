@@ -119,8 +119,9 @@ canvas_texts "!170 40 Information für Anna" "15 30 Anna" "252 176       0" "175
 # that the keys given choose; the draw count changes until the right button
 # stops the run with "Ja". A screen reader's questions are answered within
 # the longest answer (0.5 s, more in a build that the sanitizers slow down)
-# on a loaded machine, and it hears the draw counter renamed at most 5 times
-# a second, at the end as it stands.
+# in the median and four times that at most on a loaded machine, and it
+# hears the draw counter renamed at most 5 times a second, at the end as it
+# stands.
 endless_run() {
   /usr/bin/python3 -X utf8 "$here/reader_during_run.py" "$pid" 4 "$longest_answer" 5 "Bitte im Menü auswählen !" \
     >"$work/reader" 2>&1 &

@@ -3,7 +3,8 @@
 # server: weston on its headless backend, 1280 x 1024, drawn by the CPU so
 # that weston-screenshooter can take the screen, which weston allows only
 # with its debug protocol. The compositor's socket lies in a runtime folder
-# of its own; the compositor ends with the command.
+# of its own, Qt's settings in a folder inside it; the compositor ends with
+# the command.
 # Usage: with_weston.sh COMMAND [ARGUMENT...]
 set -eu
 
@@ -11,7 +12,7 @@ runtime=$(mktemp -d)
 server=
 trap 'kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true; rm -rf "$runtime"' EXIT
 
-export XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY=lotto
+export XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY=lotto XDG_CONFIG_HOME="$runtime/settings"
 unset DISPLAY
 weston --backend=headless-backend.so --use-pixman --width=1280 --height=1024 --socket=lotto --debug \
   --no-config >"$runtime/log" 2>&1 &

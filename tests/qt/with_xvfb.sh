@@ -6,6 +6,8 @@
 # makes the server fail, and another is drawn. The server ends with the command;
 # it does not start over when its last client leaves, which would refuse the
 # next one for a moment and forget the keyboard layout set before it.
+# Qt's settings, the file dialog's history among them, stay in a folder of
+# its own, never in the user's.
 # Usage: with_xvfb.sh COMMAND [ARGUMENT...]
 set -eu
 
@@ -34,5 +36,5 @@ until start_server $(($(od -An -N2 -tu2 /dev/urandom) % 30000 + 100)); do
 done
 
 status=0
-DISPLAY=:$(cat "$screen/display") "$@" || status=$?
+DISPLAY=:$(cat "$screen/display") XDG_CONFIG_HOME="$screen/settings" "$@" || status=$?
 exit "$status"

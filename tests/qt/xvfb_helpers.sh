@@ -162,19 +162,31 @@ start_program() {
   answer Return
 }
 
-# True when the screen shows the canvas twice enlarged and centred; sets
-# `top`, its top row: the first white one in the middle column below the
-# menu bar, 880 rows above the last white one.
+# True when the screen shows the canvas twice enlarged and centred below the
+# menu bar; sets `top`, its top row: the first white one in the middle column
+# below the menu bar, 880 rows above the last white one. The window lays
+# itself out anew once its menu bar stands, which moves the canvas down: it
+# is placed when the black rows of the view above it are as many as below it
+# (one fewer where the view's height is odd) and the menu bar lies above them.
 canvas_placed() {
   shot
   set -- $(convert "$work/screen.ppm" -crop 1x1024+640+0 +repage txt:- |
-    awk -F'[ ,:]+' '$2 > 20 && /#FFFFFF/ { if (!top) top = $2; last = $2 } END { print top, last }')
+    awk -F'[ ,:]+' '$1 == 0 { rows = $2 + 1 } /#000000/ { black[$2] = 1 }
+      $2 > 20 && /#FFFFFF/ { if (!top) top = $2; last = $2 }
+      END { while (black[top - 1 - above]) above++; print top, last, above + 0, rows - 1 - last }')
   top=${1:-}
-  [ -n "$top" ] && [ "$(($2 - $1))" -eq 879 ]
+  [ -n "$top" ] && [ "$(($2 - $1))" -eq 879 ] && [ "$3" -lt "$1" ] && [ "$(($4 - $3))" -ge 0 ] &&
+    [ "$(($4 - $3))" -le 1 ]
 }
 
-# The screen, uncompressed: a compressed picture costs more than the step it checks.
-shot() { import -window root -depth 8 "$work/screen.ppm"; }
+# The screen, uncompressed: a compressed picture costs more than the step it
+# checks. The pointer goes to the empty end of the menu bar first: resting on
+# the canvas it brings up the canvas's tooltip of keys, which would stand in
+# the pictures of a step that a busy machine makes slow.
+shot() {
+  xdotool mousemove 1279 4
+  import -window root -depth 8 "$work/screen.ppm"
+}
 
 # A click at canvas pixel (x, y), with button 1 or 3.
 click_canvas() { xdotool mousemove $(($1 * 2 + 1)) $((top + $2 * 2 + 1)) click "${3:-1}"; }
