@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "same_results.h"
@@ -202,6 +203,24 @@ TEST_F(GameRun, AClickDuringASignalIsAnsweredAfterItsDraw) {
     EXPECT_EQ(io.screenText(20, 8, 9), "3 Ziehung");
     io.clearRecords();
   }
+}
+
+// With "Alles" every signal shows the panel as the game stands at its draw,
+// however long the quiet draws around it: five hits counted up one by one.
+TEST_F(GameRun, AllesShowsThePanelAtEverySignal) {
+  io.answer(kTyped);
+  for (const char* line : {"1", "2", "3", "4", "5", "40", "41", "0"}) io.type(line);
+  io.answer(kTypedPeriod);
+  io.type("4");
+  io.answer(kAlles);
+  lotto.P_AUSWAHL(MenuEntry::kNewGame);
+  ASSERT_TRUE(io.scriptDone());
+  ASSERT_EQ(lotto.L_FUENF(1), 4);
+  std::vector<std::string> fives;  // the panel's counter of five hits, as drawn
+  for (const auto& text : io.texts())
+    if (text.x == 98 && text.y == 224) fives.push_back(text.text.substr(text.text.find_first_not_of(' ')));
+  fives.erase(std::unique(fives.begin(), fives.end()), fives.end());
+  EXPECT_EQ(fives, (std::vector<std::string>{"1", "2", "3", "4"}));
 }
 
 TEST_F(GameRun, SchnellShowsThePanelOncePerSpaceAfterTheNextDraw) {

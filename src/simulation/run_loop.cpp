@@ -72,8 +72,8 @@ RunLoop::RunLoop(Lotto& game, DrawStream& stream)
                                                                : BalanceHistory::widthFor(game.L_ANZAHL_SPIELWOCHEN)),
       // A signal shows the draw it sounds for, and its closing pause lets
       // the window's events through. The signals hold the run up for
-      // seconds, so the window "Lotto - Verlauf" follows it after them, the
-      // game whole at the signal's draw.
+      // seconds, so the window "Lotto - Verlauf" and, with "Alles", the
+      // panel follow it after them, the game whole at the signal's draw.
       watch_{[this] {
                if (game_.C_TON == 1) drawTopLine(game_, game_.L_ZIEHUNG);
              },
@@ -82,10 +82,11 @@ RunLoop::RunLoop(Lotto& game, DrawStream& stream)
                io_.handleEvents();
                return takeInput();
              },
-             [this] { return game_.C_TON == 1 && io_.historyDue(); },
+             [this] { return game_.C_TON == 1 && (showAll_ || io_.historyDue()); },
              [this] {
                addBalancePoint(game_);
                updateHistory();
+               if (showAll_) showAllPanel();
              }},
       batch_(game, &stream, &watch_) {
   describeRunKeys(game_);
