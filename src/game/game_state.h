@@ -112,13 +112,12 @@ struct DrawnNumbers {
 // The game run: its draws and period, where the draws come from and what
 // is shown, and the draw of the week.
 struct Run {
-  // The draws and the period of a new game; the draw source and the display
-  // mode are kept from run to run.
+  // The period and the buttons of a new game; its draws and its beginning
+  // are GameFlow's, the draw source and the display mode are kept from run
+  // to run.
   void clearForNewGame() {
-    L_ZIEHUNG = 0;
     L_ANZAHL_SPIELWOCHEN = 0;
     L_W = 0;
-    C_SPIEL_BEGONNEN = 0;
   }
 
   std::uint8_t C_SPIEL_BEGONNEN = 0;

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "game/draw_odds.h"
+#include "game/game_flow.h"
 #include "game/game_state.h"
 #include "game/menu_entry.h"
 #include "platform/cpu_level.h"
@@ -117,6 +118,9 @@ class Lotto : public GameState {
 
   // The odds of a random draw for the system as it stands.
   const DrawOdds& drawOdds() const;
+
+  // The steps that change what may run.
+  GameFlow flow() { return {*this, *this, *this}; }
 
   // Shows the stop-icon message of a failed action: a file or printer
   // operation, or anything else that broke it off.

@@ -140,7 +140,7 @@ const EntryRule kEntries[] = {
      }},
     {MenuEntry::kChooseFullSystem, needsNothing, asksWhenSomethingIsLost<kNewSystemQuestion>,
      [](Lotto& game) {
-       game.C_VOLL_SYS = 1;
+       game.flow().fullSystemChosen();
        game.P_WAHL_1();
      }},
     {MenuEntry::kEnterSystem, needsNothing, asksWhenSomethingIsLost<kNewSystemQuestion>,

@@ -17,7 +17,6 @@ void setUpGame(Lotto& game, const GameSetup& setup) {
     for (int m = 1; m <= game.L_MENGE_SY_ZAHLEN; ++m)
       game.L_TIP_ZAHLEN(p, m) = setup.tips[player][static_cast<std::size_t>(m - 1)];
   }
-  game.C_VOLL_SYS = setup.rows.empty() ? 1 : 0;
   if (!setup.rows.empty()) {
     game.L_SYS_REIHEN = static_cast<int>(setup.rows.size());
     game.L_SYS_ZAHLEN.create(6, game.L_SYS_REIHEN);
@@ -25,8 +24,8 @@ void setUpGame(Lotto& game, const GameSetup& setup) {
       for (int j = 1; j <= 6; ++j)
         game.L_SYS_ZAHLEN(j, r) = setup.rows[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(j - 1)];
   }
-  game.C_SYS_EINGABE = 1;
-  game.C_TIPZ_GELADEN = 1;
+  game.flow().systemDefined(setup.rows.empty());
+  game.flow().tipsEntered();
   game.P_AUSGABEN_BERECHNUNG();
 }
 

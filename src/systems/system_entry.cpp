@@ -80,9 +80,7 @@ void Lotto::P_SYSTEM_EINGEBEN() {
   drawStatusLine(io, systemStatus(*this, false) + "  ");  // the entry's own line ends in eight blanks
   P_V_AR_LOESCHEN();
   P_TIPZAHLEN_LOESCHEN();
-  C_VOLL_SYS = 0;
-  C_TIPZ_GELADEN = 0;
-  C_SYS_EINGABE = 1;
+  flow().systemDefined(false);
   P_SYS_SPEICHERN();
 }
 

@@ -74,9 +74,7 @@ void Lotto::P_S_YS_STRING_AUFTEILEN() {
       L_SYS_ZAHLEN(place, row) = system.rows[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(place - 1)];
     }
   }
-  C_TIPZ_GELADEN = 0;
-  C_VOLL_SYS = 0;
-  C_SYS_EINGABE = 1;
+  flow().systemDefined(false);
 }
 
 }  // namespace lotto

@@ -44,7 +44,7 @@ void Lotto::P_TIPZAHLEN_LADEN() {
     auto refuse = [&](TipFileFault fault) {
       io.ALERT_BOX(2, tipFileFaultText(fault), 1, " OK");
       P_B_OXEN();
-      C_TIPZ_GELADEN = 0;
+      flow().tipsRefused();
     };
     const TipFileFault fault =
         tipFileFault(lines, static_cast<std::size_t>(L_ANZAHL), static_cast<std::size_t>(L_MENGE_SY_ZAHLEN));
@@ -76,7 +76,7 @@ void Lotto::P_TIPZAHLEN_LADEN() {
         D_GEWINN.renew();
         D_KOSTEN.renew();
         D_SALDO.renew();
-        C_TIPZ_GELADEN = 1;
+        flow().tipsEntered();
       }
     }
   } else if (X_DAT.empty()) {
