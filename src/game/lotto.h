@@ -45,7 +45,7 @@ class Lotto : public GameState {
 
   // --- The title, the frame, the read-me and the wait for a click ------------
   void P_TITEL();
-  void P_GR_BOX();
+  void P_GR_BOX() const;
   Click P_MAUS();
   void P_MERK_SCHIRM1();
   void P_LIESMICH();
@@ -88,16 +88,20 @@ class Lotto : public GameState {
   void P_AUSGABEN_BERECHNUNG();
 
   // --- Drawing the game screen, its messages and the players' results --------
-  void P_B_OXEN();
-  void P_BILDSCHIRM();
+  // Drawing reads the game and changes nothing of it.
+  void P_B_OXEN() const;
+  void P_BILDSCHIRM() const;
   // A message in the field at the top right, filling it up to its edge.
-  void drawMessage(int x, std::string_view text);
+  void drawMessage(int x, std::string_view text) const;
+  void drawPanel() const;
+  // The panel in two halves, which a run that draws only what can be seen
+  // calls on their own: bringing stakes, balance and percentage up to
+  // date, then drawing.
   void P_TREFFER_PRINTEN();
-  void P_PROZ_ENT(int player);
-  // P_TREFFER_PRINTEN in two halves, for a run that draws only what can be
-  // seen: bringing stakes, balance and percentage up to date, then drawing.
   void updatePanelValues();
-  void drawPanel();
+  // The years and one player's percentage, from the stakes as the last
+  // panel left them.
+  void P_PROZ_ENT(int player);
 
   // --- Typing a partial system; saving and loading systems and tips ----------
   void P_SYSTEM_EINGEBEN();
