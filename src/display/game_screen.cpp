@@ -39,7 +39,7 @@ void Lotto::P_B_OXEN() const {
   io.SET_LINE(0, 1);
   io.SET_COLOR(0);
 
-  drawStatusLine(io, C_SYS_EINGABE == 1 ? systemStatus(*this, C_VOLL_SYS == 1) : "Noch keinSystem geladen :  ");
+  drawStatusLine(io, C_SYS_EINGABE == 1 ? systemStatus(*this, *this, C_VOLL_SYS == 1) : "Noch keinSystem geladen :  ");
 }
 
 void Lotto::drawMessage(int x, std::string_view text) const {

@@ -34,4 +34,9 @@ inline std::int32_t returnPercent(double winnings, double stakes) {
   return static_cast<std::int32_t>(std::clamp(std::trunc(percent), kMin, kMax));
 }
 
+// The percentage of one player as the data sheet prints it.
+inline std::int32_t percentOf(double winnings, double stakes) {
+  return winnings >= kPercentFrom ? returnPercent(winnings, stakes) : 0;
+}
+
 }  // namespace lotto

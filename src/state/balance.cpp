@@ -20,7 +20,7 @@ void Lotto::P_TREFFER_PRINTEN() {
 
 void Lotto::P_PROZ_ENT(int player) {
   L_JAHRE = L_ZIEHUNG / kDrawsPerYear;
-  L_PROZENT = D_GEWINN(player) >= kPercentFrom ? returnPercent(D_GEWINN(player), D_KOSTEN(player)) : 0;
+  L_PROZENT = percentOf(D_GEWINN(player), D_KOSTEN(player));
 }
 
 }  // namespace lotto

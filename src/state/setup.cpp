@@ -29,7 +29,7 @@ void Lotto::P_WAHL_1() {
   } while (L_MENGE_SY_ZAHLEN < 6 || L_MENGE_SY_ZAHLEN > 13);
   P_EINGABE();
   P_B_OXEN();
-  drawStatusLine(io, systemStatus(*this, true));
+  drawStatusLine(io, systemStatus(*this, *this, true));
   P_V_AR_LOESCHEN();
   flow().systemDefined(true);
 }

@@ -77,7 +77,7 @@ void Lotto::P_SYSTEM_EINGEBEN() {
         for (int other = 1; other <= kRowPlaces; ++other) L_SYS_ZAHLEN(other, row) = 0;
     } while (again);
   }
-  drawStatusLine(io, systemStatus(*this, false) + "  ");  // the entry's own line ends in eight blanks
+  drawStatusLine(io, systemStatus(*this, *this, false) + "  ");  // the entry's own line ends in eight blanks
   P_V_AR_LOESCHEN();
   P_TIPZAHLEN_LOESCHEN();
   flow().systemDefined(false);

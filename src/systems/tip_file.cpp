@@ -2,7 +2,6 @@
 
 #include "game/lotto.h"
 #include "platform/text_rules.h"
-#include "systems/save_file.h"
 #include "systems/tip_format.h"
 
 namespace lotto {
@@ -12,7 +11,7 @@ constexpr const char* kMask = "*.DAT";
 
 }  // namespace
 
-void Lotto::P_DAT_SICHERN() { saveFile(*this, X_DAT, kMask, &Lotto::P_ST_RING); }
+void Lotto::P_DAT_SICHERN() { saveFile(X_DAT, kMask, &Lotto::P_ST_RING); }
 
 void Lotto::P_ST_RING() {
   std::vector<std::string> lines;
