@@ -129,7 +129,7 @@ void setUp(lotto::Lotto& game, const Options& options) {
       used |= 1u << position;
     }
   }
-  setUpGame(game, tickets);
+  game.setUpGame(tickets);
   game.C_TON = 0;
   game.L_ZAHLEN_EINGABE = 2;
   game.L_ANZAHL_SPIELWOCHEN = options.draws;

@@ -47,7 +47,7 @@ GameState play(const LevelCase& setup, CpuLevel level) {
       if (r % 11 == 0) row[4] = setup.numbers + 1;
       tickets.rows.push_back(row);
     }
-  setUpGame(game, tickets);
+  game.setUpGame(tickets);
   for (auto* history : {&game.L_FUENFER, &game.L_FUENFERZ, &game.L_SECHSER, &game.L_SECHSERS})
     history->create(kMaxPlayers, 4);
   game.C_TON = setup.sound ? 1 : 0;

@@ -339,7 +339,7 @@ void prepare(Lotto& game, const LazyCase& setup) {
     }
     tickets.rows[6][1] = tickets.rows[6][0];
   }
-  setUpGame(game, tickets);
+  game.setUpGame(tickets);
   game.C_TON = 1;
   game.L_ZAHLEN_EINGABE = 2;
   if (typed(setup.played)) {

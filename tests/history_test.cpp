@@ -182,7 +182,7 @@ void prepare(Lotto& game, const Played& played) {
       setup.rows.emplace_back();
       for (int j = 1; j <= 6; ++j) setup.rows.back()[static_cast<std::size_t>(j - 1)] = (r + 3 * j) % 10 + 1;
     }
-  setUpGame(game, setup);
+  game.setUpGame(setup);
   game.runThreads = 1;  // the workers play pieces of their own
   game.C_TON = played.sound ? 1 : 0;
   game.L_SCHNELL = played.display;
@@ -322,7 +322,7 @@ TEST(HistoryWithSound, TheOpenWindowFollowsARunOnTheWorkersAfterEveryBigWin) {
       setup.tips.emplace_back();
       for (int m = 1; m <= 8; ++m) setup.tips.back().push_back((p - 1) * 8 + m);
     }
-    setUpGame(game, setup);
+    game.setUpGame(setup);
     game.runThreads = threads;
     game.C_TON = 1;
     game.L_SCHNELL = kSchnell;
@@ -410,7 +410,7 @@ TEST_P(ExpectedWins, ALongRunWinsAboutAsOftenAsExpected) {
     setup.rows.emplace_back();
     for (int j = 0; j < 6; ++j) setup.rows.back()[static_cast<std::size_t>(j)] = (r + 2 * j) % odds.numbers + 1;
   }
-  setUpGame(game, setup);
+  game.setUpGame(setup);
   game.C_TON = 0;
   game.L_ZAHLEN_EINGABE = kRandom;
   game.L_SCHNELL = kSchnell;

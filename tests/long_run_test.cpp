@@ -78,7 +78,7 @@ TEST(LongRun, HundredMillionDrawsOnNineHundredNinetyNineRowsForFourPlayers) {
     setup.rows.emplace_back();
     std::copy_n(positions.begin(), 6, setup.rows.back().begin());
   }
-  setUpGame(lotto, setup);
+  lotto.setUpGame(setup);
   lotto.L_ZAHLEN_EINGABE = 2;
   lotto.L_SCHNELL = 2;
   lotto.L_ANZAHL_SPIELWOCHEN = kDraws;
@@ -160,7 +160,7 @@ TEST_P(InTheirRanges, AThousandMillionDraws) {
     setup.rows.emplace_back();
     std::copy_n(positions.begin(), 6, setup.rows.back().begin());
   }
-  setUpGame(lotto, setup);
+  lotto.setUpGame(setup);
   lotto.L_ZAHLEN_EINGABE = 2;
   lotto.L_SCHNELL = 2;
   lotto.L_ANZAHL_SPIELWOCHEN = kBandedDraws;

@@ -60,7 +60,7 @@ std::array<int, 7> drawFromUrn(int urn, Random& random) {
 HitMasks masksOf(const Tips& tips, const std::vector<Row>& rows) {
   ScriptedPrimitives io{1};
   Lotto game{io};
-  setUpGame(game, {tips, {}, rows});
+  game.setUpGame({tips, {}, rows});
   return makeHitMasks(game);
 }
 

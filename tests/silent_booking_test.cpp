@@ -52,7 +52,7 @@ void prepare(Lotto& game, const SilentCase& setup, bool sound, int capacity) {
     tickets.rows.push_back({1, 1, 2, 3, 4, 9});
     tickets.rows.push_back({2, 60, 3, 4, 5, 6});
   }
-  setUpGame(game, tickets);
+  game.setUpGame(tickets);
   if (capacity > 0)
     for (auto* history : {&game.L_FUENFER, &game.L_FUENFERZ, &game.L_SECHSER, &game.L_SECHSERS})
       history->create(kMaxPlayers, capacity);

@@ -40,7 +40,7 @@ void prepare(Lotto& game, bool partial) {
       setup.rows.emplace_back();
       for (int j = 1; j <= 6; ++j) setup.rows.back()[static_cast<std::size_t>(j - 1)] = (r + 3 * j) % 10 + 1;
     }
-  setUpGame(game, setup);
+  game.setUpGame(setup);
   game.C_TON = 1;
   game.L_ZAHLEN_EINGABE = 2;
   game.L_SCHNELL = 2;

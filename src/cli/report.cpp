@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/balance.h"
 #include "platform/codepage.h"
 
 namespace lotto {
@@ -22,29 +23,30 @@ HistoryReport historyOf(const Table2<std::int64_t>& history, int player, Count c
 
 }  // namespace
 
-Report gameReport(Lotto& game) {
+Report gameReport(const SystemChoice& system, const Tickets& tickets, const Results& results, const DrawnNumbers& drawn,
+                  const Run& run) {
   Report report;
-  report.fullSystem = game.C_VOLL_SYS == 1;
-  report.numbers = game.L_MENGE_SY_ZAHLEN;
-  report.rows = report.fullSystem ? rowsOfSix(game.L_MENGE_SY_ZAHLEN) : game.L_SYS_REIHEN;
-  report.stakePerDraw = game.D_S_YSTEM;
-  report.draws = game.L_ZIEHUNG;
-  game.updatePanelValues();
-  for (int p = 1; p <= game.L_ANZAHL; ++p) {
+  report.fullSystem = system.C_VOLL_SYS == 1;
+  report.numbers = system.L_MENGE_SY_ZAHLEN;
+  report.rows = report.fullSystem ? rowsOfSix(system.L_MENGE_SY_ZAHLEN) : system.L_SYS_REIHEN;
+  report.stakePerDraw = system.D_S_YSTEM;
+  report.draws = run.L_ZIEHUNG;
+  for (int p = 1; p <= tickets.L_ANZAHL; ++p) {
     PlayerReport& player = report.players.emplace_back();
-    player.name = cp1252ToUtf8(game.X_NAME(p));
-    for (int m = 1; m <= game.L_MENGE_SY_ZAHLEN; ++m) player.tips.push_back(game.L_TIP_ZAHLEN(p, m));
-    player.classes = classCounts(game, p);
-    player.winnings = game.D_GEWINN(p);
-    player.stakes = game.D_KOSTEN(p);
-    player.balance = game.D_SALDO(p);
-    game.P_PROZ_ENT(p);
-    player.percent = game.L_PROZENT;
-    player.histories = {historyOf(game.L_FUENFER, p, game.L_FUENF(p)), historyOf(game.L_FUENFERZ, p, game.L_FUENFZ(p)),
-                        historyOf(game.L_SECHSER, p, game.L_SECHS(p)), historyOf(game.L_SECHSERS, p, game.L_SECHSS(p))};
+    player.name = cp1252ToUtf8(tickets.X_NAME(p));
+    for (int m = 1; m <= system.L_MENGE_SY_ZAHLEN; ++m) player.tips.push_back(tickets.L_TIP_ZAHLEN(p, m));
+    player.classes = classCounts(results, p);
+    player.winnings = results.D_GEWINN(p);
+    const Balance money = balanceOf(player.winnings, run.L_ZIEHUNG, system.D_S_YSTEM);
+    player.stakes = money.stakes;
+    player.balance = money.balance;
+    player.percent = percentOf(player.winnings, player.stakes);
+    player.histories = {
+        historyOf(results.L_FUENFER, p, results.L_FUENF(p)), historyOf(results.L_FUENFERZ, p, results.L_FUENFZ(p)),
+        historyOf(results.L_SECHSER, p, results.L_SECHS(p)), historyOf(results.L_SECHSERS, p, results.L_SECHSS(p))};
   }
   for (int number = 1; number <= 49; ++number)
-    report.frequencies[static_cast<std::size_t>(number - 1)] = game.L_GEZ_LOTTO_ZAHLEN(number);
+    report.frequencies[static_cast<std::size_t>(number - 1)] = drawn.L_GEZ_LOTTO_ZAHLEN(number);
   return report;
 }
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "cli/options.h"
-#include "game/lotto.h"
+#include "game/game_state.h"
 #include "platform/csv_fields.h"
 
 namespace lotto {
@@ -58,7 +58,8 @@ struct Report {
 };
 
 // What the game holds after its run; the facts of the run are the caller's.
-Report gameReport(Lotto& game);
+Report gameReport(const SystemChoice& system, const Tickets& tickets, const Results& results, const DrawnNumbers& drawn,
+                  const Run& run);
 
 std::string textReport(const Report& report);
 std::string jsonReport(const Report& report);

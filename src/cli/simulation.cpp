@@ -8,6 +8,7 @@
 #include "cli/progress.h"
 #include "cli/refusal.h"
 #include "cli/report.h"
+#include "game/lotto.h"
 #include "platform/files.h"
 #include "platform/fresh_seed.h"
 #include "platform/headless/console.h"
@@ -40,18 +41,16 @@ CpuLevel drawLevel(const SimulationOptions& options) {
   return level;
 }
 
-void setUpRun(Lotto& game, const SimulationOptions& options, CpuLevel level) {
-  setUpGame(game, gameSetupOf(options));
-  game.C_TON = 0;
-  game.runThreads = options.threads;
-  game.cpuLevel = level;
-  game.L_ANZAHL_SPIELWOCHEN = options.period;
-  game.L_SCHNELL = 2;  // "Schnell": only what is looked at is drawn
-  game.L_ZAHLEN_EINGABE = options.typedDraw ? 1 : 2;
+// A silent run of the period, its draws random or the one typed.
+void setUpRun(Settings& settings, Run& run, const SimulationOptions& options) {
+  settings.C_TON = 0;
+  run.L_ANZAHL_SPIELWOCHEN = options.period;
+  run.L_SCHNELL = 2;  // "Schnell": only what is looked at is drawn
+  run.L_ZAHLEN_EINGABE = options.typedDraw ? 1 : 2;
   if (const auto& draw = options.typedDraw) {
-    for (int k = 1; k <= 6; ++k) game.L_LOTTO_ZAHL(k) = draw->numbers[static_cast<std::size_t>(k - 1)];
-    game.L_LOTTO_ZAHL(7) = draw->bonus;
-    game.L_SUPERZAHL = draw->superzahl;
+    for (int k = 1; k <= 6; ++k) run.L_LOTTO_ZAHL(k) = draw->numbers[static_cast<std::size_t>(k - 1)];
+    run.L_LOTTO_ZAHL(7) = draw->bonus;
+    run.L_SUPERZAHL = draw->superzahl;
   }
 }
 
@@ -72,7 +71,10 @@ int play(const SimulationOptions& options, const std::string& version) {
   const std::uint64_t seed = options.seed.value_or(freshSeed());
   HeadlessPrimitives io(seed, kProgram);
   Lotto game(io);
-  setUpRun(game, options, level);
+  game.setUpGame(gameSetupOf(options));
+  setUpRun(game, game, options);
+  game.runThreads = options.threads;
+  game.cpuLevel = level;
 
   ProgressBar progress(options.period, !options.quiet && errorIsTerminal());
   io.onEvents([&] { progress.show(game.L_ZIEHUNG); });
@@ -89,7 +91,7 @@ int play(const SimulationOptions& options, const std::string& version) {
 
   // A run that failed ended after its last whole draw too, its failure told.
   const bool failed = !stopped && game.L_ZIEHUNG < options.period;
-  Report report = gameReport(game);
+  Report report = gameReport(game, game, game, game, game);
   report.version = version;
   report.systemFile = options.systemFile;
   if (!options.typedDraw) report.seed = seed;

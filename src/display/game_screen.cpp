@@ -19,7 +19,7 @@ constexpr const char* kClassLabels[] = {"      3 er", "3 er m. Zz", "      4 er"
 
 }  // namespace
 
-void Lotto::P_B_OXEN() {
+void Lotto::P_B_OXEN() const {
   P_GR_BOX();
   io.SET_FILL(8);
   io.FILL_BOX(7, 28, 156, 155);
@@ -39,10 +39,10 @@ void Lotto::P_B_OXEN() {
   io.SET_LINE(0, 1);
   io.SET_COLOR(0);
 
-  drawStatusLine(io, C_SYS_EINGABE == 1 ? systemStatus(*this, C_VOLL_SYS == 1) : "Noch keinSystem geladen :  ");
+  drawStatusLine(io, C_SYS_EINGABE == 1 ? systemStatus(*this, *this, C_VOLL_SYS == 1) : "Noch keinSystem geladen :  ");
 }
 
-void Lotto::drawMessage(int x, std::string_view text) {
+void Lotto::drawMessage(int x, std::string_view text) const {
   // Each message fills the field up to its edge: a shorter one leaves
   // nothing of the one before, and blanks past the edge would paint over
   // the frame.
@@ -53,7 +53,7 @@ void Lotto::drawMessage(int x, std::string_view text) {
   io.drawAttentionTo(x, 8);
 }
 
-void Lotto::P_BILDSCHIRM() {
+void Lotto::P_BILDSCHIRM() const {
   for (int player = 1; player <= L_ANZAHL && player <= kMaxPlayers; ++player) {
     const int column = kColumnOffset * (player - 1);
     io.SET_COLOR(C_ROT);

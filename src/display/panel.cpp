@@ -1,10 +1,8 @@
 #include <algorithm>
-#include <cmath>
-#include <cstdint>
-#include <limits>
 #include <string>
 #include <string_view>
 
+#include "game/balance.h"
 #include "game/lotto.h"
 #include "platform/text_rules.h"
 
@@ -27,7 +25,6 @@ constexpr PanelColumn kColumns[kMaxPlayers] = {
 constexpr int kMoneyBlanks = 21;
 
 constexpr int kFirstCounterRow = 11;
-constexpr double kPercentFrom = 10.0;  // winnings below this show 0 %
 
 // Erasing blanks stop at the edge of the player's box: left longer, they
 // would wipe the outline and the labels of the next player's column.
@@ -54,27 +51,9 @@ std::string moneyText(double value) {
   return floatTextWithin(value, static_cast<std::size_t>(moneyCells()) - kUnit.size()) + std::string(kUnit);
 }
 
-// Divides in this order on purpose: 33 DM against 13.75 DM gives 239.
-std::int32_t returnPercent(double winnings, double stakes) {
-  const double percent = winnings / (stakes / 100.0);
-  if (std::isnan(percent)) return 0;
-  constexpr double kMax = std::numeric_limits<std::int32_t>::max();
-  constexpr double kMin = std::numeric_limits<std::int32_t>::min();
-  return static_cast<std::int32_t>(std::clamp(std::trunc(percent), kMin, kMax));
-}
-
 }  // namespace
 
-void Lotto::updatePanelValues() {
-  for (int p = 1; p <= kMaxPlayers && p <= L_ANZAHL; ++p) {
-    D_SALDO(p) = D_GEWINN(p);
-    D_KOSTEN(p) = L_ZIEHUNG * D_S_YSTEM;
-    D_SALDO(p) = D_SALDO(p) - D_KOSTEN(p);
-    if (D_GEWINN(p) >= kPercentFrom) L_PROZENT = returnPercent(D_GEWINN(p), D_KOSTEN(p));
-  }
-}
-
-void Lotto::drawPanel() {
+void Lotto::drawPanel() const {
   for (int p = 1; p <= kMaxPlayers && p <= L_ANZAHL; ++p) {
     const PanelColumn& column = kColumns[p - 1];
     int row = kFirstCounterRow;
@@ -95,16 +74,6 @@ void Lotto::drawPanel() {
       io.DRAW_TEXT(column.percentX, 292, "0%");
     }
   }
-}
-
-void Lotto::P_TREFFER_PRINTEN() {
-  updatePanelValues();
-  drawPanel();
-}
-
-void Lotto::P_PROZ_ENT(int player) {
-  L_JAHRE = L_ZIEHUNG / kDrawsPerYear;
-  L_PROZENT = D_GEWINN(player) >= kPercentFrom ? returnPercent(D_GEWINN(player), D_KOSTEN(player)) : 0;
 }
 
 }  // namespace lotto

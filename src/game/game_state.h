@@ -16,6 +16,7 @@
 #include <string>
 
 #include "game/arrays.h"
+#include "game/balance.h"
 #include "game/balance_history.h"
 #include "game/win_class.h"
 #include "platform/canvas.h"
@@ -112,13 +113,12 @@ struct DrawnNumbers {
 // The game run: its draws and period, where the draws come from and what
 // is shown, and the draw of the week.
 struct Run {
-  // The draws and the period of a new game; the draw source and the display
-  // mode are kept from run to run.
+  // The period and the buttons of a new game; its draws and its beginning
+  // are GameFlow's, the draw source and the display mode are kept from run
+  // to run.
   void clearForNewGame() {
-    L_ZIEHUNG = 0;
     L_ANZAHL_SPIELWOCHEN = 0;
     L_W = 0;
-    C_SPIEL_BEGONNEN = 0;
   }
 
   std::uint8_t C_SPIEL_BEGONNEN = 0;
@@ -152,18 +152,18 @@ struct ClassCounts : std::array<Count, kWinClassCount> {
 };
 
 // Each player's balance after the draw L_ZIEHUNG into the history, as the
-// game screen computes it: the winnings less the stakes of every draw.
+// game screen computes it.
 inline void addBalancePoint(GameState& state) {
   std::array<double, kMaxPlayers> balances{};
   for (int p = 1; p <= kMaxPlayers; ++p)
-    balances[static_cast<std::size_t>(p - 1)] = state.D_GEWINN(p) - state.L_ZIEHUNG * state.D_S_YSTEM;
+    balances[static_cast<std::size_t>(p - 1)] = balanceOf(state.D_GEWINN(p), state.L_ZIEHUNG, state.D_S_YSTEM).balance;
   state.balanceHistory.add(state.L_ZIEHUNG, balances);
 }
 
-inline ClassCounts classCounts(const GameState& state, int player) {
+inline ClassCounts classCounts(const Results& results, int player) {
   const int p = player;
-  return {state.L_DREI(p),   state.L_DREIZ(p), state.L_VIER(p),  state.L_FUENF(p),
-          state.L_FUENFZ(p), state.L_SECHS(p), state.L_SECHSS(p)};
+  return {results.L_DREI(p),   results.L_DREIZ(p), results.L_VIER(p),  results.L_FUENF(p),
+          results.L_FUENFZ(p), results.L_SECHS(p), results.L_SECHSS(p)};
 }
 
 }  // namespace lotto

@@ -6,8 +6,11 @@
 
 #include <exception>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "game/draw_odds.h"
+#include "game/game_flow.h"
 #include "game/game_state.h"
 #include "game/menu_entry.h"
 #include "platform/cpu_level.h"
@@ -15,6 +18,8 @@
 #include "platform/primitives.h"
 
 namespace lotto {
+
+struct GameSetup;
 
 // What ended a wait: where the pointer was, the buttons held (1 left, 2
 // right, 3 both) and the key taken, 0 if none.
@@ -35,16 +40,30 @@ class Lotto : public GameState {
 
   // Start-up, then menu choices until the program ends; returns the exit code.
   int run();
+  // The game of state/game_setup.h, as the setup dialogs leave it; results
+  // are cleared, the run's settings are the caller's.
+  void setUpGame(const GameSetup& setup);
 
   // --- Starting, taking menu choices and ending ------------------------------
   void startUp();
   void P_M_ENUE();
   void P_AUSWAHL(MenuEntry entry);
   [[noreturn]] void P_ENDE();
+  // The menu entries whose action is no single procedure.
+  void switchSound();
+  void newPlayers();
+  void newNumbers();
+  void newGame();
+  void continueGame();
+  void chooseFullSystem();
+  void enterSystem();
+  void showWins();
+  void showOdds();
+  void showHistory();
 
   // --- The title, the frame, the read-me and the wait for a click ------------
   void P_TITEL();
-  void P_GR_BOX();
+  void P_GR_BOX() const;
   Click P_MAUS();
   void P_MERK_SCHIRM1();
   void P_LIESMICH();
@@ -87,16 +106,20 @@ class Lotto : public GameState {
   void P_AUSGABEN_BERECHNUNG();
 
   // --- Drawing the game screen, its messages and the players' results --------
-  void P_B_OXEN();
-  void P_BILDSCHIRM();
+  // Drawing reads the game and changes nothing of it.
+  void P_B_OXEN() const;
+  void P_BILDSCHIRM() const;
   // A message in the field at the top right, filling it up to its edge.
-  void drawMessage(int x, std::string_view text);
+  void drawMessage(int x, std::string_view text) const;
+  void drawPanel() const;
+  // The panel in two halves, which a run that draws only what can be seen
+  // calls on their own: bringing stakes, balance and percentage up to
+  // date, then drawing.
   void P_TREFFER_PRINTEN();
-  void P_PROZ_ENT(int player);
-  // P_TREFFER_PRINTEN in two halves, for a run that draws only what can be
-  // seen: bringing stakes, balance and percentage up to date, then drawing.
   void updatePanelValues();
-  void drawPanel();
+  // The years and one player's percentage, from the stakes as the last
+  // panel left them.
+  void P_PROZ_ENT(int player);
 
   // --- Typing a partial system; saving and loading systems and tips ----------
   void P_SYSTEM_EINGEBEN();
@@ -118,6 +141,9 @@ class Lotto : public GameState {
   // The odds of a random draw for the system as it stands.
   const DrawOdds& drawOdds() const;
 
+  // The steps that change what may run.
+  GameFlow flow() { return {*this, *this, *this}; }
+
   // Shows the stop-icon message of a failed action: a file or printer
   // operation, or anything else that broke it off.
   void showFailure(const std::exception& error);
@@ -130,6 +156,19 @@ class Lotto : public GameState {
   Primitives& io;
 
  private:
+  // The save of both text files, from the file dialog to the written file:
+  // asks for the file with `mask` ("*.EXT") into `path`, adds ".EXT" to a
+  // name that does not end in EXT in any case ("tipps.dat" keeps its
+  // ending), and calls `write`, which writes `path`. A cancel and a failed
+  // write are told to the user; after either the old file and the state in
+  // memory are as they were.
+  void saveFile(std::string& path, std::string_view mask, void (Lotto::*write)());
+
+  // The two views of P_IN_FO: the draws of a player's big wins, page by
+  // page, and the odds achieved in every class.
+  void showWinTimes(int player);
+  void showOddsOf(int player);
+
   // The view the menu asked for while no player was chosen: the next
   // information shows it without asking.
   int pendingView_ = 0;
@@ -148,7 +187,13 @@ class Lotto : public GameState {
   mutable std::optional<SystemOdds> odds_;
 };
 
-// What the window "Lotto - Verlauf" shows of the game as it stands.
-HistoryView makeHistoryView(const Lotto& game);
+// What the window "Lotto - Verlauf" shows of a game whose system has these
+// odds of a random draw.
+HistoryView makeHistoryView(const SystemChoice& system, const Tickets& tickets, const Results& results,
+                            const DrawnNumbers& drawn, const Run& run, const DrawOdds& odds);
+// The same of the game as it stands.
+inline HistoryView makeHistoryView(const Lotto& game) {
+  return makeHistoryView(game, game, game, game, game, game.drawOdds());
+}
 
 }  // namespace lotto

@@ -10,13 +10,13 @@
 
 namespace lotto {
 
-// The text for a full or a partial system with the numbers, rows and players
-// the state holds.
-inline std::string systemStatus(const GameState& state, bool fullSystem) {
-  const std::string numbers = std::to_string(state.L_MENGE_SY_ZAHLEN) + " Zahlen   /   ";
-  const std::string players = std::to_string(state.L_ANZAHL) + " Spieler      ";
+// The text for a full or a partial system with its numbers and rows and
+// the number of players.
+inline std::string systemStatus(const SystemChoice& system, const Tickets& tickets, bool fullSystem) {
+  const std::string numbers = std::to_string(system.L_MENGE_SY_ZAHLEN) + " Zahlen   /   ";
+  const std::string players = std::to_string(tickets.L_ANZAHL) + " Spieler      ";
   if (fullSystem) return "Voll - System:  " + numbers + players;
-  return "System:  " + numbers + std::to_string(state.L_SYS_REIHEN) + " Reihen  /  " + players;
+  return "System:  " + numbers + std::to_string(system.L_SYS_REIHEN) + " Reihen  /  " + players;
 }
 
 // Draws a status text in its place, in the current colours.

@@ -19,7 +19,7 @@ void Lotto::P_DRUCKEN() {
       P_PROZ_ENT(player);
       // Made before the first line goes out, so that running out of memory
       // for them leaves no sheet begun.
-      const std::vector<std::string> lines = dataSheetLines(dataSheetOf(*this, player));
+      const std::vector<std::string> lines = dataSheetLines(dataSheetOf(*this, *this, *this, *this, *this, player));
       try {
         for (const std::string& line : lines) io.PRINTER_LINE(line);
         io.endPrinting();

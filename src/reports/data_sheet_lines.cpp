@@ -37,11 +37,20 @@ std::string printable(std::string text) {
 
 }  // namespace
 
-DataSheet dataSheetOf(const GameState& state, int player) {
+DataSheet dataSheetOf(const SystemChoice& system, const Tickets& tickets, const Results& results, const Run& run,
+                      const Views& views, int player) {
   const int p = player;
-  return {state.X_NAME(p),         state.L_ZIEHUNG,    state.L_JAHRE,        state.C_VOLL_SYS == 1,
-          state.L_MENGE_SY_ZAHLEN, state.L_SYS_REIHEN, state.D_GEWINN(p),    state.D_KOSTEN(p),
-          state.D_SALDO(p),        state.L_PROZENT,    classCounts(state, p)};
+  return {tickets.X_NAME(p),
+          run.L_ZIEHUNG,
+          run.L_JAHRE,
+          system.C_VOLL_SYS == 1,
+          system.L_MENGE_SY_ZAHLEN,
+          system.L_SYS_REIHEN,
+          results.D_GEWINN(p),
+          results.D_KOSTEN(p),
+          results.D_SALDO(p),
+          views.L_PROZENT,
+          classCounts(results, p)};
 }
 
 std::string sheetOddsLine(std::string_view prefix, Count wins, std::int64_t draws) {

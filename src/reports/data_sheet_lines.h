@@ -25,9 +25,10 @@ struct DataSheet {
   ClassCounts hits{};  // wins per class
 };
 
-// The sheet of a player as the game state holds it; the years and the
-// percentage as P_PROZ_ENT left them.
-DataSheet dataSheetOf(const GameState& state, int player);
+// The sheet of a player as the game holds it; the years and the percentage
+// as P_PROZ_ENT left them.
+DataSheet dataSheetOf(const SystemChoice& system, const Tickets& tickets, const Results& results, const Run& run,
+                      const Views& views, int player);
 
 // The odds line of a class: `prefix` is the line up to and including its
 // "1 : ". More wins than draws read "N : 1" instead; no line without wins.

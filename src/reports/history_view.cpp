@@ -18,11 +18,11 @@ constexpr double kNumberChance = 1.0 / 7;
 constexpr int kNumberDegrees = 48;
 constexpr double kSharedSum = 8.0 / 7;
 
-void countNumbers(const Lotto& game, HistoryView& view) {
+void countNumbers(const DrawnNumbers& numbers, HistoryView& view) {
   Count drawn = 0;
   for (int number = 1; number <= 49; ++number) {
-    view.numbers[static_cast<std::size_t>(number - 1)] = game.L_GEZ_LOTTO_ZAHLEN(number);
-    drawn += game.L_GEZ_LOTTO_ZAHLEN(number);
+    view.numbers[static_cast<std::size_t>(number - 1)] = numbers.L_GEZ_LOTTO_ZAHLEN(number);
+    drawn += numbers.L_GEZ_LOTTO_ZAHLEN(number);
   }
   // Only random draws count their numbers, seven each.
   const double draws = static_cast<double>(drawn) / 7;
@@ -40,17 +40,17 @@ void countNumbers(const Lotto& game, HistoryView& view) {
 
 }  // namespace
 
-HistoryView makeHistoryView(const Lotto& game) {
+HistoryView makeHistoryView(const SystemChoice& system, const Tickets& tickets, const Results& results,
+                            const DrawnNumbers& drawn, const Run& run, const DrawOdds& odds) {
   HistoryView view;
-  view.draws = game.L_ZIEHUNG;
+  view.draws = run.L_ZIEHUNG;
   view.drawsPerYear = kDrawsPerYear;
-  view.stake = game.D_S_YSTEM;
-  const DrawOdds& odds = game.drawOdds();
+  view.stake = system.D_S_YSTEM;
   view.meanWin = odds.meanWin;
   view.winDeviation = std::sqrt(odds.winVariance);
   // The draws are independent: the counts of N draws have N times the mean
   // and the variance of one draw's.
-  const double draws = static_cast<double>(game.L_ZIEHUNG);
+  const double draws = static_cast<double>(run.L_ZIEHUNG);
   std::array<ClassWins, kHistoryClasses> expected{};
   for (std::size_t c = 0; c < kWinClassCount; ++c) {
     const double mean = draws * odds.classMean[c];
@@ -58,16 +58,16 @@ HistoryView makeHistoryView(const Lotto& game) {
     const CountRange range = countRange(mean, dispersion, kHistoryLevel);
     expected[c] = {0, mean, std::sqrt(draws * odds.classVariance[c]), range.low, range.high};
   }
-  for (int p = 1; p <= std::clamp(game.L_ANZAHL, 0, kMaxPlayers); ++p) {
+  for (int p = 1; p <= std::clamp(tickets.L_ANZAHL, 0, kMaxPlayers); ++p) {
     HistoryPlayer& player = view.players.emplace_back();
-    player.name = game.X_NAME(p);
-    player.balance = game.balanceHistory.spans(p - 1);
-    player.logBalance = game.balanceHistory.logSpans(p - 1);
+    player.name = tickets.X_NAME(p);
+    player.balance = results.balanceHistory.spans(p - 1);
+    player.logBalance = results.balanceHistory.logSpans(p - 1);
     player.classes = expected;
-    const ClassCounts wins = classCounts(game, p);
+    const ClassCounts wins = classCounts(results, p);
     for (std::size_t c = 0; c < kWinClassCount; ++c) player.classes[c].achieved = wins[c];
   }
-  countNumbers(game, view);
+  countNumbers(drawn, view);
   return view;
 }
 

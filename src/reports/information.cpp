@@ -35,12 +35,12 @@ int playerChosen(const Click& click, int players) {
 }
 
 // The first line of both views, the player's name after its title.
-void drawNameLine(Lotto& game, int p) {
-  game.io.DRAW_TEXT(170, 40, fittedText("Information für " + game.X_NAME(p), 170, kPanelRight));
+void drawNameLine(Primitives& io, const Tickets& tickets, int p) {
+  io.DRAW_TEXT(170, 40, fittedText("Information für " + tickets.X_NAME(p), 170, kPanelRight));
 }
 
 // A class of the win history: its counter, its entries and its page.
-struct HistoryView {
+struct WinList {
   Count count;
   const Table2<std::int64_t>& history;
   const char* title;
@@ -49,68 +49,67 @@ struct HistoryView {
 
 // Beside the panel, in its style: how many entries the list holds and, past
 // its capacity, how many wins it could not keep.
-void drawListLength(Lotto& game, Count listed, Count wins) {
+void drawListLength(Primitives& io, const Settings& settings, Count listed, Count wins) {
   constexpr int kLeft = 448, kTextX = 455, kRight = 612;
-  game.io.FILL_BOX(kLeft, 30, kRight, wins > listed ? 100 : 58);
-  game.io.SET_COLOR(game.C_BLAU);
-  game.io.DRAW_TEXT(kTextX, 40, std::to_string(listed) + (listed == 1 ? " Eintrag" : " Einträge"));
+  io.FILL_BOX(kLeft, 30, kRight, wins > listed ? 100 : 58);
+  io.SET_COLOR(settings.C_BLAU);
+  io.DRAW_TEXT(kTextX, 40, std::to_string(listed) + (listed == 1 ? " Eintrag" : " Einträge"));
   if (wins > listed) {
-    game.io.DRAW_TEXT(kTextX, 60, "nicht gespeichert:");
-    game.io.DRAW_TEXT(kTextX, 80, fittedText(std::to_string(wins - listed) + " Gewinne", kTextX, kRight));
+    io.DRAW_TEXT(kTextX, 60, "nicht gespeichert:");
+    io.DRAW_TEXT(kTextX, 80, fittedText(std::to_string(wins - listed) + " Gewinne", kTextX, kRight));
   }
-}
-
-void showWinHistory(Lotto& game, int p) {
-  game.L_W = game.io.ALERT_BOX(1,
-                               "  Welche Gewinne möchten Sie sehen ?|  |    5 er mit Zusatzzahl|    die 6 er oder |  "
-                               "  6 er mit Superzahl",
-                               0, "5 er m.Zz.|6 er| 6 er m.SZ");
-  const HistoryView views[] = {
-      {game.L_FUENFZ(p), game.L_FUENFERZ, "Fünfer mit Zusatzzahl.", 30},
-      {game.L_SECHS(p), game.L_SECHSER, "Sechser", 30},
-      {game.L_SECHSS(p), game.L_SECHSERS, "Sechser mit Superzahl", 60},
-  };
-  const HistoryView& view = views[game.L_W - 1];
-  game.io.FILL_BOX(150, 30, 440, 420);
-  // Wins beyond the capacity of the history were counted, not recorded.
-  const Count shown = std::min<Count>(view.count, view.history.columns());
-  if (shown >= 1) drawListLength(game, shown, view.count);
-  game.io.describeKeys("Jede Taste: nächste Seite, Esc: zurück");
-  int line = 0;
-  for (int entry = 1; entry <= shown; ++entry) {
-    ++line;
-    game.io.SET_COLOR(game.C_BLAU);
-    drawNameLine(game, p);
-    game.io.DRAW_TEXT(170, 60, view.title);
-    game.L_JAHRE = view.history(p, entry) / kDrawsPerYear;
-    game.io.SET_COLOR(game.C_ROT);
-    game.io.DRAW_TEXT(170, 70 + 16 * line, "Im " + std::to_string(game.L_JAHRE) + " ten Jahr.");
-    if (line == kEntriesPerPage) {
-      if (game.P_MAUS().escaped()) return;  // whatever is left to page
-      game.io.SET_COLOR(0);
-      line = 0;
-      game.io.FILL_BOX(150, view.clearTop, 440, 420);
-    }
-  }
-  game.P_MAUS();
-}
-
-void showOdds(Lotto& game, int p) {
-  game.io.FILL_BOX(150, 30, 440, 390);
-  game.io.SET_COLOR(game.C_BLAU);
-  drawNameLine(game, p);
-  game.io.DRAW_TEXT(170, 60, "bei " + std::to_string(game.L_MENGE_SY_ZAHLEN) + " Zahlen.");
-  game.io.DRAW_TEXT(170, 80, "Die Chancen stehen für einen");
-  game.io.SET_COLOR(game.C_ROT);
-  const ClassCounts wins = classCounts(game, p);
-  constexpr auto kCells = static_cast<std::size_t>((kPanelRight - 170) / kCellWidth);
-  for (std::size_t c = 0; c < kWinClassCount; ++c)
-    game.io.DRAW_TEXT(170, 120 + 20 * static_cast<int>(c),
-                      oddsViewLine(static_cast<int>(c), wins[c], game.L_ZIEHUNG, kCells));
-  game.P_MAUS();
 }
 
 }  // namespace
+
+void Lotto::showWinTimes(int p) {
+  L_W = io.ALERT_BOX(1,
+                     "  Welche Gewinne möchten Sie sehen ?|  |    5 er mit Zusatzzahl|    die 6 er oder |  "
+                     "  6 er mit Superzahl",
+                     0, "5 er m.Zz.|6 er| 6 er m.SZ");
+  const WinList views[] = {
+      {L_FUENFZ(p), L_FUENFERZ, "Fünfer mit Zusatzzahl.", 30},
+      {L_SECHS(p), L_SECHSER, "Sechser", 30},
+      {L_SECHSS(p), L_SECHSERS, "Sechser mit Superzahl", 60},
+  };
+  const WinList& view = views[L_W - 1];
+  io.FILL_BOX(150, 30, 440, 420);
+  // Wins beyond the capacity of the history were counted, not recorded.
+  const Count shown = std::min<Count>(view.count, view.history.columns());
+  if (shown >= 1) drawListLength(io, *this, shown, view.count);
+  io.describeKeys("Jede Taste: nächste Seite, Esc: zurück");
+  int line = 0;
+  for (int entry = 1; entry <= shown; ++entry) {
+    ++line;
+    io.SET_COLOR(C_BLAU);
+    drawNameLine(io, *this, p);
+    io.DRAW_TEXT(170, 60, view.title);
+    L_JAHRE = view.history(p, entry) / kDrawsPerYear;
+    io.SET_COLOR(C_ROT);
+    io.DRAW_TEXT(170, 70 + 16 * line, "Im " + std::to_string(L_JAHRE) + " ten Jahr.");
+    if (line == kEntriesPerPage) {
+      if (P_MAUS().escaped()) return;  // whatever is left to page
+      io.SET_COLOR(0);
+      line = 0;
+      io.FILL_BOX(150, view.clearTop, 440, 420);
+    }
+  }
+  P_MAUS();
+}
+
+void Lotto::showOddsOf(int p) {
+  io.FILL_BOX(150, 30, 440, 390);
+  io.SET_COLOR(C_BLAU);
+  drawNameLine(io, *this, p);
+  io.DRAW_TEXT(170, 60, "bei " + std::to_string(L_MENGE_SY_ZAHLEN) + " Zahlen.");
+  io.DRAW_TEXT(170, 80, "Die Chancen stehen für einen");
+  io.SET_COLOR(C_ROT);
+  const ClassCounts wins = classCounts(*this, p);
+  constexpr auto kCells = static_cast<std::size_t>((kPanelRight - 170) / kCellWidth);
+  for (std::size_t c = 0; c < kWinClassCount; ++c)
+    io.DRAW_TEXT(170, 120 + 20 * static_cast<int>(c), oddsViewLine(static_cast<int>(c), wins[c], L_ZIEHUNG, kCells));
+  P_MAUS();
+}
 
 void Lotto::P_INFORMATION(int view) {
   if (view != 0) pendingView_ = view;
@@ -148,9 +147,9 @@ void Lotto::P_IN_FO(int player, int view) {
   const bool bigWins = wins[WinClass::kSixSuper] >= 1 || wins[WinClass::kSix] >= 1 || wins[WinClass::kFiveBonus] >= 1;
   const bool anyWin = std::ranges::any_of(wins, [](Count count) { return count >= 1; });
   if (view == 1 && bigWins)
-    showWinHistory(*this, player);
+    showWinTimes(player);
   else if (view == 2 && anyWin)  // the odds of every class with a win
-    showOdds(*this, player);
+    showOddsOf(player);
   else
     io.ALERT_BOX(1, " Tut mir Leid, noch keine Gewinne !", 1, "OK");
   // The game run reads the buttons from here, not the choice of the history.

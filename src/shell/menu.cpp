@@ -1,6 +1,7 @@
 // The menu handler: a table of the entries, each with what it needs of the
-// game, what it asks before results are lost, and what it does, tested in
-// that order.
+// game, what it asks before results are lost, and the member it runs,
+// tested in that order; the actions of more than one step follow the
+// handler.
 #include <algorithm>
 #include <iterator>
 #include <optional>
@@ -45,35 +46,42 @@ constexpr Question kNewGameQuestion{
 constexpr Question kNewSystemQuestion{
     " |   Möchten Sie wirklich ein neues System ?|  |   Tipzahlen und Ergebnisse werden gelöscht !!!", 0};
 
-bool systemExists(const GameState& game) { return game.C_SYS_EINGABE == 1 || game.C_VOLL_SYS == 1; }
-bool tipNumbersExist(const GameState& game) { return game.C_TIPZ_GELADEN == 1; }
-bool begun(const GameState& game) { return game.C_SPIEL_BEGONNEN == 1; }
-bool somethingToLose(const GameState& game) { return begun(game) || tipNumbersExist(game); }
+// The groups whose flags the entries' rules test.
+struct Flags {
+  const SystemChoice& system;
+  const Tickets& tickets;
+  const Run& run;
+};
 
-using RefusalRule = std::optional<Refusal> (*)(const GameState&);
-using QuestionRule = std::optional<Question> (*)(const GameState&);
-using Action = void (*)(Lotto&);
+bool systemExists(const Flags& game) { return game.system.C_SYS_EINGABE == 1 || game.system.C_VOLL_SYS == 1; }
+bool tipNumbersExist(const Flags& game) { return game.tickets.C_TIPZ_GELADEN == 1; }
+bool begun(const Flags& game) { return game.run.C_SPIEL_BEGONNEN == 1; }
+bool somethingToLose(const Flags& game) { return begun(game) || tipNumbersExist(game); }
 
-std::optional<Refusal> needsNothing(const GameState&) { return std::nullopt; }
-std::optional<Refusal> needsASystem(const GameState& game) {
+using RefusalRule = std::optional<Refusal> (*)(const Flags&);
+using QuestionRule = std::optional<Question> (*)(const Flags&);
+using Action = void (Lotto::*)();
+
+std::optional<Refusal> needsNothing(const Flags&) { return std::nullopt; }
+std::optional<Refusal> needsASystem(const Flags& game) {
   if (!systemExists(game)) return kFirstTheSystem;
   return std::nullopt;
 }
-std::optional<Refusal> needsTipNumbers(const GameState& game) {
+std::optional<Refusal> needsTipNumbers(const Flags& game) {
   if (auto refusal = needsASystem(game)) return refusal;
   if (!tipNumbersExist(game)) return kNoTipNumbers;
   return std::nullopt;
 }
-std::optional<Refusal> needsAGame(const GameState& game) {
+std::optional<Refusal> needsAGame(const Flags& game) {
   if (auto refusal = needsTipNumbers(game)) return refusal;
   if (!begun(game)) return kNotBegun;
   return std::nullopt;
 }
 
-std::optional<Question> asksNothing(const GameState&) { return std::nullopt; }
+std::optional<Question> asksNothing(const Flags&) { return std::nullopt; }
 // Asks when tip numbers or results would go.
 template <const Question& question>
-std::optional<Question> asksWhenSomethingIsLost(const GameState& game) {
+std::optional<Question> asksWhenSomethingIsLost(const Flags& game) {
   if (somethingToLose(game)) return question;
   return std::nullopt;
 }
@@ -87,111 +95,122 @@ struct EntryRule {
 
 const EntryRule kEntries[] = {
     {MenuEntry::kSaveTips,
-     [](const GameState& game) -> std::optional<Refusal> {
+     [](const Flags& game) -> std::optional<Refusal> {
        if (!tipNumbersExist(game)) return kNoTipNumbersToSave;
        return std::nullopt;
      },
-     asksNothing, [](Lotto& game) { game.P_DAT_SICHERN(); }},
+     asksNothing, &Lotto::P_DAT_SICHERN},
     {MenuEntry::kLoadTips,
-     [](const GameState& game) -> std::optional<Refusal> {
-       if (game.C_SYS_EINGABE != 1) return kFirstAFullOrPartialSystem;
+     [](const Flags& game) -> std::optional<Refusal> {
+       if (game.system.C_SYS_EINGABE != 1) return kFirstAFullOrPartialSystem;
        return std::nullopt;
      },
-     asksNothing, [](Lotto& game) { game.P_TIPZAHLEN_LADEN(); }},  // resets the game itself, once a file exists
-    {MenuEntry::kSound, needsNothing, asksNothing,
-     [](Lotto& game) {
-       if (game.C_TON == 1) {
-         game.C_TON = 0;
-         game.io.ALERT_BOX(1, "  Ton ist aus !", 1, "Schön");
-       } else {
-         game.io.ALERT_BOX(1, "  Ton ist an !", 1, "Fein");
-         game.C_TON = 1;
-       }
-     }},
-    {MenuEntry::kEnd, needsNothing, asksNothing, [](Lotto& game) { game.P_ENDE(); }},
-    {MenuEntry::kNewPlayers, needsASystem, asksWhenSomethingIsLost<kNewPlayersQuestion>,
-     [](Lotto& game) {
-       game.P_V_AR_LOESCHEN();
-       game.P_EINGABE();
-       game.P_TIPZAHLEN_LOESCHEN();
-       game.P_B_OXEN();
-     }},
-    {MenuEntry::kEnterNumbers, needsASystem, asksWhenSomethingIsLost<kNewNumbersQuestion>,
-     [](Lotto& game) {
-       game.P_V_AR_LOESCHEN();
-       game.P_NEUE_ZAHLEN();
-       game.P_B_OXEN();
-       game.P_BILDSCHIRM();
-     }},
+     asksNothing, &Lotto::P_TIPZAHLEN_LADEN},  // resets the game itself, once a file exists
+    {MenuEntry::kSound, needsNothing, asksNothing, &Lotto::switchSound},
+    {MenuEntry::kEnd, needsNothing, asksNothing, &Lotto::P_ENDE},
+    {MenuEntry::kNewPlayers, needsASystem, asksWhenSomethingIsLost<kNewPlayersQuestion>, &Lotto::newPlayers},
+    {MenuEntry::kEnterNumbers, needsASystem, asksWhenSomethingIsLost<kNewNumbersQuestion>, &Lotto::newNumbers},
     {MenuEntry::kNewGame, needsTipNumbers,
-     [](const GameState& game) -> std::optional<Question> {
+     [](const Flags& game) -> std::optional<Question> {
        if (begun(game)) return kNewGameQuestion;
        return std::nullopt;
      },
-     [](Lotto& game) {
-       game.P_V_AR_LOESCHEN();
-       game.P_WIE_LANGE();
-       game.P_SPIELEN();
-     }},
-    {MenuEntry::kContinueGame, needsAGame, asksNothing,
-     [](Lotto& game) {
-       game.P_WIE_LANGE();
-       game.P_SPIELEN();
-     }},
-    {MenuEntry::kChooseFullSystem, needsNothing, asksWhenSomethingIsLost<kNewSystemQuestion>,
-     [](Lotto& game) {
-       game.C_VOLL_SYS = 1;
-       game.P_WAHL_1();
-     }},
-    {MenuEntry::kEnterSystem, needsNothing, asksWhenSomethingIsLost<kNewSystemQuestion>,
-     [](Lotto& game) {
-       if (game.L_ANZAHL == 0) game.P_EINGABE();
-       game.P_SYSTEM_EINGEBEN();
-     }},
-    {MenuEntry::kLoadSystem, needsNothing, asksNothing, [](Lotto& game) { game.P_SYSTEM_LADEN(); }},
-    {MenuEntry::kPrint, needsNothing, asksNothing, [](Lotto& game) { game.P_DRUCKEN(); }},
-    {MenuEntry::kWins, needsNothing, asksNothing, [](Lotto& game) { game.P_INFORMATION(1); }},
-    {MenuEntry::kOdds, needsNothing, asksNothing, [](Lotto& game) { game.P_INFORMATION(2); }},
-    {MenuEntry::kDrawnNumbers, needsNothing, asksNothing, [](Lotto& game) { game.P_GEZOGENE_LOTTOZAHLEN(); }},
-    {MenuEntry::kReadMe, needsNothing, asksNothing, [](Lotto& game) { game.P_LIESMICH(); }},
+     &Lotto::newGame},
+    {MenuEntry::kContinueGame, needsAGame, asksNothing, &Lotto::continueGame},
+    {MenuEntry::kChooseFullSystem, needsNothing, asksWhenSomethingIsLost<kNewSystemQuestion>, &Lotto::chooseFullSystem},
+    {MenuEntry::kEnterSystem, needsNothing, asksWhenSomethingIsLost<kNewSystemQuestion>, &Lotto::enterSystem},
+    {MenuEntry::kLoadSystem, needsNothing, asksNothing, &Lotto::P_SYSTEM_LADEN},
+    {MenuEntry::kPrint, needsNothing, asksNothing, &Lotto::P_DRUCKEN},
+    {MenuEntry::kWins, needsNothing, asksNothing, &Lotto::showWins},
+    {MenuEntry::kOdds, needsNothing, asksNothing, &Lotto::showOdds},
+    {MenuEntry::kDrawnNumbers, needsNothing, asksNothing, &Lotto::P_GEZOGENE_LOTTOZAHLEN},
+    {MenuEntry::kReadMe, needsNothing, asksNothing, &Lotto::P_LIESMICH},
     // Refused as the other views of a game are.
     {MenuEntry::kHistory,
-     [](const GameState& game) -> std::optional<Refusal> {
+     [](const Flags& game) -> std::optional<Refusal> {
        if (!begun(game)) return kNotBegun;
        return std::nullopt;
      },
-     asksNothing, [](Lotto& game) { game.io.showHistory(makeHistoryView(game)); }},
+     asksNothing, &Lotto::showHistory},
 };
+
+}  // namespace
 
 // The entry's refusal, else its question, else its action. A failed action,
 // a file or printer operation or anything else down to a lack of memory, is
 // abandoned and leaves the game as it was before the choice. Closing the
 // window is no failure: it ends the program.
-void act(Lotto& game, const EntryRule& rule) {
-  GameState before = game;
-  try {
-    if (const std::optional<Refusal> refusal = rule.refusal(game)) {
-      game.io.ALERT_BOX(1, refusal->text, 1, refusal->button);
-    } else if (const std::optional<Question> question = rule.question(game);
-               !question || game.io.ALERT_BOX(1, question->text, question->defaultButton, "Neu|Zurück") == 1) {
-      rule.act(game);
-    }
-  } catch (const std::exception& error) {
-    static_cast<GameState&>(game) = std::move(before);  // moved: takes no memory
-    game.showFailure(error);
-  }
-}
-
-}  // namespace
-
 void Lotto::P_AUSWAHL(MenuEntry entry) {
   // A title or an empty text does nothing.
-  if (const auto* rule = std::ranges::find(kEntries, entry, &EntryRule::entry); rule != std::end(kEntries))
-    act(*this, *rule);
+  if (const auto* rule = std::ranges::find(kEntries, entry, &EntryRule::entry); rule != std::end(kEntries)) {
+    GameState before = *this;
+    try {
+      const Flags flags{*this, *this, *this};
+      if (const std::optional<Refusal> refusal = rule->refusal(flags)) {
+        io.ALERT_BOX(1, refusal->text, 1, refusal->button);
+      } else if (const std::optional<Question> question = rule->question(flags);
+                 !question || io.ALERT_BOX(1, question->text, question->defaultButton, "Neu|Zurück") == 1) {
+        (this->*rule->act)();
+      }
+    } catch (const std::exception& error) {
+      GameState::operator=(std::move(before));  // moved: takes no memory
+      showFailure(error);
+    }
+  }
   // An open window "Lotto - Verlauf" shows what the action left, a new game too.
   if (io.historyDue()) io.updateHistory(makeHistoryView(*this));
   io.describeKeys(kMenuKeys);
   io.SET_COLOR(0);
 }
+
+void Lotto::switchSound() {
+  if (C_TON == 1) {
+    C_TON = 0;
+    io.ALERT_BOX(1, "  Ton ist aus !", 1, "Schön");
+  } else {
+    io.ALERT_BOX(1, "  Ton ist an !", 1, "Fein");
+    C_TON = 1;
+  }
+}
+
+void Lotto::newPlayers() {
+  P_V_AR_LOESCHEN();
+  P_EINGABE();
+  P_TIPZAHLEN_LOESCHEN();
+  P_B_OXEN();
+}
+
+void Lotto::newNumbers() {
+  P_V_AR_LOESCHEN();
+  P_NEUE_ZAHLEN();
+  P_B_OXEN();
+  P_BILDSCHIRM();
+}
+
+void Lotto::newGame() {
+  P_V_AR_LOESCHEN();
+  continueGame();
+}
+
+void Lotto::continueGame() {
+  P_WIE_LANGE();
+  P_SPIELEN();
+}
+
+void Lotto::chooseFullSystem() {
+  flow().fullSystemChosen();
+  P_WAHL_1();
+}
+
+void Lotto::enterSystem() {
+  if (L_ANZAHL == 0) P_EINGABE();
+  P_SYSTEM_EINGEBEN();
+}
+
+void Lotto::showWins() { P_INFORMATION(1); }
+
+void Lotto::showOdds() { P_INFORMATION(2); }
+
+void Lotto::showHistory() { io.showHistory(makeHistoryView(*this)); }
 
 }  // namespace lotto

@@ -14,7 +14,7 @@ void Lotto::P_TITEL() {
   }
 }
 
-void Lotto::P_GR_BOX() {
+void Lotto::P_GR_BOX() const {
   // The client area is larger than the frame: what an earlier picture left
   // beside it goes.
   io.clearOutside(1, 1, 622, 424);

@@ -112,7 +112,7 @@ void Lotto::P_M_ENUE() {
 
 void Lotto::P_ENDE() {
   // Everything the game holds is given back.
-  static_cast<GameState&>(*this) = GameState{};
+  GameState::operator=(GameState{});
   io.closeWindow();
   throw ProgramEnd{};
 }

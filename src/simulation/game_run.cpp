@@ -78,7 +78,7 @@ void Lotto::P_SPIELEN() {
   io.SET_COLOR(C_BLAU);
   drawMessage(370, "  Info links / Abbruch rechts !      ");
   io.SET_COLOR(0);
-  C_SPIEL_BEGONNEN = 1;
+  flow().gameStarted();
   io.SET_MOUSE_POSITION(300, 360);
   RunLoop run(*this, drawStream());
   try {

@@ -8,8 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "game/lotto.h"
-
 namespace lotto {
 
 struct GameSetup {
@@ -17,8 +15,5 @@ struct GameSetup {
   std::vector<std::string> names;        // per player; missing ones stay empty
   std::vector<std::array<int, 6>> rows;  // a partial system's positions; none for a full system
 };
-
-// Results are cleared; the run's settings are the caller's.
-void setUpGame(Lotto& game, const GameSetup& setup);
 
 }  // namespace lotto

@@ -6,6 +6,7 @@ void Lotto::P_V_AR_LOESCHEN() {
   Results::clearForNewGame();
   static_cast<DrawnNumbers&>(*this) = DrawnNumbers{};
   Run::clearForNewGame();
+  flow().resultsCleared();
 }
 
 void Lotto::P_TIPZAHLEN_LOESCHEN() {

@@ -18,9 +18,7 @@ void Lotto::P_EINGABE() {
         io.ALERT_BOX(2, " |      Wieviel Spieler möchten Ihr Glück versuchen ( 1  -  4 )| ", 0, " 1 | 2 | 3 | 4 ");
   } while (L_ANZAHL < 1 || L_ANZAHL > kMaxPlayers);
   if (C_SYS_EINGABE == 1) P_TIPZAHLEN_LOESCHEN();
-  C_SPIEL_BEGONNEN = 0;
-  C_TIPZ_GELADEN = 0;
-  L_ZIEHUNG = 0;
+  flow().playersChosen();
 }
 
 void Lotto::P_WAHL_1() {
@@ -31,10 +29,9 @@ void Lotto::P_WAHL_1() {
   } while (L_MENGE_SY_ZAHLEN < 6 || L_MENGE_SY_ZAHLEN > 13);
   P_EINGABE();
   P_B_OXEN();
-  drawStatusLine(io, systemStatus(*this, true));
+  drawStatusLine(io, systemStatus(*this, *this, true));
   P_V_AR_LOESCHEN();
-  C_TIPZ_GELADEN = 0;
-  C_SYS_EINGABE = 1;
+  flow().systemDefined(true);
 }
 
 void Lotto::P_NEUE_ZAHLEN() {
@@ -79,7 +76,7 @@ void Lotto::P_NEUE_ZAHLEN() {
     }
   }
   io.SET_LINE(0, 1);
-  C_TIPZ_GELADEN = 1;
+  flow().tipsEntered();
 }
 
 }  // namespace lotto

@@ -31,6 +31,36 @@ std::int32_t askNumber(Primitives& io, int row, const std::string& question, std
   }
 }
 
+// Asks the six positions of a row of the system until they are confirmed.
+void askRow(Primitives& io, SystemChoice& system, int row) {
+  io.SET_LINE(0, 3);
+  io.FILL_BOX(100, 150, 520, 310);
+  io.PRINT_AT(kQuestionColumn, 6, "Bitte geben Sie die 6 Zahlen der " + std::to_string(row) + ".ten System-Reihe ein.");
+  io.NEW_LINE();
+  bool again = false;
+  do {
+    int place = 1;
+    while (place <= kRowPlaces) {
+      prompt(io, kPlaceColumn, place + 9, std::to_string(place) + ". Zahl eingeben ");
+      const std::int32_t position = leadingInteger(io.INPUT_TEXT());
+      // A position names one of the N tip numbers; others are asked again.
+      if (position < 1 || position > system.L_MENGE_SY_ZAHLEN) continue;
+      bool twice = false;
+      for (int other = 1; other <= kRowPlaces; ++other)
+        if (system.L_SYS_ZAHLEN(other, row) == position) twice = true;
+      if (twice) {
+        io.ALERT_BOX(2, " |  Zahl ist Doppelt |  ", 0, "Nochmal");
+        continue;
+      }
+      system.L_SYS_ZAHLEN(place, row) = position;
+      ++place;
+    }
+    again = io.ALERT_BOX(2, " | |   Zahlen in Ordnung ?", 1, "OK|nochmal") == 2;
+    if (again)
+      for (int other = 1; other <= kRowPlaces; ++other) system.L_SYS_ZAHLEN(other, row) = 0;
+  } while (again);
+}
+
 }  // namespace
 
 void Lotto::P_SYSTEM_EINGEBEN() {
@@ -48,41 +78,11 @@ void Lotto::P_SYSTEM_EINGEBEN() {
   X_S_YS_DATEI.create(L_SYS_REIHEN + 1);
   X_SYS_ZAHLEN.create(kRowPlaces, L_SYS_REIHEN);
   L_SYS_ZAHLEN.create(kRowPlaces, L_SYS_REIHEN);
-  for (int row = 1; row <= L_SYS_REIHEN; ++row) {
-    io.SET_LINE(0, 3);
-    io.FILL_BOX(100, 150, 520, 310);
-    io.PRINT_AT(kQuestionColumn, 6,
-                "Bitte geben Sie die 6 Zahlen der " + std::to_string(row) + ".ten System-Reihe ein.");
-    io.NEW_LINE();
-    bool again = false;
-    do {
-      int place = 1;
-      while (place <= kRowPlaces) {
-        prompt(io, kPlaceColumn, place + 9, std::to_string(place) + ". Zahl eingeben ");
-        const std::int32_t position = leadingInteger(io.INPUT_TEXT());
-        // A position names one of the N tip numbers; others are asked again.
-        if (position < 1 || position > L_MENGE_SY_ZAHLEN) continue;
-        bool twice = false;
-        for (int other = 1; other <= kRowPlaces; ++other)
-          if (L_SYS_ZAHLEN(other, row) == position) twice = true;
-        if (twice) {
-          io.ALERT_BOX(2, " |  Zahl ist Doppelt |  ", 0, "Nochmal");
-          continue;
-        }
-        L_SYS_ZAHLEN(place, row) = position;
-        ++place;
-      }
-      again = io.ALERT_BOX(2, " | |   Zahlen in Ordnung ?", 1, "OK|nochmal") == 2;
-      if (again)
-        for (int other = 1; other <= kRowPlaces; ++other) L_SYS_ZAHLEN(other, row) = 0;
-    } while (again);
-  }
-  drawStatusLine(io, systemStatus(*this, false) + "  ");  // the entry's own line ends in eight blanks
+  for (int row = 1; row <= L_SYS_REIHEN; ++row) askRow(io, *this, row);
+  drawStatusLine(io, systemStatus(*this, *this, false) + "  ");  // the entry's own line ends in eight blanks
   P_V_AR_LOESCHEN();
   P_TIPZAHLEN_LOESCHEN();
-  C_VOLL_SYS = 0;
-  C_TIPZ_GELADEN = 0;
-  C_SYS_EINGABE = 1;
+  flow().systemDefined(false);
   P_SYS_SPEICHERN();
 }
 

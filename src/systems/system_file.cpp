@@ -1,7 +1,6 @@
 #include <vector>
 
 #include "game/lotto.h"
-#include "systems/save_file.h"
 #include "systems/system_format.h"
 
 namespace lotto {
@@ -12,7 +11,7 @@ constexpr const char* kMask = "*.TSY";
 }  // namespace
 
 // A typed system that was not saved stays in memory and can be played.
-void Lotto::P_SYS_SPEICHERN() { saveFile(*this, X_DATS, kMask, &Lotto::P_S_YS_STRING); }
+void Lotto::P_SYS_SPEICHERN() { saveFile(X_DATS, kMask, &Lotto::P_S_YS_STRING); }
 
 void Lotto::P_S_YS_STRING() {
   PartialSystem system{L_MENGE_SY_ZAHLEN, {}};
@@ -74,9 +73,7 @@ void Lotto::P_S_YS_STRING_AUFTEILEN() {
       L_SYS_ZAHLEN(place, row) = system.rows[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(place - 1)];
     }
   }
-  C_TIPZ_GELADEN = 0;
-  C_VOLL_SYS = 0;
-  C_SYS_EINGABE = 1;
+  flow().systemDefined(false);
 }
 
 }  // namespace lotto

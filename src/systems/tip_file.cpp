@@ -2,7 +2,6 @@
 
 #include "game/lotto.h"
 #include "platform/text_rules.h"
-#include "systems/save_file.h"
 #include "systems/tip_format.h"
 
 namespace lotto {
@@ -10,9 +9,33 @@ namespace {
 
 constexpr const char* kMask = "*.DAT";
 
+// The names and the numbers as texts of the lines read into X_DA_TEI, for
+// every player; the numbers in as many positions as a file may hold.
+void takeTipTexts(Tickets& tickets, const SystemChoice& system) {
+  tickets.L_TIP_ZAHLEN.create(tickets.L_ANZAHL, kLoadedTipPositions);
+  tickets.X_TIP_ZAHLEN.create(tickets.L_ANZAHL, kLoadedTipPositions);
+  for (int player = 1; player <= tickets.L_ANZAHL; ++player) {
+    const TipLine line = parseTipLine(tickets.X_DA_TEI(player));
+    // A name only a file can hold is cut where a save could not read it back.
+    tickets.X_NAME(player) =
+        line.name.substr(0, longestTipFileName(static_cast<std::size_t>(system.L_MENGE_SY_ZAHLEN)));
+    const auto numberCount = static_cast<std::int32_t>(line.fields.size());
+    // Numbers beyond the table's positions are counted, not kept.
+    for (int position = 1; position <= numberCount && position <= kLoadedTipPositions; ++position)
+      tickets.X_TIP_ZAHLEN(player, position) = line.fields[static_cast<std::size_t>(position - 1)];
+  }
+}
+
+// The tip numbers of the texts of a file that fits.
+void takeTipNumbers(Tickets& tickets, const SystemChoice& system) {
+  for (int player = 1; player <= tickets.L_ANZAHL; ++player)
+    for (int position = 1; position <= system.L_MENGE_SY_ZAHLEN; ++position)
+      tickets.L_TIP_ZAHLEN(player, position) = leadingInteger(tickets.X_TIP_ZAHLEN(player, position));
+}
+
 }  // namespace
 
-void Lotto::P_DAT_SICHERN() { saveFile(*this, X_DAT, kMask, &Lotto::P_ST_RING); }
+void Lotto::P_DAT_SICHERN() { saveFile(X_DAT, kMask, &Lotto::P_ST_RING); }
 
 void Lotto::P_ST_RING() {
   std::vector<std::string> lines;
@@ -44,30 +67,18 @@ void Lotto::P_TIPZAHLEN_LADEN() {
     auto refuse = [&](TipFileFault fault) {
       io.ALERT_BOX(2, tipFileFaultText(fault), 1, " OK");
       P_B_OXEN();
-      C_TIPZ_GELADEN = 0;
+      flow().tipsRefused();
     };
     const TipFileFault fault =
         tipFileFault(lines, static_cast<std::size_t>(L_ANZAHL), static_cast<std::size_t>(L_MENGE_SY_ZAHLEN));
     if (fault == TipFileFault::kPlayerCount) {
       refuse(fault);  // names and tip numbers stay as they were
     } else {
-      L_TIP_ZAHLEN.create(L_ANZAHL, kLoadedTipPositions);
-      X_TIP_ZAHLEN.create(L_ANZAHL, kLoadedTipPositions);
-      for (int player = 1; player <= L_ANZAHL; ++player) {
-        const TipLine line = parseTipLine(X_DA_TEI(player));
-        // A name only a file can hold is cut where a save could not read it back.
-        X_NAME(player) = line.name.substr(0, longestTipFileName(static_cast<std::size_t>(L_MENGE_SY_ZAHLEN)));
-        const auto numberCount = static_cast<std::int32_t>(line.fields.size());
-        // Numbers beyond the table's positions are counted, not kept.
-        for (int position = 1; position <= numberCount && position <= kLoadedTipPositions; ++position)
-          X_TIP_ZAHLEN(player, position) = line.fields[static_cast<std::size_t>(position - 1)];
-      }
+      takeTipTexts(*this, *this);
       if (fault != TipFileFault::kNone) {
         refuse(fault);
       } else {
-        for (int player = 1; player <= L_ANZAHL; ++player)
-          for (int position = 1; position <= L_MENGE_SY_ZAHLEN; ++position)
-            L_TIP_ZAHLEN(player, position) = leadingInteger(X_TIP_ZAHLEN(player, position));
+        takeTipNumbers(*this, *this);
         // The columns drawn afresh, so that nothing of the numbers and names
         // before stands beside the loaded ones.
         P_B_OXEN();
@@ -76,7 +87,7 @@ void Lotto::P_TIPZAHLEN_LADEN() {
         D_GEWINN.renew();
         D_KOSTEN.renew();
         D_SALDO.renew();
-        C_TIPZ_GELADEN = 1;
+        flow().tipsEntered();
       }
     }
   } else if (X_DAT.empty()) {

@@ -8,6 +8,7 @@
 #include "cli/number_texts.h"
 #include "cli/progress.h"
 #include "cli/report.h"
+#include "game/lotto.h"
 #include "platform/scripted/scripted_primitives.h"
 #include "state/game_setup.h"
 
@@ -22,7 +23,7 @@ class Reports : public ::testing::Test {
     GameSetup setup;
     setup.names = {"J\xFC;rgen"};
     setup.tips = {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}};
-    setUpGame(game, setup);
+    game.setUpGame(setup);
     game.L_ZIEHUNG = 1000;
     game.L_DREI(1) = 1234567;
     game.L_DREIZ(1) = 2;
@@ -36,7 +37,7 @@ class Reports : public ::testing::Test {
   }
 
   Report report() {
-    Report report = gameReport(game);
+    Report report = gameReport(game, game, game, game, game);
     report.version = "3.1";
     report.seed = 42;
     report.period = 1000;

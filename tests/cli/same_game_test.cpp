@@ -97,7 +97,7 @@ Report windowGame(const Game& kind, const fs::path& folder) {
   io.answer(2);
   lotto.P_AUSWAHL(MenuEntry::kNewGame);
   EXPECT_EQ(lotto.L_ZIEHUNG, kDraws);
-  return gameReport(lotto);
+  return gameReport(lotto, lotto, lotto, lotto, lotto);
 }
 
 struct Case {

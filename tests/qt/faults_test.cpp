@@ -100,7 +100,7 @@ class Faults : public testing::Test {
   // system of 6 numbers.
   Answer hintThen(std::function<void()> next, GameSetup tickets = {{{7, 14, 21, 28, 35, 42}}, {"Eva"}, {}}) {
     return {"Bestimmen Sie bitte", 1, [this, next, tickets] {
-              setUpGame(*program_, tickets);
+              program_->setUpGame(tickets);
               next();
             }};
   }

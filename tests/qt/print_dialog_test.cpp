@@ -105,8 +105,9 @@ class PrintingWithoutAPort : public testing::Test {
         (answer != nullptr ? answer : box->buttons()[0])->click();
       } else if (auto* dialog = qobject_cast<QPrintDialog*>(modal); dialog && !inDialog_.empty()) {
         // The sheet as the logic built it, just before it went to the dialog.
+        const Lotto& game = *program_;
         if (sheet_.isEmpty())
-          for (const std::string& line : dataSheetLines(dataSheetOf(*program_, 1)))
+          for (const std::string& line : dataSheetLines(dataSheetOf(game, game, game, game, game, 1)))
             if (const QString row = QString::fromStdString(cp1252ToUtf8(line)).simplified(); !row.isEmpty())
               sheet_.push_back(row);
         std::function<void(QPrintDialog&)> act = std::move(inDialog_.front());
