@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/codepage.h"
+#include "platform/cp1252_literal.h"
 
 namespace lotto {
 namespace {
@@ -68,7 +69,7 @@ const Font& Font::standard() {
           Font other(file);
           std::fprintf(stderr, "lotto: %s\n",
                        cp1252ToUtf8("Die Schrift " + defaultPath() +
-                                    " fehlt oder ist beschädigt; der Bildschirm zeigt stattdessen " + file)
+                                    " fehlt oder ist beschädigt; der Bildschirm zeigt stattdessen "_cp1252 + file)
                            .c_str());
           return other;
         } catch (const std::runtime_error&) {
@@ -76,8 +77,8 @@ const Font& Font::standard() {
       }
     }
     throw std::runtime_error(cp1252ToUtf8("Die Schrift " + defaultPath() +
-                                          " (Paket fonts-dejavu-core) fehlt oder ist beschädigt, und keine "
-                                          "andere Schrift fester Breite lässt sich laden"));
+                                          " (Paket fonts-dejavu-core) fehlt oder ist beschädigt, und keine "_cp1252
+                                          "andere Schrift fester Breite lässt sich laden"_cp1252));
   }();
   return font;
 }

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "game/lotto.h"
+#include "platform/cp1252_literal.h"
 #include "platform/platform_error.h"
 
 namespace lotto {
@@ -35,15 +36,16 @@ constexpr Refusal kFirstAFullOrPartialSystem{
 constexpr Refusal kNotBegun{" Das Spiel hat noch nicht begonnen !", "OK"};
 
 constexpr Question kNewPlayersQuestion{
-    " |   Achtung!!!  Wenn Sie die Anzahl der Spieler ändern,|  |   wird bis auf das System, alles gelöscht !!!", 1};
+    " |   Achtung!!!  Wenn Sie die Anzahl der Spieler ändern,|  |   wird bis auf das System, alles gelöscht !!!"_cp1252,
+    1};
 constexpr Question kNewNumbersQuestion{
-    " |   Möchten Sie wirklich neue Zahlen ?|  |   Bis auf das System wird dann alles gelöscht !!!", 0};
+    " |   Möchten Sie wirklich neue Zahlen ?|  |   Bis auf das System wird dann alles gelöscht !!!"_cp1252, 0};
 constexpr Question kNewGameQuestion{
-    " |   Möchten Sie wirklich ein neues Spiel?|   Bis auf das System und den Tipzahlen|    wird dann alles "
-    "gelöscht !!!",
+    " |   Möchten Sie wirklich ein neues Spiel?|   Bis auf das System und den Tipzahlen|    wird dann alles "_cp1252
+    "gelöscht !!!"_cp1252,
     0};
 constexpr Question kNewSystemQuestion{
-    " |   Möchten Sie wirklich ein neues System ?|  |   Tipzahlen und Ergebnisse werden gelöscht !!!", 0};
+    " |   Möchten Sie wirklich ein neues System ?|  |   Tipzahlen und Ergebnisse werden gelöscht !!!"_cp1252, 0};
 
 bool systemExists(const GameState& game) { return game.C_SYS_EINGABE == 1 || game.C_VOLL_SYS == 1; }
 bool tipNumbersExist(const GameState& game) { return game.C_TIPZ_GELADEN == 1; }
@@ -102,7 +104,7 @@ const EntryRule kEntries[] = {
      [](Lotto& game) {
        if (game.C_TON == 1) {
          game.C_TON = 0;
-         game.io.ALERT_BOX(1, "  Ton ist aus !", 1, "Schön");
+         game.io.ALERT_BOX(1, "  Ton ist aus !", 1, "Schön"_cp1252);
        } else {
          game.io.ALERT_BOX(1, "  Ton ist an !", 1, "Fein");
          game.C_TON = 1;
@@ -173,7 +175,7 @@ void act(Lotto& game, const EntryRule& rule) {
     if (const std::optional<Refusal> refusal = rule.refusal(game)) {
       game.io.ALERT_BOX(1, refusal->text, 1, refusal->button);
     } else if (const std::optional<Question> question = rule.question(game);
-               !question || game.io.ALERT_BOX(1, question->text, question->defaultButton, "Neu|Zurück") == 1) {
+               !question || game.io.ALERT_BOX(1, question->text, question->defaultButton, "Neu|Zurück"_cp1252) == 1) {
       rule.act(game);
     }
   } catch (const std::exception& error) {
