@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <concepts>
 #include <cstddef>
 #include <string_view>
 
@@ -42,15 +43,9 @@ constexpr int cp1252ByteOf(char32_t code) {
 
 namespace cp1252_literal {
 
-// The UTF-8 source literal as a template argument.
-template <std::size_t N>
-struct Utf8 {
-  std::array<char, N> bytes{};
-  consteval Utf8(const char (&text)[N]) {
-    for (std::size_t i = 0; i < N; ++i) bytes[i] = text[i];
-  }
-  constexpr std::string_view view() const { return {bytes.data(), N - 1}; }
-};
+// The source literal, for the decoder.
+template <char... utf8>
+inline constexpr char kUtf8[] = {utf8..., '\0'};
 
 // Not constexpr: calling it stops the compilation at the literal.
 void characterWithoutACp1252Form();
@@ -62,12 +57,13 @@ consteval std::size_t lengthOf(std::string_view utf8) {
 }
 
 // The bytes of the literal with their null.
-template <Utf8 text>
+template <char... utf8>
 consteval auto converted() {
-  std::array<char, lengthOf(text.view()) + 1> out{};
+  constexpr std::string_view text(kUtf8<utf8...>, sizeof...(utf8));
+  std::array<char, lengthOf(text) + 1> out{};
   std::size_t length = 0;
-  for (std::size_t pos = 0; pos < text.view().size();) {
-    const int byte = cp1252ByteOf(decodeUtf8(text.view(), pos));
+  for (std::size_t pos = 0; pos < text.size();) {
+    const int byte = cp1252ByteOf(decodeUtf8(text, pos));
     if (byte < 0) characterWithoutACp1252Form();
     out[length++] = static_cast<char>(byte);
   }
@@ -75,14 +71,22 @@ consteval auto converted() {
 }
 
 // Built once for each text, to live as long as the program.
-template <Utf8 text>
-inline constexpr auto kBytes = converted<text>();
+template <char... utf8>
+inline constexpr auto kBytes = converted<utf8...>();
 
 }  // namespace cp1252_literal
 
-template <cp1252_literal::Utf8 text>
-consteval const char* operator""_cp1252() {
-  return cp1252_literal::kBytes<text>.data();
-}
+// The characters come as a pack, the form of GCC and clang: clang 14 crashes
+// on the standard form, a class holding the text, in a list that a vector
+// takes.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpedantic"
+#ifdef __clang__
+#pragma clang diagnostic ignored "-Wgnu-string-literal-operator-template"
+#endif
+template <typename Char, Char... utf8>
+requires std::same_as<Char, char>
+consteval const char* operator""_cp1252() { return cp1252_literal::kBytes<utf8...>.data(); }
+#pragma GCC diagnostic pop
 
 }  // namespace lotto
