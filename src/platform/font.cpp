@@ -4,6 +4,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <cstddef>
 #include <cstdio>
 #include <memory>
 #include <stdexcept>
@@ -102,7 +103,7 @@ Font::Font(const std::string& path) : path_(path) {
     for (unsigned row = 0; row < bitmap.rows; ++row) {
       const int y = kBaseline - slot->bitmap_top + static_cast<int>(row);
       if (y < 0 || y >= kCellHeight) continue;
-      const unsigned char* bits = bitmap.buffer + row * bitmap.pitch;
+      const unsigned char* bits = bitmap.buffer + static_cast<std::ptrdiff_t>(row) * bitmap.pitch;
       for (unsigned col = 0; col < bitmap.width; ++col) {
         const int x = slot->bitmap_left + static_cast<int>(col);
         if (x < 0 || x >= kCellWidth) continue;

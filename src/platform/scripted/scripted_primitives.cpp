@@ -64,7 +64,7 @@ void ScriptedPrimitives::unexpected(std::string_view wanted) {
   broken("the program waits for " + std::string(wanted) + ", but the script holds " + held);
 }
 
-void ScriptedPrimitives::broken(std::string message) {
+void ScriptedPrimitives::broken(const std::string& message) {
   brokenScript_ = message;
   throw ScriptError(message);
 }
