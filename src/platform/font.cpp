@@ -28,6 +28,24 @@ struct FaceDeleter {
   void operator()(FT_Face face) const { FT_Done_Face(face); }
 };
 
+// The rendered bitmap of a slot in its cell from the baseline on; what lies
+// outside the cell is cut off.
+Font::Glyph cellGlyph(const FT_GlyphSlotRec& slot) {
+  Font::Glyph glyph{};
+  const FT_Bitmap& bitmap = slot.bitmap;
+  for (unsigned row = 0; row < bitmap.rows; ++row) {
+    const int y = kBaseline - slot.bitmap_top + static_cast<int>(row);
+    if (y < 0 || y >= kCellHeight) continue;
+    const unsigned char* bits = bitmap.buffer + static_cast<std::ptrdiff_t>(row) * bitmap.pitch;
+    for (unsigned col = 0; col < bitmap.width; ++col) {
+      const int x = slot.bitmap_left + static_cast<int>(col);
+      if (x < 0 || x >= kCellWidth) continue;
+      if (bits[col / 8] & (0x80 >> (col % 8))) glyph[y] |= static_cast<std::uint8_t>(1u << x);
+    }
+  }
+  return glyph;
+}
+
 }  // namespace
 
 std::string Font::defaultPath() { return "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf"; }
@@ -96,20 +114,7 @@ Font::Font(const std::string& path) : path_(path) {
   for (int c = 32; c < 256; ++c) {
     const char32_t code = cp1252ToCodePoint(static_cast<unsigned char>(c));
     if (code == 0 || code == 0xA0) continue;  // undefined or no-break space: blank
-    if (FT_Load_Char(face.get(), code, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) != 0) continue;
-    const FT_GlyphSlot slot = face->glyph;
-    const FT_Bitmap& bitmap = slot->bitmap;
-    Glyph& glyph = glyphs_[c];
-    for (unsigned row = 0; row < bitmap.rows; ++row) {
-      const int y = kBaseline - slot->bitmap_top + static_cast<int>(row);
-      if (y < 0 || y >= kCellHeight) continue;
-      const unsigned char* bits = bitmap.buffer + static_cast<std::ptrdiff_t>(row) * bitmap.pitch;
-      for (unsigned col = 0; col < bitmap.width; ++col) {
-        const int x = slot->bitmap_left + static_cast<int>(col);
-        if (x < 0 || x >= kCellWidth) continue;
-        if (bits[col / 8] & (0x80 >> (col % 8))) glyph[y] |= static_cast<std::uint8_t>(1u << x);
-      }
-    }
+    if (FT_Load_Char(face.get(), code, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) == 0) glyphs_[c] = cellGlyph(*face->glyph);
   }
 }
 
