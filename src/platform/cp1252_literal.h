@@ -37,7 +37,7 @@ constexpr int cp1252ByteOf(char32_t code) {
                                               0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
   if (code < 0x80 || (code >= 0xA0 && code <= 0xFF)) return static_cast<int>(code);
   for (std::size_t i = 0; i < kHigh.size(); ++i)
-    if (kHigh[i] != 0 && kHigh[i] == code) return static_cast<int>(0x80 + i);
+    if (kHigh[i] == code) return static_cast<int>(0x80 + i);
   return -1;
 }
 
