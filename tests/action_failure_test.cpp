@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "game/lotto.h"
+#include "platform/cp1252_literal.h"
 #include "platform/platform_error.h"
 #include "platform/scripted/scripted_primitives.h"
 #include "scenario.h"
@@ -97,13 +98,14 @@ TEST_P(FailedActions, ShowAStopBoxAndLeaveTheGameAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, FailedActions,
-    testing::Values(Failure{"a lack of memory ended the program", [] { throw std::bad_alloc(); },
-                            " |   Fehler bei der Ausführung|   Nicht genügend Arbeitsspeicher oder zu viele Prozesse"},
-                    Failure{"a failed file operation not shown as such",
-                            [] { throw PlatformError(PlatformError::Operation::Writing, "SPIEL.DAT", EACCES); },
-                            " |   Fehler Nr. 13 beim Schreiben von|   SPIEL.DAT: Keine Berechtigung"},
-                    Failure{"any other failure ended the program", [] { throw std::out_of_range("vector::at"); },
-                            " |   Fehler bei der Ausführung|   Unerwarteter interner Fehler"}));
+    testing::Values(
+        Failure{"a lack of memory ended the program", [] { throw std::bad_alloc(); },
+                " |   Fehler bei der Ausführung|   Nicht genügend Arbeitsspeicher oder zu viele Prozesse"_cp1252},
+        Failure{"a failed file operation not shown as such",
+                [] { throw PlatformError(PlatformError::Operation::Writing, "SPIEL.DAT", EACCES); },
+                " |   Fehler Nr. 13 beim Schreiben von|   SPIEL.DAT: Keine Berechtigung"},
+        Failure{"any other failure ended the program", [] { throw std::out_of_range("vector::at"); },
+                " |   Fehler bei der Ausführung|   Unerwarteter interner Fehler"_cp1252}));
 
 TEST_F(ActionFailures, ClosingTheWindowStillEndsTheProgram) {
   newPlayersFailingWith([] { throw ProgramEnd{}; });

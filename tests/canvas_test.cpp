@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/cp1252_literal.h"
 #include "platform/scripted/scripted_primitives.h"
 
 namespace lotto {
@@ -40,10 +41,10 @@ TEST(Canvas, TextIsOpaqueAndReadsBack) {
   ScriptedPrimitives io;
   io.SET_BACK_COLOR(kLightGrey);
   io.SET_COLOR(kDarkRed);
-  io.DRAW_TEXT(70, 32, "Zahl 49 ü");
-  EXPECT_EQ(io.screenText(70, 32, 9), "Zahl 49 ü");
+  io.DRAW_TEXT(70, 32, "Zahl 49 ü"_cp1252);
+  EXPECT_EQ(io.screenText(70, 32, 9), "Zahl 49 ü"_cp1252);
   io.DRAW_TEXT(70, 32, "    ");
-  EXPECT_EQ(io.screenText(70, 32, 9), "     49 ü");
+  EXPECT_EQ(io.screenText(70, 32, 9), "     49 ü"_cp1252);
   for (int y = 32; y < 48; ++y) EXPECT_NE(io.canvas().pixel(72, y), kWhite);  // blanks paint their cells
 }
 

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <optional>
 #include <string>
 #include <utility>
+
+#include "platform/cp1252_literal.h"
 
 namespace lotto {
 namespace {
@@ -38,11 +41,25 @@ TEST(CodePage, UnicodeWithoutACp1252FormBecomesAQuestionMark) {
   EXPECT_EQ(utf8ToCp1252("\xC3"), "?");  // a cut sequence
 }
 
+// The literals convert while compiling, where iconv cannot help: every code
+// point up to well past the last of the code page (U+2122) gets the byte that
+// iconv gives it, or none where iconv has none.
+TEST(CodePage, LiteralsGetTheBytesOfIconv) {
+  for (char32_t code = 0; code < 0x3000; ++code) {
+    const std::optional<unsigned char> byte = codePointToCp1252(code);
+    ASSERT_EQ(cp1252ByteOf(code), byte ? *byte : -1) << "U+" << std::hex << static_cast<unsigned>(code);
+  }
+  EXPECT_EQ(std::string("„12,50 €“ – …\n"_cp1252),
+            "\x84"
+            "12,50 \x80\x93 \x96 \x85\n");
+  EXPECT_EQ(std::string("Wählen"_cp1252), "W\xE4hlen");
+}
+
 TEST(CodePage, PrinterTextIsCp437) {
-  EXPECT_EQ(cp1252ToCp437("für"), "\x66\x81\x72");
-  EXPECT_EQ(cp1252ToCp437("¬"), "\xAA");
-  EXPECT_EQ(cp1252ToCp437("ß"), "\xE1");
-  EXPECT_EQ(cp1252ToCp437("ÄÖÜäö"), "\x8E\x99\x9A\x84\x94");
+  EXPECT_EQ(cp1252ToCp437("für"_cp1252), "\x66\x81\x72");
+  EXPECT_EQ(cp1252ToCp437("¬"_cp1252), "\xAA");
+  EXPECT_EQ(cp1252ToCp437("ß"_cp1252), "\xE1");
+  EXPECT_EQ(cp1252ToCp437("ÄÖÜäö"_cp1252), "\x8E\x99\x9A\x84\x94");
   EXPECT_EQ(cp1252ToCp437("  6 er : 1"), "  6 er : 1");
 }
 
@@ -50,12 +67,13 @@ TEST(CodePage, PrinterTextIsCp437) {
 // LANG=C, where glibc's own transliteration prints most of these as "?".
 TEST(CodePage, PrinterTextWithoutACp437FormGetsTheClosestLetters) {
   ASSERT_STREQ(std::setlocale(LC_CTYPE, nullptr), "C");
-  const std::pair<const char*, const char*> closest[] = {{"€", "EUR"}, {"Š", "S"},    {"À", "A"},  {"Ž", "Z"},
-                                                         {"œ", "oe"},  {"™", "(TM)"}, {"„", ",,"}, {"Þ", "TH"},
-                                                         {"Ÿ", "Y"},   {"ø", "o"},    {"–", "-"},  {"…", "..."}};
+  const std::pair<const char*, const char*> closest[] = {{"€"_cp1252, "EUR"}, {"Š"_cp1252, "S"},  {"À"_cp1252, "A"},
+                                                         {"Ž"_cp1252, "Z"},   {"œ"_cp1252, "oe"}, {"™"_cp1252, "(TM)"},
+                                                         {"„"_cp1252, ",,"},  {"Þ"_cp1252, "TH"}, {"Ÿ"_cp1252, "Y"},
+                                                         {"ø"_cp1252, "o"},   {"–"_cp1252, "-"},  {"…"_cp1252, "..."}};
   for (const auto& [from, to] : closest) EXPECT_EQ(cp1252ToCp437(from), to) << from;
-  EXPECT_EQ(cp1252ToCp437("12,50 € für Škoda"), "12,50 EUR f\x81r Skoda");
-  EXPECT_EQ(cp1252ToCp437("‡"), "?");  // a character without a closest letter
+  EXPECT_EQ(cp1252ToCp437("12,50 € für Škoda"_cp1252), "12,50 EUR f\x81r Skoda");
+  EXPECT_EQ(cp1252ToCp437("‡"_cp1252), "?");  // a character without a closest letter
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/codepage.h"
+#include "platform/cp1252_literal.h"
 #include "platform/platform_error.h"
 #include "reports/data_sheet_lines.h"
 #include "scenario.h"
@@ -36,7 +37,7 @@ TEST(DataSheetLines, AFullSystemSheetLineByLine) {
   const Lines expected{
       "",
       kS,
-      "     Datenblatt für Hans",
+      "     Datenblatt für Hans"_cp1252,
       kS,
       "     520 Ziehungen / 10 Jahre / Vollsystem:  10 Zahlen",
       kS,
@@ -54,7 +55,7 @@ TEST(DataSheetLines, AFullSystemSheetLineByLine) {
       "     6 er                 1",
       "     6 er mit Superzahl   0",
       kS,
-      "     Die Chancen stehen für einen",
+      "     Die Chancen stehen für einen"_cp1252,
       "     3 er                  1 : 1",  // 700 wins in 520 draws: turned round, 700 DIV 520
       "     3 er mit Zusatzzahl   1 : 13",
       "     4 er                  1 : 5",
@@ -80,7 +81,7 @@ TEST(DataSheetLines, APartialSystemNamesItsRowsAndAPlayerWithoutHitsEndsWithLine
   EXPECT_EQ(lines[7], "     Kosten: 17.5");
   EXPECT_EQ(lines[8], "     Saldo : -17.5");
   EXPECT_EQ(lines[9], "     Gewinnchance: 0%");
-  EXPECT_EQ(lines[20], "     Die Chancen stehen für einen");
+  EXPECT_EQ(lines[20], "     Die Chancen stehen für einen"_cp1252);
 }
 
 struct OddsCase {
@@ -125,7 +126,7 @@ TEST(SheetOdds, NoLineWithoutWinsOrWithoutDraws) {
 
 TEST(DataSheetLines, UmlautsReachThePrinterAsCp437) {
   DataSheet sheet;
-  sheet.name = "Jürgen Möller";
+  sheet.name = "Jürgen Möller"_cp1252;
   const Lines lines = dataSheetLines(sheet);
   EXPECT_EQ(cp1252ToCp437(lines[2]), "     Datenblatt f\x81r J\x81rgen M\x94ller");
   EXPECT_EQ(cp1252ToCp437(lines[20]), "     Die Chancen stehen f\x81r einen");
@@ -141,7 +142,7 @@ class ControlBytesOfAName : public testing::TestWithParam<NameCase> {};
 TEST_P(ControlBytesOfAName, ArePrintedAsBlanks) {
   DataSheet sheet;
   sheet.name = GetParam().name;
-  EXPECT_EQ(dataSheetLines(sheet)[2], "     Datenblatt für " + GetParam().printed);
+  EXPECT_EQ(dataSheetLines(sheet)[2], "     Datenblatt für "_cp1252 + GetParam().printed);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -159,7 +160,7 @@ class PrintingTheSheet : public Scenario {
  protected:
   PrintingTheSheet() {
     chooseFullSystem(10, 2);
-    enterNumbers({"Jörg", "Bernd"}, {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {11, 12, 13, 14, 15, 16, 17, 18, 19, 20}});
+    enterNumbers({"Jörg"_cp1252, "Bernd"}, {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {11, 12, 13, 14, 15, 16, 17, 18, 19, 20}});
     lotto.C_SPIEL_BEGONNEN = 1;
     lotto.L_ZIEHUNG = 100;
     lotto.D_GEWINN(1) = 12.5;
@@ -188,7 +189,7 @@ TEST_F(PrintingTheSheet, PrintsTheChosenPlayersSheetAndClosesThePort) {
                          }));
   const Lines& printed = io.printed();
   ASSERT_EQ(printed.size(), 22u);
-  EXPECT_EQ(printed[2], "     Datenblatt für Jörg");
+  EXPECT_EQ(printed[2], "     Datenblatt für Jörg"_cp1252);
   EXPECT_EQ(printed[4], "     100 Ziehungen / 1 Jahre / Vollsystem:  10 Zahlen");
   EXPECT_EQ(printed[6], "     Gewinn: 12.5");
   EXPECT_EQ(printed[9], "     Gewinnchance: 12%");
@@ -209,7 +210,7 @@ TEST_F(PrintingTheSheet, ControlBytesOfTheNameChangeOnlyThePrintedCopy) {
   answerPrompts(1);
   lotto.P_AUSWAHL(MenuEntry::kPrint);
   ASSERT_EQ(io.printed().size(), 22u);
-  EXPECT_EQ(io.printed()[2], "     Datenblatt für J  Erg");
+  EXPECT_EQ(io.printed()[2], "     Datenblatt für J  Erg"_cp1252);
   EXPECT_EQ(lotto.X_NAME(1), name);  // the screen and the file keep it
 }
 

@@ -14,6 +14,7 @@
 
 #include "child_process.h"
 #include "file_folder.h"
+#include "platform/cp1252_literal.h"
 #include "platform/files.h"
 #include "platform/lines.h"
 #include "platform/platform_error.h"
@@ -48,7 +49,7 @@ TEST_F(Files, APipeIsRefusedAtOnceThoughAWriterIsReady) {
     ADD_FAILURE() << "read " << (lines ? lines->size() : 0) << " lines from a pipe";
   } catch (const PlatformError& error) {
     EXPECT_EQ(error.errorNumber(), EINVAL);
-    EXPECT_EQ(error.reason(), "Ist keine reguläre Datei");
+    EXPECT_EQ(error.reason(), "Ist keine reguläre Datei"_cp1252);
     EXPECT_EQ(error.target(), "ROHR.DAT");
   }
   stopChild(writer);
@@ -65,7 +66,7 @@ TEST_F(Files, ASaveOntoAPipeIsRefusedAtOnceThoughAReaderIsThere) {
     ADD_FAILURE() << "saved into a pipe";
   } catch (const PlatformError& error) {
     EXPECT_EQ(error.errorNumber(), EINVAL);
-    EXPECT_EQ(error.reason(), "Ist keine reguläre Datei");
+    EXPECT_EQ(error.reason(), "Ist keine reguläre Datei"_cp1252);
     EXPECT_EQ(error.target(), "ROHR.DAT");
   }
   int waiting = -1;

@@ -15,6 +15,7 @@
 #include <system_error>
 
 #include "file_folder.h"
+#include "platform/cp1252_literal.h"
 #include "platform/platform_error.h"
 #include "platform/scripted/scripted_primitives.h"
 #include "unprivileged.h"
@@ -369,8 +370,8 @@ INSTANTIATE_TEST_SUITE_P(
                     " |   Fehler Nr. 2 beim Lesen von|   A.TSY: Datei oder Verzeichnis nicht gefunden"},
         // the printer port, and an umlaut arriving in code page 1252
         MessageCase{PlatformError::Operation::Printing, "/dev/lp0", ENOSPC,
-                    " |   Fehler Nr. 28 beim Drucken auf|   /dev/lp0: Auf dem Gerät ist kein Speicherplatz mehr "
-                    "verfügbar"},
+                    " |   Fehler Nr. 28 beim Drucken auf|   /dev/lp0: Auf dem Gerät ist kein Speicherplatz mehr "_cp1252
+                    "verfügbar"_cp1252},
         // a name as the file system holds it (UTF-8) shown as typed, not as its bytes
         MessageCase{kWriting, "Sp\xC3\xA4t.DAT", EACCES,
                     " |   Fehler Nr. 13 beim Schreiben von|   Sp\xE4t.DAT: Keine Berechtigung"},
@@ -383,14 +384,15 @@ INSTANTIATE_TEST_SUITE_P(
 // A limit on memory or threads is told as one: no memory, or a thread that
 // the system refused for either; a system error of another kind is none.
 TEST(FailureMessage, OtherFailuresOfAnActionAreToldInGermanToo) {
-  const std::string limit = " |   Fehler bei der Ausführung|   Nicht genügend Arbeitsspeicher oder zu viele Prozesse";
+  const std::string limit =
+      " |   Fehler bei der Ausführung|   Nicht genügend Arbeitsspeicher oder zu viele Prozesse"_cp1252;
   EXPECT_EQ(failureMessage(std::bad_alloc()), limit);
   EXPECT_EQ(failureMessage(std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again))), limit);
   EXPECT_EQ(failureMessage(std::system_error(std::make_error_code(std::errc::not_enough_memory))), limit);
   EXPECT_EQ(failureMessage(std::system_error(std::make_error_code(std::errc::invalid_argument))),
-            " |   Fehler bei der Ausführung|   Unerwarteter interner Fehler");
+            " |   Fehler bei der Ausführung|   Unerwarteter interner Fehler"_cp1252);
   EXPECT_EQ(failureMessage(std::length_error("basic_string::_M_create")),
-            " |   Fehler bei der Ausführung|   Unerwarteter interner Fehler");
+            " |   Fehler bei der Ausführung|   Unerwarteter interner Fehler"_cp1252);
 }
 
 TEST(FailureMessage, ASaveThatLeftTheOldBytesInABackupTellsWhereTheyAre) {
@@ -403,7 +405,7 @@ TEST(FailureMessage, ASaveThatLeftTheOldBytesInABackupTellsWhereTheyAre) {
 
 TEST(FailureMessage, APipeOrDeviceInPlaceOfAFileIsToldInWordsOfItsOwn) {
   EXPECT_EQ(failureMessage(notARegularFile(kReading, "ROHR.DAT")),
-            " |   Fehler Nr. 22 beim Lesen von|   ROHR.DAT: Ist keine reguläre Datei");
+            " |   Fehler Nr. 22 beim Lesen von|   ROHR.DAT: Ist keine reguläre Datei"_cp1252);
 }
 
 TEST(GermanReason, NoErrorNumberGivesTheSystemsEnglishText) {

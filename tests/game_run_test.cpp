@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/cp1252_literal.h"
 #include "same_results.h"
 #include "scenario.h"
 #include "state/game_setup.h"
@@ -11,16 +12,16 @@ namespace lotto {
 namespace {
 
 const Alert kSourceQuestion{1,
-                            " |         Möchten Sie die Ziehung der Woche eingeben,| |    oder dem Computer die "
+                            " |         Möchten Sie die Ziehung der Woche eingeben,| |    oder dem Computer die "_cp1252
                             "Zufallszahlen erzeugen lassen ?",
                             0, "Eingabe|Zufall"};
-const Alert kPeriodQuestion{1, " |   |               Welchen Zeitraum möchten Sie spielen...| ", 0,
+const Alert kPeriodQuestion{1, " |   |               Welchen Zeitraum möchten Sie spielen...| "_cp1252, 0,
                             "1 Ziehung|1 Jahr|1 Leben|Unendlich|Eingabe"};
 const Alert kDisplayQuestion{1,
-                             " |     Möchten Sie alle Gewinne sehen, oder Schnelldurchlauf| |    und nur auf "
+                             " |     Möchten Sie alle Gewinne sehen, oder Schnelldurchlauf| |    und nur auf "_cp1252
                              "Tastendruck der Leertaste die Gewinne sehen ?",
                              2, "Alles|Schnell"};
-const Alert kTooShort{1, " |   Es muß eine längere Zeit sein, wie schon gespielt wurde.", 1, "OK"};
+const Alert kTooShort{1, " |   Es muß eine längere Zeit sein, wie schon gespielt wurde."_cp1252, 1, "OK"};
 const Alert kStopQuestion{1, "  Spiel abbrechen oder unterbrechen?", 1, "Nein|Ja"};
 
 enum Source { kTyped = 1, kRandom = 2 };
@@ -73,7 +74,7 @@ TEST_F(GameRun, OneYearCountsTheYearAndAContinuedGameNeedsALongerPeriod) {
   EXPECT_EQ(io.screenText(20, 8, 10), "52 Ziehung");
   EXPECT_EQ(io.screenText(200, 8, 7), "1 Jahre");
   // The message fills the field, so nothing of the run's hint is left.
-  EXPECT_EQ(io.screenText(370, 8, 35), " Bitte im Menü auswählen !         ");
+  EXPECT_EQ(io.screenText(370, 8, 35), " Bitte im Menü auswählen !         "_cp1252);
   EXPECT_EQ(drawnAt(io, 370, 8).foreground, kRed);
   EXPECT_EQ(lotto.D_KOSTEN(1), 65);
   io.clearRecords();
@@ -294,7 +295,7 @@ TEST_F(GameRun, LeftClickShowsTheWinHistoryPageByPage) {
   expected.push_back(86);
   EXPECT_EQ(lines, expected);
   EXPECT_EQ(lotto.L_ZIEHUNG, 21);
-  EXPECT_EQ(io.screenText(370, 8, 35), " Bitte im Menü auswählen !         ");
+  EXPECT_EQ(io.screenText(370, 8, 35), " Bitte im Menü auswählen !         "_cp1252);
   EXPECT_EQ(io.screenText(20, 8, 10), "21 Ziehung");
 }
 
@@ -391,7 +392,7 @@ TEST_P(LazyDrawing, EndsAsIfEveryDrawWereShown) {
   } while (eager.L_ZIEHUNG < eager.L_ANZAHL_SPIELWOCHEN);
   eager.P_TREFFER_PRINTEN();
   eagerIo.SET_COLOR(eager.C_H_ROT);
-  eager.drawMessage(370, " Bitte im Menü auswählen !");
+  eager.drawMessage(370, " Bitte im Menü auswählen !"_cp1252);
   eagerIo.SET_COLOR(0);
 
   expectSamePlay(lazy, eager);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/cp1252_literal.h"
 #include "reports/statistics.h"
 #include "scenario.h"
 #include "state/game_setup.h"
@@ -25,7 +26,7 @@ class History : public Scenario {
  protected:
   History() {
     chooseFullSystem(6, 2);
-    enterNumbers({"Anna", "Bär"}, {{1, 2, 3, 4, 5, 6}, {7, 8, 9, 10, 11, 12}});
+    enterNumbers({"Anna", "Bär"_cp1252}, {{1, 2, 3, 4, 5, 6}, {7, 8, 9, 10, 11, 12}});
     io.clearRecords();
   }
   void playARandomYear() {
@@ -71,7 +72,7 @@ TEST_F(History, TheEntryOpensTheWindowOnceAGameHasBegun) {
   EXPECT_TRUE(io.historyOpen());
   EXPECT_EQ(io.historyShows(), 1);
   expectTheGame(io.lastHistory());
-  EXPECT_EQ(io.lastHistory().players[1].name, "Bär");
+  EXPECT_EQ(io.lastHistory().players[1].name, "Bär"_cp1252);
 }
 
 // An action after which the game is another one shows in the open window.

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/cp1252_literal.h"
 #include "reports/odds_lines.h"
 #include "scenario.h"
 
@@ -76,7 +77,7 @@ TEST_F(Information, OddsOpenForAnyClassAndTheScreenComesBack) {
   EXPECT_EQ(line.text, "4 er" + std::string(20, ' ') + "1 zu 10");
   EXPECT_EQ(line.foreground, kDarkRed);
   EXPECT_FALSE(io.textAt(170, 120));  // no class 3 wins: its line stays empty
-  EXPECT_EQ(drawnAt(io, 170, 40).text, "Information für Bernd");
+  EXPECT_EQ(drawnAt(io, 170, 40).text, "Information für Bernd"_cp1252);
   EXPECT_EQ(drawnAt(io, 170, 60).text, "bei 6 Zahlen.");
   EXPECT_EQ(io.SAVE_AREA(0, 0, kCanvasWidth - 1, kCanvasHeight - 1).pixels, before.pixels);
 }

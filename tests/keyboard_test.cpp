@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/cp1252_literal.h"
 #include "scenario.h"
 
 namespace lotto {
@@ -98,7 +99,7 @@ TEST_F(KeyboardGame, EscapeAsksTheStopQuestionAndIShowsTheInformationOfAPlayerBy
     ASSERT_GE(alerts.size(), 2u);
     EXPECT_EQ(alerts[alerts.size() - 2], kStopQuestion);
     EXPECT_EQ(alerts.back(), kStopQuestion);
-    EXPECT_EQ(drawnAt(io, 170, 40).text, "Information für Bernd");
+    EXPECT_EQ(drawnAt(io, 170, 40).text, "Information für Bernd"_cp1252);
     EXPECT_EQ(drawnAt(io, 170, 86).text, "Im 0 ten Jahr.");
     EXPECT_EQ(io.keysDescribed(), kMenuKeys);
     io.clearRecords();
@@ -112,13 +113,13 @@ TEST_F(KeyboardGame, TheRunAndTheViewsSayWhatTheirKeysDo) {
   EXPECT_EQ(io.keysDescribed(), kMenuKeys);
   io.key(kKeyEscape);
   lotto.P_INFORMATION(0);
-  EXPECT_EQ(io.keysDescribed(), "1 bis 2: Spieler wählen, Esc: weiter");
+  EXPECT_EQ(io.keysDescribed(), "1 bis 2: Spieler wählen, Esc: weiter"_cp1252);
   io.key('2');
   io.answer(1);  // "Gewinne"
   io.answer(1);  // "5 er m.Zz."
   io.key(kKeyEscape);
   lotto.P_INFORMATION(0);
-  EXPECT_EQ(io.keysDescribed(), "Jede Taste: nächste Seite, Esc: zurück");
+  EXPECT_EQ(io.keysDescribed(), "Jede Taste: nächste Seite, Esc: zurück"_cp1252);
   EXPECT_TRUE(io.scriptDone());
 }
 
@@ -165,7 +166,7 @@ TEST_F(KeyboardGame, EscapeLeavesALongHistoryFromItsFirstPage) {
     if (text.x == 170 && text.y > 60) years.push_back(text.text);
   ASSERT_EQ(years.size(), 20u);
   EXPECT_EQ(years.back(), "Im 20 ten Jahr.");
-  EXPECT_EQ(drawnAt(io, 455, 40).text, "10000 Einträge");
+  EXPECT_EQ(drawnAt(io, 455, 40).text, "10000 Einträge"_cp1252);
   EXPECT_EQ(drawnAt(io, 455, 60).text, "nicht gespeichert:");
   EXPECT_EQ(drawnAt(io, 455, 80).text, "29990000 Gewinne");
   // The game screen is back as it was.

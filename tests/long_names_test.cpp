@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/cp1252_literal.h"
 #include "systems/tip_format.h"
 #include "systems_support.h"
 
@@ -53,7 +54,8 @@ TEST_F(LongNames, TheGameScreenDrawsEachNameInsideItsPlayersTipBox) {
 }
 
 TEST_F(LongNames, TheInformationViewsDrawTheNameInsideTheirPanel) {
-  const std::string line = ("Information für " + names_[3]).substr(0, 38);  // 38 cells from x 170 to the panel's edge
+  const std::string line =
+      ("Information für "_cp1252 + names_[3]).substr(0, 38);  // 38 cells from x 170 to the panel's edge
   io.click(500, 35);
   io.click(300, 300);
   lotto.P_AUSWAHL(MenuEntry::kOdds);
@@ -76,7 +78,7 @@ TEST_F(LongNames, TheFileAndThePrintedSheetKeepTheWholeName) {
   io.answer(4);  // player 4
   lotto.P_AUSWAHL(MenuEntry::kPrint);
   ASSERT_GE(io.printed().size(), 3u);
-  EXPECT_EQ(io.printed()[2], "     Datenblatt für " + names_[3]);
+  EXPECT_EQ(io.printed()[2], "     Datenblatt für "_cp1252 + names_[3]);
 }
 
 }  // namespace

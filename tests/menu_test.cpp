@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/cp1252_literal.h"
 #include "scenario.h"
 
 namespace lotto {
@@ -24,19 +25,21 @@ struct Confirmation {
 TEST_F(MenuWithTipNumbers, EntriesAskBeforeResultsAreLostAndZurueckKeepsAll) {
   const Confirmation confirmations[] = {
       {MenuEntry::kNewPlayers,
-       " |   Achtung!!!  Wenn Sie die Anzahl der Spieler ändern,|  |   wird bis auf das System, alles gelöscht !!!", 1},
+       " |   Achtung!!!  Wenn Sie die Anzahl der Spieler ändern,|  |   wird bis auf das System, alles gelöscht !!!"_cp1252,
+       1},
       {MenuEntry::kEnterNumbers,
-       " |   Möchten Sie wirklich neue Zahlen ?|  |   Bis auf das System wird dann alles gelöscht !!!", 0},
+       " |   Möchten Sie wirklich neue Zahlen ?|  |   Bis auf das System wird dann alles gelöscht !!!"_cp1252, 0},
       {MenuEntry::kChooseFullSystem,
-       " |   Möchten Sie wirklich ein neues System ?|  |   Tipzahlen und Ergebnisse werden gelöscht !!!", 0},
+       " |   Möchten Sie wirklich ein neues System ?|  |   Tipzahlen und Ergebnisse werden gelöscht !!!"_cp1252, 0},
       {MenuEntry::kEnterSystem,
-       " |   Möchten Sie wirklich ein neues System ?|  |   Tipzahlen und Ergebnisse werden gelöscht !!!", 0},
+       " |   Möchten Sie wirklich ein neues System ?|  |   Tipzahlen und Ergebnisse werden gelöscht !!!"_cp1252, 0},
   };
   for (const Confirmation& confirmation : confirmations) {
     SCOPED_TRACE(menuIndex(confirmation.entry));
     io.answer(2);  // "Zurück"
     lotto.P_AUSWAHL(confirmation.entry);
-    EXPECT_EQ(io.takeAlerts(), (std::vector<Alert>{{1, confirmation.text, confirmation.defaultButton, "Neu|Zurück"}}));
+    EXPECT_EQ(io.takeAlerts(),
+              (std::vector<Alert>{{1, confirmation.text, confirmation.defaultButton, "Neu|Zurück"_cp1252}}));
     EXPECT_EQ(lotto.C_TIPZ_GELADEN, 1);
     EXPECT_EQ(lotto.L_ANZAHL, 2);
     EXPECT_EQ(lotto.L_TIP_ZAHLEN(2, 6), 12);
@@ -61,10 +64,11 @@ TEST_F(MenuWithTipNumbers, NewGameAfterAGameBegunAsksFirst) {
   lotto.C_SPIEL_BEGONNEN = 1;
   io.answer(2);  // "Zurück"
   lotto.P_AUSWAHL(MenuEntry::kNewGame);
-  EXPECT_EQ(io.takeAlerts(), (std::vector<Alert>{{1,
-                                                  " |   Möchten Sie wirklich ein neues Spiel?|   Bis auf das System "
-                                                  "und den Tipzahlen|    wird dann alles gelöscht !!!",
-                                                  0, "Neu|Zurück"}}));
+  EXPECT_EQ(io.takeAlerts(),
+            (std::vector<Alert>{{1,
+                                 " |   Möchten Sie wirklich ein neues Spiel?|   Bis auf das System "_cp1252
+                                 "und den Tipzahlen|    wird dann alles gelöscht !!!"_cp1252,
+                                 0, "Neu|Zurück"_cp1252}}));
   EXPECT_EQ(lotto.C_SPIEL_BEGONNEN, 1);
 }
 
@@ -74,8 +78,8 @@ TEST_F(Scenario, WithASystemButNoTipNumbersEntriesActAtOnce) {
   io.answer(2);  // two players, asked without a confirmation first
   lotto.P_AUSWAHL(MenuEntry::kNewPlayers);
   EXPECT_EQ(io.takeAlerts(),
-            (std::vector<Alert>{
-                {2, " |      Wieviel Spieler möchten Ihr Glück versuchen ( 1  -  4 )| ", 0, " 1 | 2 | 3 | 4 "}}));
+            (std::vector<Alert>{{2, " |      Wieviel Spieler möchten Ihr Glück versuchen ( 1  -  4 )| "_cp1252, 0,
+                                 " 1 | 2 | 3 | 4 "}}));
   EXPECT_EQ(lotto.L_ANZAHL, 2);
 
   io.answer(1);

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <source_location>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,9 +18,9 @@ class NumberStatistics : public Scenario {
     lotto.P_AUSWAHL(MenuEntry::kDrawnNumbers);
   }
   // The count drawn in the row of `number`, read back from its recorded text.
-  ScriptedPrimitives::Text countText(int y, int endX, const std::string& count,
-                                     std::source_location where = std::source_location::current()) {
-    return drawnAt(io, endX - static_cast<int>(count.size()) * kCellWidth, y, where);
+  ScriptedPrimitives::Text countText(int y, int endX, const std::string& count, const char* file = __builtin_FILE(),
+                                     int line = __builtin_LINE()) {
+    return drawnAt(io, endX - static_cast<int>(count.size()) * kCellWidth, y, file, line);
   }
 };
 

@@ -16,6 +16,7 @@
 #include <functional>
 
 #include "file_folder.h"
+#include "platform/cp1252_literal.h"
 #include "platform/platform_error.h"
 
 namespace lotto {
@@ -44,7 +45,7 @@ TEST_F(PrintFileTest, ANameThatIsNoRegularFileIsRefusedAtOnce) {
          EXPECT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
          return fifo;
        },
-       EINVAL, "Ist keine reguläre Datei"},
+       EINVAL, "Ist keine reguläre Datei"_cp1252},
       {"a FIFO that another holds open and never reads",
        [this, &reader] {
          const std::string fifo = path("gehalten.pdf");
@@ -53,8 +54,9 @@ TEST_F(PrintFileTest, ANameThatIsNoRegularFileIsRefusedAtOnce) {
          EXPECT_GE(reader, 0);
          return fifo;
        },
-       EINVAL, "Ist keine reguläre Datei"},
-      {"a device that takes nothing", [] { return std::string("/dev/full"); }, EINVAL, "Ist keine reguläre Datei"},
+       EINVAL, "Ist keine reguläre Datei"_cp1252},
+      {"a device that takes nothing", [] { return std::string("/dev/full"); }, EINVAL,
+       "Ist keine reguläre Datei"_cp1252},
       {"a socket",
        [this, &listener] {
          const std::string socketPath = path("dienst.pdf");
@@ -65,7 +67,7 @@ TEST_F(PrintFileTest, ANameThatIsNoRegularFileIsRefusedAtOnce) {
          EXPECT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
          return socketPath;
        },
-       EINVAL, "Ist keine reguläre Datei"},
+       EINVAL, "Ist keine reguläre Datei"_cp1252},
       {"a folder",
        [this] {
          fs::create_directory(path("Ordner"));
@@ -130,19 +132,19 @@ TEST_F(PrintFileTest, AFileThatAnotherProcessHoldsIsRefusedAtOnce) {
   ::close(answer[1]);
   if (leased != 'y') GTEST_SKIP() << "the file system of " << name << " takes no leases";
   EXPECT_EQ(error, EAGAIN);
-  EXPECT_EQ(reason, "Die Ressource ist zur Zeit nicht verfügbar");
+  EXPECT_EQ(reason, "Die Ressource ist zur Zeit nicht verfügbar"_cp1252);
 }
 
 TEST_F(PrintFileTest, AMissingFileIsCreatedAndAnOldOneKeepsItsContentUntilWrittenOver) {
   const std::string fresh = path("neu.pdf");
   const std::string old = path("alt.pdf");
-  std::ofstream(old) << "%PDF alt, länger als der neue";
+  std::ofstream(old) << "%PDF alt, länger als der neue"_cp1252;
   PrintFile created(fresh);
   PrintFile replaced(old);
   EXPECT_TRUE(created.wasEmpty());
   EXPECT_FALSE(replaced.wasEmpty());  // the dialog asks before it replaces it
   EXPECT_EQ(contentOf(fresh), "");
-  EXPECT_EQ(contentOf(old), "%PDF alt, länger als der neue");
+  EXPECT_EQ(contentOf(old), "%PDF alt, länger als der neue"_cp1252);
   created.write("%PDF eins");
   replaced.write("%PDF zwei");
   EXPECT_EQ(contentOf(fresh), "%PDF eins");
@@ -161,7 +163,7 @@ TEST_F(PrintFileTest, AWriteThatFailsThrowsTheSystemsReason) {
     reason = failed.reason();
   }
   EXPECT_EQ(error, EFBIG);
-  EXPECT_EQ(reason, "Die Datei ist zu groß");
+  EXPECT_EQ(reason, "Die Datei ist zu groß"_cp1252);
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
-#include <source_location>
 #include <string>
 #include <vector>
 
@@ -23,10 +22,12 @@ inline void PrintTo(const Alert& alert, std::ostream* out) {
 
 // The last text drawn with its top-left corner at (x, y); where nothing was
 // drawn there, the test fails at the caller's line and the text is empty.
-inline ScriptedPrimitives::Text drawnAt(const ScriptedPrimitives& io, int x, int y,
-                                        std::source_location where = std::source_location::current()) {
+// The caller's place comes from the builtins of both compilers:
+// std::source_location needs one that clang 14 lacks.
+inline ScriptedPrimitives::Text drawnAt(const ScriptedPrimitives& io, int x, int y, const char* file = __builtin_FILE(),
+                                        int line = __builtin_LINE()) {
   if (auto text = io.textAt(x, y)) return *std::move(text);
-  ADD_FAILURE_AT(where.file_name(), static_cast<int>(where.line())) << "no text drawn at (" << x << ", " << y << ")";
+  ADD_FAILURE_AT(file, line) << "no text drawn at (" << x << ", " << y << ")";
   return {x, y, "", -1, -1};
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/cp1252_literal.h"
 #include "scenario.h"
 
 namespace lotto {
@@ -12,9 +13,9 @@ TEST_F(PlayerSetup, SystemButtonsGiveSixToThirteenNumbers) {
     chooseFullSystem(numbers, 2);
     EXPECT_EQ(io.takeAlerts(),
               (std::vector<Alert>{
-                  {1, " |         Wählen Sie bitte Ihr Vollsystem aus ( 6  -  13 )|  ", 0,
+                  {1, " |         Wählen Sie bitte Ihr Vollsystem aus ( 6  -  13 )|  "_cp1252, 0,
                    " 6 | 7 | 8 | 9 | 10 | 11 | 12 | 13 "},
-                  {2, " |      Wieviel Spieler möchten Ihr Glück versuchen ( 1  -  4 )| ", 0, " 1 | 2 | 3 | 4 "},
+                  {2, " |      Wieviel Spieler möchten Ihr Glück versuchen ( 1  -  4 )| "_cp1252, 0, " 1 | 2 | 3 | 4 "},
               }));
     EXPECT_EQ(lotto.L_MENGE_SY_ZAHLEN, numbers);
     EXPECT_EQ(lotto.L_ANZAHL, 2);

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/cp1252_literal.h"
 #include "scenario.h"
 
 namespace lotto {
@@ -116,15 +117,16 @@ const EntryAction kEntryActions[] = {
     {MenuEntry::kSound, "  Ton ein/aus ", nothing, "  Ton ist aus !"},
     {MenuEntry::kEnd, "  Ende ", nothing, nullptr},
     {MenuEntry::kNewPlayers, "  Neue Spieleranzahl ", nothing, " |   Achtung!!!  Wenn Sie die Anzahl der Spieler"},
-    {MenuEntry::kEnterNumbers, "  Zahlen eingeben ", nothing, " |   Möchten Sie wirklich neue Zahlen ?"},
-    {MenuEntry::kNewGame, "  Neues Spiel ", nothing, " |   Möchten Sie wirklich ein neues Spiel?"},
-    {MenuEntry::kContinueGame, "  Spiel fortsetzen ", nothing, " |         Möchten Sie die Ziehung der Woche"},
-    {MenuEntry::kChooseFullSystem, "  System wählen ", answerNeu, " |         Wählen Sie bitte Ihr Vollsystem"},
+    {MenuEntry::kEnterNumbers, "  Zahlen eingeben ", nothing, " |   Möchten Sie wirklich neue Zahlen ?"_cp1252},
+    {MenuEntry::kNewGame, "  Neues Spiel ", nothing, " |   Möchten Sie wirklich ein neues Spiel?"_cp1252},
+    {MenuEntry::kContinueGame, "  Spiel fortsetzen ", nothing, " |         Möchten Sie die Ziehung der Woche"_cp1252},
+    {MenuEntry::kChooseFullSystem, "  System wählen "_cp1252, answerNeu,
+     " |         Wählen Sie bitte Ihr Vollsystem"_cp1252},
     {MenuEntry::kEnterSystem, "  System eingeben ", answerNeu, "Wieviel Tipzahlen hat das System?", 119, 96},
     {MenuEntry::kLoadSystem, "  System laden ", cancelTheDialog, "            System laden wurde abgebrochen !"},
     {MenuEntry::kPrint, "  Daten ausdrucken", nothing, " |  Achtung !!| |  Bitte den Drucker anschalten"},
-    {MenuEntry::kWins, "  Gewinne ", clickTheFirstName, "  Welche Gewinne möchten Sie sehen ?"},
-    {MenuEntry::kOdds, "  Chancenauswertung ", clickTheFirstName, "Die Chancen stehen für einen", 170, 80},
+    {MenuEntry::kWins, "  Gewinne ", clickTheFirstName, "  Welche Gewinne möchten Sie sehen ?"_cp1252},
+    {MenuEntry::kOdds, "  Chancenauswertung ", clickTheFirstName, "Die Chancen stehen für einen"_cp1252, 170, 80},
     {MenuEntry::kDrawnNumbers, "  Gezogene Lottozahlen ", nothing, "49", 450, 175},
     {MenuEntry::kReadMe, "  Lies mich ", nothing, " Lotto - Kugelwind", 240, 110},
 };
@@ -205,7 +207,7 @@ TEST_F(MenuAtStart, SoundToggledTwiceEndsOn) {
   lotto.P_AUSWAHL(MenuEntry::kSound);
   EXPECT_EQ(lotto.C_TON, 1);
   EXPECT_EQ(io.takeAlerts(),
-            (std::vector<Alert>{{1, "  Ton ist aus !", 1, "Schön"}, {1, "  Ton ist an !", 1, "Fein"}}));
+            (std::vector<Alert>{{1, "  Ton ist aus !", 1, "Schön"_cp1252}, {1, "  Ton ist an !", 1, "Fein"}}));
 }
 
 TEST_F(MenuAtStart, IndicesOfTitlesAndEmptyTextsDoNothing) {

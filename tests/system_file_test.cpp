@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "platform/cp1252_literal.h"
 #include "platform/lines.h"
 #include "platform/platform_error.h"
 #include "systems/system_format.h"
@@ -76,7 +77,8 @@ TEST_F(SystemFiles, ATypedSystemIsCheckedSavedAndLoadedAgain) {
   lotto.P_AUSWAHL(MenuEntry::kEnterSystem);
 
   EXPECT_TRUE(io.scriptDone());
-  const Alert players{2, " |      Wieviel Spieler möchten Ihr Glück versuchen ( 1  -  4 )| ", 0, " 1 | 2 | 3 | 4 "};
+  const Alert players{2, " |      Wieviel Spieler möchten Ihr Glück versuchen ( 1  -  4 )| "_cp1252, 0,
+                      " 1 | 2 | 3 | 4 "};
   const Alert doubled{2, kDoubled, 0, "Nochmal"};
   const Alert rowRight{2, kRowRight, 1, "OK|nochmal"};
   EXPECT_EQ(io.alerts(), (std::vector<Alert>{players, doubled, rowRight, rowRight, rowRight, rowRight}));
@@ -290,9 +292,10 @@ TEST_F(SystemLoading, APipeOrADeviceInPlaceOfTheFileIsRefusedAndKeepsTheSystem) 
   for (const auto& [chosen, shown] : cases) {
     SCOPED_TRACE(chosen);
     loadSystem(chosen, {1});
-    EXPECT_EQ(io.alerts(),
-              (std::vector<Alert>{
-                  {3, " |   Fehler Nr. 22 beim Lesen von|   " + shown + ": Ist keine reguläre Datei", 1, "OK"}}));
+    EXPECT_EQ(
+        io.alerts(),
+        (std::vector<Alert>{
+            {3, " |   Fehler Nr. 22 beim Lesen von|   " + shown + ": Ist keine reguläre Datei"_cp1252, 1, "OK"}}));
     EXPECT_EQ(systemState(), before);
     io.clearRecords();
   }

@@ -14,6 +14,7 @@
 #include "game/lotto.h"
 #include "game/menu_entry.h"
 #include "own_user.h"
+#include "platform/cp1252_literal.h"
 #include "platform/scripted/scripted_primitives.h"
 #include "same_results.h"
 #include "simulation/draw_batch.h"
@@ -143,8 +144,8 @@ TEST_P(Threads, AStopDuringASignalEndsTheRunAfterTheSameDrawOnAnyThreads) {
 // the same draws.
 TEST_P(Threads, AFailedBookingEndsTheRunAfterTheLastWholeDraw) {
   const int tonesBeforeTheFailure = (GetParam() ? 300 : 2500) * static_cast<int>(kChunkDraws >> 16);
-  const Alert outOfMemory{3, " |   Fehler bei der Ausführung|   Nicht genügend Arbeitsspeicher oder zu viele Prozesse",
-                          1, "OK"};
+  const Alert outOfMemory{
+      3, " |   Fehler bei der Ausführung|   Nicht genügend Arbeitsspeicher oder zu viele Prozesse"_cp1252, 1, "OK"};
   for (const int threads : {1, ThreadPool::hardwareThreads()}) {
     SCOPED_TRACE(threads);
     SeededGame run(threads, GetParam());
@@ -211,10 +212,11 @@ int playUnderProcessLimit(uid_t user, rlim_t processes, bool partial, const std:
 // the same game either way. The limit binds a user of its own only.
 TEST_P(Threads, WorkersThatCannotStartLeaveTheGameAsItIs) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs root to become a user of its own";
-  const Alert refused{3,
-                      " |   Fehler Nr. 11 beim Starten der|   Rechenthreads: Nicht genügend Arbeitsspeicher oder zu "
-                      "viele Prozesse",
-                      1, "OK"};
+  const Alert refused{
+      3,
+      " |   Fehler Nr. 11 beim Starten der|   Rechenthreads: Nicht genügend Arbeitsspeicher oder zu "_cp1252
+      "viele Prozesse",
+      1, "OK"};
   const OwnUser three, one;
   ASSERT_TRUE(three.id() != 0 && one.id() != 0) << "every user id of the tests is taken";
   // Three processes: this one and two workers, one of which ends again.

@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "child_process.h"
+#include "platform/cp1252_literal.h"
 #include "platform/files.h"
 #include "platform/lines.h"
 #include "systems/system_format.h"
@@ -19,13 +20,13 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kWrongPlayers =
-    " |   Fehler beim laden !!!|   Menge der Spieler, stimmen nicht überein !!!|   Bitte Tipzahlen für die "
+    " |   Fehler beim laden !!!|   Menge der Spieler, stimmen nicht überein !!!|   Bitte Tipzahlen für die "_cp1252
     "richtige Anzahl der Spieler laden.";
 constexpr const char* kWrongCount =
     " |   Fehler beim laden !!!|   Menge der Tipzahlen, stimmt nicht|   mit der Menge der Systemzahlen "
-    "überein !!!|   Bitte neue Tipzahlen laden !!!";
+    "überein !!!|   Bitte neue Tipzahlen laden !!!"_cp1252;
 constexpr const char* kInvalid =
-    " |   Fehler beim laden !!!|   Die Datei enthält ungültige Tipzahlen !!!|   Bitte neue Tipzahlen laden !!!";
+    " |   Fehler beim laden !!!|   Die Datei enthält ungültige Tipzahlen !!!|   Bitte neue Tipzahlen laden !!!"_cp1252;
 // As far as the message field reaches: 35 cells from x 370.
 const std::string kLoaded = std::string("      Tipzahlen sind geladen !         ").substr(0, 35);
 constexpr const char* kSaved = "   Datei ist abgespeichert !       ";
@@ -440,7 +441,7 @@ TEST_F(TipFileFailures, WhatStandsInPlaceOfATipFileIsRefusedWithItsReason) {
          ::mkfifo((f / "ROHR.DAT").c_str(), 0644);
          return (f / "ROHR.DAT").string();
        },
-       " |   Fehler Nr. 22 beim Lesen von|   ROHR.DAT: Ist keine reguläre Datei"},
+       " |   Fehler Nr. 22 beim Lesen von|   ROHR.DAT: Ist keine reguläre Datei"_cp1252},
       {"a folder taken for a missing file",
        [](const fs::path& f) {
          fs::create_directory(f / "ORDNER.DAT");
@@ -448,14 +449,14 @@ TEST_F(TipFileFailures, WhatStandsInPlaceOfATipFileIsRefusedWithItsReason) {
        },
        " |   Fehler Nr. 21 beim Lesen von|   ORDNER.DAT: Ist ein Verzeichnis"},
       {"a device taken for a missing file", [](const fs::path&) { return std::string("/dev/zero"); },
-       " |   Fehler Nr. 22 beim Lesen von|   zero: Ist keine reguläre Datei"},
+       " |   Fehler Nr. 22 beim Lesen von|   zero: Ist keine reguläre Datei"_cp1252},
       {"links that point at each other taken for a missing file",
        [](const fs::path& f) {
          fs::create_symlink("B.DAT", f / "A.DAT");
          fs::create_symlink("A.DAT", f / "B.DAT");
          return (f / "A.DAT").string();
        },
-       " |   Fehler Nr. 40 beim Lesen von|   A.DAT: Zu viele Ebenen von symbolischen Verknüpfungen"},
+       " |   Fehler Nr. 40 beim Lesen von|   A.DAT: Zu viele Ebenen von symbolischen Verknüpfungen"_cp1252},
       {"more links in a row than the system follows taken for a missing file",
        [](const fs::path& f) {
          writeBytes((f / "ZIEL.DAT").string(), joinLines({tipLine("X", 6), tipLine("Y", 6)}));
@@ -464,7 +465,7 @@ TEST_F(TipFileFailures, WhatStandsInPlaceOfATipFileIsRefusedWithItsReason) {
                               f / ("K" + std::to_string(link) + ".DAT"));
          return (f / "K0.DAT").string();
        },
-       " |   Fehler Nr. 40 beim Lesen von|   K0.DAT: Zu viele Ebenen von symbolischen Verknüpfungen"},
+       " |   Fehler Nr. 40 beim Lesen von|   K0.DAT: Zu viele Ebenen von symbolischen Verknüpfungen"_cp1252},
   };
   const auto before = tipState();
   for (const Case& c : cases) {
@@ -485,7 +486,7 @@ TEST_F(TipFileFailures, ASaveBeyondTheFileSizeLimitIsToldAndTheProgramGoesOn) {
     return io.alerts().empty() ? std::string("no message") : io.alerts().back().text;
   });
   EXPECT_TRUE(end.exited()) << "ended by signal " << WTERMSIG(end.status);
-  EXPECT_EQ(end.output, " |   Fehler Nr. 27 beim Schreiben von|   SPIEL.DAT: Die Datei ist zu groß");
+  EXPECT_EQ(end.output, " |   Fehler Nr. 27 beim Schreiben von|   SPIEL.DAT: Die Datei ist zu groß"_cp1252);
   EXPECT_EQ(bytesOf(path("SPIEL.DAT")), "alt\r\n");
   EXPECT_EQ(std::distance(fs::directory_iterator(folder()), fs::directory_iterator()), 1);
 }

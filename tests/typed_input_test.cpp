@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/cp1252_literal.h"
 #include "platform/scripted/scripted_primitives.h"
 
 namespace lotto {
@@ -60,7 +61,7 @@ TEST_F(TypedInput, EditTextStartsFromTheTextAndKeepsItsLimit) {
   for (const char c : std::string("ller-Schmidt")) io.key(c);
   io.key(kKeyReturn);
   io.PRINT_AT(17, 12, "");
-  EXPECT_EQ(io.EDIT_TEXT(10, "Mx", "\xAC"), "Müller-Sch");
+  EXPECT_EQ(io.EDIT_TEXT(10, "Mx", "\xAC"), "Müller-Sch"_cp1252);
 }
 
 TEST_F(TypedInput, WaitingWithAnEmptyScriptFailsInsteadOfHanging) {

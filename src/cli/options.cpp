@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <functional>
 #include <string_view>
 
 #include "cli/refusal.h"
@@ -105,161 +104,181 @@ TypedDraw typedDraw(std::string_view value) {
   return draw;
 }
 
-struct Option {
-  std::string_view name;
-  bool takesValue;
-  std::function<void(SimulationOptions&, std::string_view)> apply;
+// The option that chose each of the things that options choose in different
+// ways: only one of them may be given.
+struct Choices {
+  std::string period;
+  std::string tipSource;
+  std::string drawSource;
 };
 
-// Of the options that choose the same thing in different ways only one may
-// be given; `chosen` holds the one given so far.
+constexpr const char* kPeriods = "'--draws', '--years' und '--endless' schließen einander aus.";
+constexpr const char* kTipSources = "'--tips' und '--tip' schließen einander aus.";
+constexpr const char* kDrawSources = "'--seed' und '--draw' schließen einander aus.";
+
+// `chosen` holds the option given so far.
 void chooseOnce(std::string& chosen, std::string_view option, const std::string& conflict) {
   if (!chosen.empty() && chosen != option) refuse(conflict);
   chosen = option;
 }
 
-}  // namespace
+void tipsFileOption(SimulationOptions& o, Choices& chosen, std::string_view v) {
+  chooseOnce(chosen.tipSource, "--tips", kTipSources);
+  if (v.empty()) refuseValue("--tips", v, "erwartet ist eine Tipzahlendatei");
+  o.tipsFile = v;
+}
 
-CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
-  CommandLine line;
-  std::string period, tipSource, drawSource;  // the option that chose each
-  const std::string periods = "'--draws', '--years' und '--endless' schließen einander aus.";
-  const std::string tipSources = "'--tips' und '--tip' schließen einander aus.";
-  const std::string drawSources = "'--seed' und '--draw' schließen einander aus.";
-  const Option options[] = {
-      {"--tips", true,
-       [&](SimulationOptions& o, std::string_view v) {
-         chooseOnce(tipSource, "--tips", tipSources);
-         if (v.empty()) refuseValue("--tips", v, "erwartet ist eine Tipzahlendatei");
-         o.tipsFile = v;
-       }},
-      {"--tip", true,
-       [&](SimulationOptions& o, std::string_view v) {
-         chooseOnce(tipSource, "--tip", tipSources);
-         if (o.tips.size() == static_cast<std::size_t>(kMaxPlayers))
-           refuse("Höchstens 4 Spieler: " + quoted("--tip") + " steht zu oft da.");
-         o.tips.push_back(inlineTip(v));
-       }},
-      {"--system", true,
-       [](SimulationOptions& o, std::string_view v) {
-         o.fullNumbers = 0;
-         o.systemFile.clear();
-         if (v.empty()) refuseValue("--system", v, "erwartet sind 6 bis 13 Zahlen oder eine Systemdatei");
-         if (v.find_first_not_of("0123456789") != std::string_view::npos) {
-           o.systemFile = v;
-         } else if (const auto numbers = number(v, kLowestSystem, kHighestSystem)) {
-           o.fullNumbers = static_cast<std::int32_t>(*numbers);
-         } else {
-           refuseValue("--system", v, "ein Vollsystem hat 6 bis 13 Zahlen");
-         }
-       }},
-      {"--draws", true,
-       [&](SimulationOptions& o, std::string_view v) {
-         chooseOnce(period, "--draws", periods);
-         const auto draws = number(v, 1, kEndlessPeriod - 1);
-         if (!draws) refuseValue("--draws", v, "erlaubt sind 1 bis " + std::to_string(kEndlessPeriod - 1));
-         o.period = static_cast<Count>(*draws);
-       }},
-      {"--years", true,
-       [&](SimulationOptions& o, std::string_view v) {
-         chooseOnce(period, "--years", periods);
-         const Count most = (kEndlessPeriod - 1) / kDrawsPerYear;
-         const auto years = number(v, 1, most);
-         if (!years) refuseValue("--years", v, "erlaubt sind 1 bis " + std::to_string(most));
-         o.period = static_cast<Count>(*years) * kDrawsPerYear;
-       }},
-      {"--endless", false,
-       [&](SimulationOptions& o, std::string_view) {
-         chooseOnce(period, "--endless", periods);
-         o.period = kEndlessPeriod;
-       }},
-      {"--seed", true,
-       [&](SimulationOptions& o, std::string_view v) {
-         chooseOnce(drawSource, "--seed", drawSources);
-         o.seed = number(v, 0, UINT64_MAX);
-         if (!o.seed) refuseValue("--seed", v, "erlaubt sind 0 bis " + std::to_string(UINT64_MAX));
-       }},
-      {"--draw", true,
-       [&](SimulationOptions& o, std::string_view v) {
-         chooseOnce(drawSource, "--draw", drawSources);
-         o.typedDraw = typedDraw(v);
-       }},
-      {"--threads", true,
-       [](SimulationOptions& o, std::string_view v) {
-         const auto threads = number(v, 0, kMostThreads);
-         if (!threads) refuseValue("--threads", v, "erlaubt sind 0 (alle) bis " + std::to_string(kMostThreads));
-         o.threads = static_cast<int>(*threads);
-       }},
-      {"--isa", true,
-       [](SimulationOptions& o, std::string_view v) {
-         CpuLevel level = CpuLevel::kBaseline;
-         if (!cpuLevelNamed(std::string(v).c_str(), level))
-           refuseValue("--isa", v, "erlaubt sind avx512, avx2 und baseline");
-         o.level = level;
-         o.levelName = v;
-       }},
-      {"--format", true,
-       [](SimulationOptions& o, std::string_view v) {
-         if (v == "text")
-           o.format = ReportFormat::kText;
-         else if (v == "json")
-           o.format = ReportFormat::kJson;
-         else if (v == "csv")
-           o.format = ReportFormat::kCsv;
-         else
-           refuseValue("--format", v, "erlaubt sind text, json und csv");
-       }},
-      {"--csv-locale", true,
-       [](SimulationOptions& o, std::string_view v) {
-         if (v == "de")
-           o.csvStyle = kGermanCsv;
-         else if (v == "C")
-           o.csvStyle = kPlainCsv;
-         else
-           refuseValue("--csv-locale", v, "erlaubt sind de und C");
-       }},
-      {"--output", true,
-       [](SimulationOptions& o, std::string_view v) {
-         if (v.empty()) refuseValue("--output", v, "erwartet ist ein Dateiname");
-         o.output = v;
-       }},
-      {"--quiet", false, [](SimulationOptions& o, std::string_view) { o.quiet = true; }},
-  };
+void tipOption(SimulationOptions& o, Choices& chosen, std::string_view v) {
+  chooseOnce(chosen.tipSource, "--tip", kTipSources);
+  if (o.tips.size() == static_cast<std::size_t>(kMaxPlayers))
+    refuse("Höchstens 4 Spieler: " + quoted("--tip") + " steht zu oft da.");
+  o.tips.push_back(inlineTip(v));
+}
 
-  for (std::size_t i = 0; i < arguments.size(); ++i) {
-    const std::string_view argument = arguments[i];
-    if (argument == "-h" || argument == "--help") {
-      line.action = CommandLine::Action::kHelp;
-      continue;
-    }
-    if (argument == "-v" || argument == "--version") {
-      line.action = CommandLine::Action::kVersion;
-      continue;
-    }
-    if (!argument.starts_with("-")) refuse("Unerwartetes Argument " + quoted(argument) + ".");
-    const std::size_t equals = argument.find('=');
-    const std::string_view name = argument.substr(0, equals);
-    const Option* option = std::find_if(std::begin(options), std::end(options),
-                                        [&](const Option& candidate) { return candidate.name == name; });
-    if (option == std::end(options) || !argument.starts_with("--")) refuse("Unbekannte Option " + quoted(name) + ".");
-    std::string_view value;
-    if (equals != std::string_view::npos) {
-      if (!option->takesValue) refuse("Die Option " + quoted(name) + " nimmt keinen Wert.");
-      value = argument.substr(equals + 1);
-    } else if (option->takesValue) {
-      if (i + 1 == arguments.size()) refuse("Fehlender Wert nach " + quoted(name) + ".");
-      value = arguments[++i];
-    }
-    option->apply(line.options, value);
+void systemOption(SimulationOptions& o, Choices&, std::string_view v) {
+  o.fullNumbers = 0;
+  o.systemFile.clear();
+  if (v.empty()) refuseValue("--system", v, "erwartet sind 6 bis 13 Zahlen oder eine Systemdatei");
+  if (v.find_first_not_of("0123456789") != std::string_view::npos) {
+    o.systemFile = v;
+  } else if (const auto numbers = number(v, kLowestSystem, kHighestSystem)) {
+    o.fullNumbers = static_cast<std::int32_t>(*numbers);
+  } else {
+    refuseValue("--system", v, "ein Vollsystem hat 6 bis 13 Zahlen");
   }
-  if (line.action != CommandLine::Action::kSimulate) return line;
-  const SimulationOptions& o = line.options;
+}
+
+void drawsOption(SimulationOptions& o, Choices& chosen, std::string_view v) {
+  chooseOnce(chosen.period, "--draws", kPeriods);
+  const auto draws = number(v, 1, kEndlessPeriod - 1);
+  if (!draws) refuseValue("--draws", v, "erlaubt sind 1 bis " + std::to_string(kEndlessPeriod - 1));
+  o.period = static_cast<Count>(*draws);
+}
+
+void yearsOption(SimulationOptions& o, Choices& chosen, std::string_view v) {
+  chooseOnce(chosen.period, "--years", kPeriods);
+  const Count most = (kEndlessPeriod - 1) / kDrawsPerYear;
+  const auto years = number(v, 1, most);
+  if (!years) refuseValue("--years", v, "erlaubt sind 1 bis " + std::to_string(most));
+  o.period = static_cast<Count>(*years) * kDrawsPerYear;
+}
+
+void endlessOption(SimulationOptions& o, Choices& chosen, std::string_view) {
+  chooseOnce(chosen.period, "--endless", kPeriods);
+  o.period = kEndlessPeriod;
+}
+
+void seedOption(SimulationOptions& o, Choices& chosen, std::string_view v) {
+  chooseOnce(chosen.drawSource, "--seed", kDrawSources);
+  o.seed = number(v, 0, UINT64_MAX);
+  if (!o.seed) refuseValue("--seed", v, "erlaubt sind 0 bis " + std::to_string(UINT64_MAX));
+}
+
+void drawOption(SimulationOptions& o, Choices& chosen, std::string_view v) {
+  chooseOnce(chosen.drawSource, "--draw", kDrawSources);
+  o.typedDraw = typedDraw(v);
+}
+
+void threadsOption(SimulationOptions& o, Choices&, std::string_view v) {
+  const auto threads = number(v, 0, kMostThreads);
+  if (!threads) refuseValue("--threads", v, "erlaubt sind 0 (alle) bis " + std::to_string(kMostThreads));
+  o.threads = static_cast<int>(*threads);
+}
+
+void isaOption(SimulationOptions& o, Choices&, std::string_view v) {
+  CpuLevel level = CpuLevel::kBaseline;
+  if (!cpuLevelNamed(std::string(v).c_str(), level)) refuseValue("--isa", v, "erlaubt sind avx512, avx2 und baseline");
+  o.level = level;
+  o.levelName = v;
+}
+
+void formatOption(SimulationOptions& o, Choices&, std::string_view v) {
+  if (v == "text")
+    o.format = ReportFormat::kText;
+  else if (v == "json")
+    o.format = ReportFormat::kJson;
+  else if (v == "csv")
+    o.format = ReportFormat::kCsv;
+  else
+    refuseValue("--format", v, "erlaubt sind text, json und csv");
+}
+
+void csvLocaleOption(SimulationOptions& o, Choices&, std::string_view v) {
+  if (v == "de")
+    o.csvStyle = kGermanCsv;
+  else if (v == "C")
+    o.csvStyle = kPlainCsv;
+  else
+    refuseValue("--csv-locale", v, "erlaubt sind de und C");
+}
+
+void outputOption(SimulationOptions& o, Choices&, std::string_view v) {
+  if (v.empty()) refuseValue("--output", v, "erwartet ist ein Dateiname");
+  o.output = v;
+}
+
+void quietOption(SimulationOptions& o, Choices&, std::string_view) { o.quiet = true; }
+
+struct Option {
+  std::string_view name;
+  bool takesValue;
+  void (*apply)(SimulationOptions&, Choices&, std::string_view);
+};
+
+constexpr Option kOptions[] = {
+    {"--tips", true, tipsFileOption}, {"--tip", true, tipOption},       {"--system", true, systemOption},
+    {"--draws", true, drawsOption},   {"--years", true, yearsOption},   {"--endless", false, endlessOption},
+    {"--seed", true, seedOption},     {"--draw", true, drawOption},     {"--threads", true, threadsOption},
+    {"--isa", true, isaOption},       {"--format", true, formatOption}, {"--csv-locale", true, csvLocaleOption},
+    {"--output", true, outputOption}, {"--quiet", false, quietOption},
+};
+
+// The option of arguments[i] with its value, "--name=value" or the next
+// argument, which it then takes: `i` moves past it.
+void applyOption(const std::vector<std::string>& arguments, std::size_t& i, SimulationOptions& o, Choices& chosen) {
+  const std::string_view argument = arguments[i];
+  if (!argument.starts_with("-")) refuse("Unerwartetes Argument " + quoted(argument) + ".");
+  const std::size_t equals = argument.find('=');
+  const std::string_view name = argument.substr(0, equals);
+  const Option* option = std::find_if(std::begin(kOptions), std::end(kOptions),
+                                      [&](const Option& candidate) { return candidate.name == name; });
+  if (option == std::end(kOptions) || !argument.starts_with("--")) refuse("Unbekannte Option " + quoted(name) + ".");
+  std::string_view value;
+  if (equals != std::string_view::npos) {
+    if (!option->takesValue) refuse("Die Option " + quoted(name) + " nimmt keinen Wert.");
+    value = argument.substr(equals + 1);
+  } else if (option->takesValue) {
+    if (i + 1 == arguments.size()) refuse("Fehlender Wert nach " + quoted(name) + ".");
+    value = arguments[++i];
+  }
+  option->apply(o, chosen, value);
+}
+
+// A game needs a system, players and a period.
+void refuseIncomplete(const SimulationOptions& o) {
   if (o.fullNumbers == 0 && o.systemFile.empty()) refuse("Es fehlt das System: " + quoted("--system") + ".");
   if (o.tipsFile.empty() && o.tips.empty())
     refuse("Es fehlen die Spieler: " + quoted("--tips") + " oder " + quoted("--tip") + ".");
   if (o.period == 0)
     refuse("Es fehlt der Zeitraum: " + quoted("--draws") + ", " + quoted("--years") + " oder " + quoted("--endless") +
            ".");
+}
+
+}  // namespace
+
+CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
+  CommandLine line;
+  Choices chosen;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string_view argument = arguments[i];
+    if (argument == "-h" || argument == "--help")
+      line.action = CommandLine::Action::kHelp;
+    else if (argument == "-v" || argument == "--version")
+      line.action = CommandLine::Action::kVersion;
+    else
+      applyOption(arguments, i, line.options, chosen);
+  }
+  if (line.action == CommandLine::Action::kSimulate) refuseIncomplete(line.options);
   return line;
 }
 

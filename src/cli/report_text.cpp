@@ -99,8 +99,12 @@ std::string frequenciesText(const Report& report) {
   for (std::size_t n = 0; n < report.frequencies.size(); ++n) {
     const std::string count = groupedNumber(report.frequencies[n]);
     const std::string number = std::to_string(n + 1);
-    text += std::string(n % kNumbersPerLine == 0 ? 2 : 3, ' ') + std::string(2 - number.size(), ' ') + number + ": " +
-            std::string(width - count.size(), ' ') + count;
+    text.append(n % kNumbersPerLine == 0 ? 2 : 3, ' ')
+        .append(2 - number.size(), ' ')
+        .append(number)
+        .append(": ")
+        .append(width - count.size(), ' ')
+        .append(count);
     if (n % kNumbersPerLine == kNumbersPerLine - 1) text += "\n";
   }
   return text;

@@ -12,7 +12,7 @@ namespace {
 const std::vector<std::int64_t>& stretchStarts() {
   static const std::vector<std::int64_t> starts = [] {
     std::vector<std::int64_t> made;
-    constexpr double kLast = static_cast<double>(std::numeric_limits<std::int64_t>::max() / 2);
+    constexpr double kLast = static_cast<double>(std::numeric_limits<std::int64_t>::max()) / 2;
     for (int k = 0;; ++k) {
       const double start = std::ceil(std::pow(10.0, static_cast<double>(k) / BalanceHistory::kStretchesPerDecade));
       if (start > kLast) break;

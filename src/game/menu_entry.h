@@ -2,6 +2,8 @@
 // menu bar reports when one is chosen.
 #pragma once
 
+#include "platform/cp1252_literal.h"
+
 namespace lotto {
 
 enum class MenuEntry {
@@ -27,6 +29,6 @@ enum class MenuEntry {
 constexpr int menuIndex(MenuEntry entry) { return static_cast<int>(entry); }
 
 // What the keys do while the program waits at the menu.
-inline constexpr const char* kMenuKeys = "F10: Menü, Alt und der unterstrichene Buchstabe: Menüpunkt";
+inline constexpr const char* kMenuKeys = "F10: Menü, Alt und der unterstrichene Buchstabe: Menüpunkt"_cp1252;
 
 }  // namespace lotto

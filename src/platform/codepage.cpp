@@ -7,13 +7,15 @@
 #include <cerrno>
 #include <stdexcept>
 
+#include "platform/cp1252_literal.h"
+
 namespace lotto {
 namespace {
 
 class Converter {
  public:
   Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {
-    if (cd_ == reinterpret_cast<iconv_t>(-1))
+    if (cd_ == reinterpret_cast<iconv_t>(-1))  // NOLINT(performance-no-int-to-ptr): iconv's own mark of failure
       throw std::runtime_error(std::string("iconv cannot convert ") + from + " to " + to);
   }
   ~Converter() { iconv_close(cd_); }
@@ -85,20 +87,6 @@ struct Tables {
 const Tables& tables() {
   static const Tables instance;
   return instance;
-}
-
-// Decodes one UTF-8 sequence at `pos`, advancing it; U+FFFD for malformed input.
-char32_t decodeUtf8(std::string_view text, size_t& pos) {
-  const auto lead = static_cast<unsigned char>(text[pos++]);
-  if (lead < 0x80) return lead;
-  int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
-  if (extra < 0) return 0xFFFD;
-  char32_t code = lead & (0x3F >> extra);
-  for (; extra > 0; --extra) {
-    if (pos >= text.size() || (static_cast<unsigned char>(text[pos]) & 0xC0) != 0x80) return 0xFFFD;
-    code = (code << 6) | (static_cast<unsigned char>(text[pos++]) & 0x3F);
-  }
-  return code;
 }
 
 }  // namespace

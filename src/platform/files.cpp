@@ -46,6 +46,35 @@ fs::path linkTarget(const std::string& path) {
   }
 }
 
+// A folder, pipe or device is refused as a load refuses it: no file of the
+// program's, and a pipe's reader might never take the bytes. Renaming needs
+// only the folder's permission: a file the user may not write is refused as
+// an ordinary open would refuse it.
+void refuseOverwriting(const std::string& path, const fs::path& target, const struct stat& existing) {
+  if (S_ISDIR(existing.st_mode)) fail(PlatformError::Operation::Writing, path, EISDIR);
+  if (!S_ISREG(existing.st_mode)) throw notARegularFile(PlatformError::Operation::Writing, fileName(path));
+  if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
+    fail(PlatformError::Operation::Writing, path, errno);
+}
+
+// The new bytes in the temporary file, which then takes the target's name;
+// false where the old file must be rewritten in place instead.
+bool renamedOver(TemporaryFile& temporary, const std::string& path, const fs::path& target, bool exists,
+                 const struct stat& existing, const std::string& content) {
+  const bool keepsAll = !exists || takeOverAttributes(temporary.fd(), target, existing);
+  // The new bytes complete first: a full disk or the size limit stops the
+  // save before the old file is touched.
+  if (const int error = writeAll(temporary.fd(), content); error != 0)
+    fail(PlatformError::Operation::Writing, path, error);
+  if (::fsync(temporary.fd()) != 0 || temporary.close() != 0) fail(PlatformError::Operation::Writing, path, errno);
+  if (!keepsAll) return false;
+  if (temporary.renameOver(target)) return true;
+  // A folder may refuse the rename, as a sticky one does, and still let the
+  // file be written.
+  if (!exists) fail(PlatformError::Operation::Writing, path, errno);
+  return false;
+}
+
 }  // namespace
 
 bool fileExists(const std::string& path) {
@@ -86,38 +115,17 @@ void writeFileSafely(const std::string& path, const std::string& content) {
   const fs::path target = linkTarget(path);
   struct stat existing {};
   const bool exists = ::stat(target.c_str(), &existing) == 0;
-  // A folder, pipe or device is refused as a load refuses it: no file of the
-  // program's, and a pipe's reader might never take the bytes.
-  if (exists && S_ISDIR(existing.st_mode)) fail(PlatformError::Operation::Writing, path, EISDIR);
-  if (exists && !S_ISREG(existing.st_mode)) throw notARegularFile(PlatformError::Operation::Writing, fileName(path));
-  // Renaming needs only the folder's permission: a file the user may not
-  // write is refused as an ordinary open would refuse it.
-  if (exists && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
-    fail(PlatformError::Operation::Writing, path, errno);
+  if (exists) refuseOverwriting(path, target, existing);
   fs::path folder = target.parent_path();
   if (folder.empty()) folder = ".";
   TemporaryFile temporary(folder);
   if (!temporary.created() && !exists) fail(PlatformError::Operation::Writing, path, temporary.error());
-  if (temporary.created()) {
-    const bool keepsAll = !exists || takeOverAttributes(temporary.fd(), target, existing);
-    // The new bytes complete first: a full disk or the size limit stops the
-    // save before the old file is touched.
-    if (const int error = writeAll(temporary.fd(), content); error != 0)
-      fail(PlatformError::Operation::Writing, path, error);
-    if (::fsync(temporary.fd()) != 0 || temporary.close() != 0) fail(PlatformError::Operation::Writing, path, errno);
-    if (keepsAll) {
-      if (temporary.renameOver(target)) {
-        // The new name on the disk as well. Where the folder cannot be
-        // synced, the new file stands all the same: the save is not told as
-        // failed.
-        syncFolder(folder.string());
-        if (exists) discardBackups(folder, existing);
-        return;
-      }
-      // A folder may refuse the rename, as a sticky one does, and still let
-      // the file be written.
-      if (!exists) fail(PlatformError::Operation::Writing, path, errno);
-    }
+  if (temporary.created() && renamedOver(temporary, path, target, exists, existing, content)) {
+    // The new name on the disk as well. Where the folder cannot be synced,
+    // the new file stands all the same: the save is not told as failed.
+    syncFolder(folder.string());
+    if (exists) discardBackups(folder, existing);
+    return;
   }
   rewriteInPlace(target, fileName(path), content);
   discardBackups(folder, existing);

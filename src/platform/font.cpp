@@ -4,12 +4,14 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <cstddef>
 #include <cstdio>
 #include <memory>
 #include <stdexcept>
 #include <vector>
 
 #include "platform/codepage.h"
+#include "platform/cp1252_literal.h"
 
 namespace lotto {
 namespace {
@@ -25,6 +27,24 @@ struct LibraryDeleter {
 struct FaceDeleter {
   void operator()(FT_Face face) const { FT_Done_Face(face); }
 };
+
+// The rendered bitmap of a slot in its cell from the baseline on; what lies
+// outside the cell is cut off.
+Font::Glyph cellGlyph(const FT_GlyphSlotRec& slot) {
+  Font::Glyph glyph{};
+  const FT_Bitmap& bitmap = slot.bitmap;
+  for (unsigned row = 0; row < bitmap.rows; ++row) {
+    const int y = kBaseline - slot.bitmap_top + static_cast<int>(row);
+    if (y < 0 || y >= kCellHeight) continue;
+    const unsigned char* bits = bitmap.buffer + static_cast<std::ptrdiff_t>(row) * bitmap.pitch;
+    for (unsigned col = 0; col < bitmap.width; ++col) {
+      const int x = slot.bitmap_left + static_cast<int>(col);
+      if (x < 0 || x >= kCellWidth) continue;
+      if (bits[col / 8] & (0x80 >> (col % 8))) glyph[y] |= static_cast<std::uint8_t>(1u << x);
+    }
+  }
+  return glyph;
+}
 
 }  // namespace
 
@@ -68,7 +88,7 @@ const Font& Font::standard() {
           Font other(file);
           std::fprintf(stderr, "lotto: %s\n",
                        cp1252ToUtf8("Die Schrift " + defaultPath() +
-                                    " fehlt oder ist beschädigt; der Bildschirm zeigt stattdessen " + file)
+                                    " fehlt oder ist beschädigt; der Bildschirm zeigt stattdessen "_cp1252 + file)
                            .c_str());
           return other;
         } catch (const std::runtime_error&) {
@@ -76,8 +96,8 @@ const Font& Font::standard() {
       }
     }
     throw std::runtime_error(cp1252ToUtf8("Die Schrift " + defaultPath() +
-                                          " (Paket fonts-dejavu-core) fehlt oder ist beschädigt, und keine "
-                                          "andere Schrift fester Breite lässt sich laden"));
+                                          " (Paket fonts-dejavu-core) fehlt oder ist beschädigt, und keine "_cp1252
+                                          "andere Schrift fester Breite lässt sich laden"_cp1252));
   }();
   return font;
 }
@@ -94,20 +114,7 @@ Font::Font(const std::string& path) : path_(path) {
   for (int c = 32; c < 256; ++c) {
     const char32_t code = cp1252ToCodePoint(static_cast<unsigned char>(c));
     if (code == 0 || code == 0xA0) continue;  // undefined or no-break space: blank
-    if (FT_Load_Char(face.get(), code, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) != 0) continue;
-    const FT_GlyphSlot slot = face->glyph;
-    const FT_Bitmap& bitmap = slot->bitmap;
-    Glyph& glyph = glyphs_[c];
-    for (unsigned row = 0; row < bitmap.rows; ++row) {
-      const int y = kBaseline - slot->bitmap_top + static_cast<int>(row);
-      if (y < 0 || y >= kCellHeight) continue;
-      const unsigned char* bits = bitmap.buffer + row * bitmap.pitch;
-      for (unsigned col = 0; col < bitmap.width; ++col) {
-        const int x = slot->bitmap_left + static_cast<int>(col);
-        if (x < 0 || x >= kCellWidth) continue;
-        if (bits[col / 8] & (0x80 >> (col % 8))) glyph[y] |= static_cast<std::uint8_t>(1u << x);
-      }
-    }
+    if (FT_Load_Char(face.get(), code, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) == 0) glyphs_[c] = cellGlyph(*face->glyph);
   }
 }
 

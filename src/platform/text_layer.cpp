@@ -117,7 +117,8 @@ std::vector<CanvasText> TextLayer::copy(int x1, int y1, int x2, int y2) const {
     for (const CanvasText& text : bands_[b]) {
       const auto [first, last] = coveredCells(text, x1, y1, x2, y2);
       if (first > last) continue;
-      std::string cells = text.text.substr(static_cast<std::size_t>(first), static_cast<std::size_t>(last - first + 1));
+      const int length = last - first + 1;
+      std::string cells = text.text.substr(static_cast<std::size_t>(first), static_cast<std::size_t>(length));
       if (!blank(cells)) copied.push_back({text.x + first * kCellWidth - x1, text.y - y1, std::move(cells)});
     }
   return copied;

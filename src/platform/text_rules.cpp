@@ -51,47 +51,65 @@ std::optional<std::pair<int, std::size_t>> basePrefix(std::string_view text) {
   }
 }
 
-// A decimal number without its sign, read exactly by from_chars.
-std::optional<double> parseDecimal(std::string_view text) {
-  std::string number;
-  std::size_t pos = 0;
+// The digits of a decimal number up to its exponent, with its point, and
+// what they tell of its magnitude.
+struct Mantissa {
+  std::string digits;
+  std::size_t end = 0;    // where the text goes on after them
   int integerDigits = 0;  // significant digits before the point
   int leadingZeros = 0;   // zeros right after the point while the integer part is zero
-  bool nonZeroSeen = false;
+  bool anyDigit = false;
+  bool nonZero = false;
+};
+
+Mantissa readMantissa(std::string_view text) {
+  Mantissa mantissa;
+  std::size_t pos = 0;
   for (; pos < text.size() && isDigit(text[pos]); ++pos) {
-    if (text[pos] != '0') nonZeroSeen = true;
-    if (nonZeroSeen) ++integerDigits;
-    number += text[pos];
+    if (text[pos] != '0') mantissa.nonZero = true;
+    if (mantissa.nonZero) ++mantissa.integerDigits;
+    mantissa.digits += text[pos];
   }
-  bool anyDigit = !number.empty();
+  mantissa.anyDigit = !mantissa.digits.empty();
   if (pos < text.size() && text[pos] == '.') {
-    number += '.';
+    mantissa.digits += '.';
     for (++pos; pos < text.size() && isDigit(text[pos]); ++pos) {
-      if (text[pos] != '0') nonZeroSeen = true;
-      if (!nonZeroSeen) ++leadingZeros;
-      number += text[pos];
-      anyDigit = true;
+      if (text[pos] != '0') mantissa.nonZero = true;
+      if (!mantissa.nonZero) ++mantissa.leadingZeros;
+      mantissa.digits += text[pos];
+      mantissa.anyDigit = true;
     }
   }
-  if (!anyDigit) return std::nullopt;
-  if (!nonZeroSeen) return 0.0;
+  mantissa.end = pos;
+  return mantissa;
+}
+
+// The exponent at the front of `text` ("E-12", "d+3"), its size capped; 0
+// where no digits follow the letter.
+long long readExponent(std::string_view text) {
+  if (text.empty() || (text[0] != 'E' && text[0] != 'e' && text[0] != 'D' && text[0] != 'd')) return 0;
+  std::size_t at = 1;
+  const bool negative = at < text.size() && text[at] == '-';
+  if (at < text.size() && (text[at] == '-' || text[at] == '+')) ++at;
   long long exponent = 0;
-  if (pos < text.size() && (text[pos] == 'E' || text[pos] == 'e' || text[pos] == 'D' || text[pos] == 'd')) {
-    std::size_t at = pos + 1;
-    const bool negative = at < text.size() && text[at] == '-';
-    if (at < text.size() && (text[at] == '-' || text[at] == '+')) ++at;
-    if (at < text.size() && isDigit(text[at])) {
-      for (; at < text.size() && isDigit(text[at]); ++at)
-        exponent = std::min(exponent * 10 + (text[at] - '0'), 1'000'000'000LL);
-      if (negative) exponent = -exponent;
-      number += 'e' + std::to_string(exponent);
-    }
-  }
+  for (; at < text.size() && isDigit(text[at]); ++at)
+    exponent = std::min(exponent * 10 + (text[at] - '0'), 1'000'000'000LL);
+  return negative ? -exponent : exponent;
+}
+
+// A decimal number without its sign, read exactly by from_chars.
+std::optional<double> parseDecimal(std::string_view text) {
+  const Mantissa mantissa = readMantissa(text);
+  if (!mantissa.anyDigit) return std::nullopt;
+  if (!mantissa.nonZero) return 0.0;
+  const long long exponent = readExponent(text.substr(mantissa.end));
+  const std::string number = mantissa.digits + 'e' + std::to_string(exponent);
   double value = 0;
   const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
   if (error == std::errc::result_out_of_range) {
     // Too large or too small for a double: the decimal magnitude says which.
-    const long long magnitude = (integerDigits > 0 ? integerDigits : -leadingZeros) + exponent;
+    const long long magnitude =
+        (mantissa.integerDigits > 0 ? mantissa.integerDigits : -mantissa.leadingZeros) + exponent;
     return magnitude > 0 ? std::numeric_limits<double>::infinity() : 0.0;
   }
   return value;

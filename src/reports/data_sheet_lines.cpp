@@ -1,5 +1,6 @@
 #include "reports/data_sheet_lines.h"
 
+#include "platform/cp1252_literal.h"
 #include "platform/text_rules.h"
 
 namespace lotto {
@@ -67,7 +68,7 @@ std::vector<std::string> dataSheetLines(const DataSheet& sheet) {
   std::vector<std::string> lines;
   lines.emplace_back();
   lines.push_back(kSeparator);
-  lines.push_back("     Datenblatt für " + printable(sheet.name));
+  lines.push_back("     Datenblatt für "_cp1252 + printable(sheet.name));
   lines.push_back(kSeparator);
   std::string period = "     " + std::to_string(sheet.draws) + " Ziehungen / " + std::to_string(sheet.years);
   if (sheet.fullSystem) {
@@ -85,7 +86,7 @@ std::vector<std::string> dataSheetLines(const DataSheet& sheet) {
   lines.push_back("     Gewinne");
   for (std::size_t c = 0; c < kWinClassCount; ++c) lines.push_back(kClasses[c].count + std::to_string(sheet.hits[c]));
   lines.push_back(kSeparator);
-  lines.push_back("     Die Chancen stehen für einen");
+  lines.push_back("     Die Chancen stehen für einen"_cp1252);
   for (std::size_t c = 0; c < kWinClassCount; ++c) {
     std::string odds = sheetOddsLine(kClasses[c].odds, sheet.hits[c], sheet.draws);
     if (!odds.empty()) lines.push_back(std::move(odds));

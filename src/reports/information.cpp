@@ -3,6 +3,7 @@
 
 #include "game/fitted_text.h"
 #include "game/lotto.h"
+#include "platform/cp1252_literal.h"
 #include "platform/font.h"
 #include "reports/odds_lines.h"
 
@@ -36,7 +37,7 @@ int playerChosen(const Click& click, int players) {
 
 // The first line of both views, the player's name after its title.
 void drawNameLine(Primitives& io, const Tickets& tickets, int p) {
-  io.DRAW_TEXT(170, 40, fittedText("Information für " + tickets.X_NAME(p), 170, kPanelRight));
+  io.DRAW_TEXT(170, 40, fittedText("Information für "_cp1252 + tickets.X_NAME(p), 170, kPanelRight));
 }
 
 // A class of the win history: its counter, its entries and its page.
@@ -53,7 +54,7 @@ void drawListLength(Primitives& io, const Settings& settings, Count listed, Coun
   constexpr int kLeft = 448, kTextX = 455, kRight = 612;
   io.FILL_BOX(kLeft, 30, kRight, wins > listed ? 100 : 58);
   io.SET_COLOR(settings.C_BLAU);
-  io.DRAW_TEXT(kTextX, 40, std::to_string(listed) + (listed == 1 ? " Eintrag" : " Einträge"));
+  io.DRAW_TEXT(kTextX, 40, std::to_string(listed) + (listed == 1 ? " Eintrag" : " Einträge"_cp1252));
   if (wins > listed) {
     io.DRAW_TEXT(kTextX, 60, "nicht gespeichert:");
     io.DRAW_TEXT(kTextX, 80, fittedText(std::to_string(wins - listed) + " Gewinne", kTextX, kRight));
@@ -64,11 +65,11 @@ void drawListLength(Primitives& io, const Settings& settings, Count listed, Coun
 
 void Lotto::showWinTimes(int p) {
   L_W = io.ALERT_BOX(1,
-                     "  Welche Gewinne möchten Sie sehen ?|  |    5 er mit Zusatzzahl|    die 6 er oder |  "
+                     "  Welche Gewinne möchten Sie sehen ?|  |    5 er mit Zusatzzahl|    die 6 er oder |  "_cp1252
                      "  6 er mit Superzahl",
                      0, "5 er m.Zz.|6 er| 6 er m.SZ");
   const WinList views[] = {
-      {L_FUENFZ(p), L_FUENFERZ, "Fünfer mit Zusatzzahl.", 30},
+      {L_FUENFZ(p), L_FUENFERZ, "Fünfer mit Zusatzzahl."_cp1252, 30},
       {L_SECHS(p), L_SECHSER, "Sechser", 30},
       {L_SECHSS(p), L_SECHSERS, "Sechser mit Superzahl", 60},
   };
@@ -77,7 +78,7 @@ void Lotto::showWinTimes(int p) {
   // Wins beyond the capacity of the history were counted, not recorded.
   const Count shown = std::min<Count>(view.count, view.history.columns());
   if (shown >= 1) drawListLength(io, *this, shown, view.count);
-  io.describeKeys("Jede Taste: nächste Seite, Esc: zurück");
+  io.describeKeys("Jede Taste: nächste Seite, Esc: zurück"_cp1252);
   int line = 0;
   for (int entry = 1; entry <= shown; ++entry) {
     ++line;
@@ -102,7 +103,7 @@ void Lotto::showOddsOf(int p) {
   io.SET_COLOR(C_BLAU);
   drawNameLine(io, *this, p);
   io.DRAW_TEXT(170, 60, "bei " + std::to_string(L_MENGE_SY_ZAHLEN) + " Zahlen.");
-  io.DRAW_TEXT(170, 80, "Die Chancen stehen für einen");
+  io.DRAW_TEXT(170, 80, "Die Chancen stehen für einen"_cp1252);
   io.SET_COLOR(C_ROT);
   const ClassCounts wins = classCounts(*this, p);
   constexpr auto kCells = static_cast<std::size_t>((kPanelRight - 170) / kCellWidth);
@@ -122,7 +123,8 @@ void Lotto::P_INFORMATION(int view) {
     io.SET_COLOR(C_ROT);
     drawMessage(340, "Info: Name anklicken  /  Rechts weiter");
     io.SET_COLOR(0);
-    io.describeKeys("1 bis " + std::to_string(std::clamp(L_ANZAHL, 1, kMaxPlayers)) + ": Spieler wählen, Esc: weiter");
+    io.describeKeys("1 bis " + std::to_string(std::clamp(L_ANZAHL, 1, kMaxPlayers)) +
+                    ": Spieler wählen, Esc: weiter"_cp1252);
     int player = 0;
     Click click;
     do {
@@ -141,8 +143,9 @@ void Lotto::P_IN_FO(int player, int view) {
   P_GR_BOX();
   io.PAUSE(5);
   if (view == 0)
-    view = io.ALERT_BOX(1, "  Was möchten Sie sehen ?|  |    Zeitpunkt der Gewinne oder |    die Chancenauswertung", 0,
-                        "Gewinne| Chancen");
+    view =
+        io.ALERT_BOX(1, "  Was möchten Sie sehen ?|  |    Zeitpunkt der Gewinne oder |    die Chancenauswertung"_cp1252,
+                     0, "Gewinne| Chancen");
   const ClassCounts wins = classCounts(*this, player);
   const bool bigWins = wins[WinClass::kSixSuper] >= 1 || wins[WinClass::kSix] >= 1 || wins[WinClass::kFiveBonus] >= 1;
   const bool anyWin = std::ranges::any_of(wins, [](Count count) { return count >= 1; });

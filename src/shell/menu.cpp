@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "game/lotto.h"
+#include "platform/cp1252_literal.h"
 #include "platform/platform_error.h"
 
 namespace lotto {
@@ -36,15 +37,16 @@ constexpr Refusal kFirstAFullOrPartialSystem{
 constexpr Refusal kNotBegun{" Das Spiel hat noch nicht begonnen !", "OK"};
 
 constexpr Question kNewPlayersQuestion{
-    " |   Achtung!!!  Wenn Sie die Anzahl der Spieler ändern,|  |   wird bis auf das System, alles gelöscht !!!", 1};
+    " |   Achtung!!!  Wenn Sie die Anzahl der Spieler ändern,|  |   wird bis auf das System, alles gelöscht !!!"_cp1252,
+    1};
 constexpr Question kNewNumbersQuestion{
-    " |   Möchten Sie wirklich neue Zahlen ?|  |   Bis auf das System wird dann alles gelöscht !!!", 0};
+    " |   Möchten Sie wirklich neue Zahlen ?|  |   Bis auf das System wird dann alles gelöscht !!!"_cp1252, 0};
 constexpr Question kNewGameQuestion{
-    " |   Möchten Sie wirklich ein neues Spiel?|   Bis auf das System und den Tipzahlen|    wird dann alles "
-    "gelöscht !!!",
+    " |   Möchten Sie wirklich ein neues Spiel?|   Bis auf das System und den Tipzahlen|    wird dann alles "_cp1252
+    "gelöscht !!!"_cp1252,
     0};
 constexpr Question kNewSystemQuestion{
-    " |   Möchten Sie wirklich ein neues System ?|  |   Tipzahlen und Ergebnisse werden gelöscht !!!", 0};
+    " |   Möchten Sie wirklich ein neues System ?|  |   Tipzahlen und Ergebnisse werden gelöscht !!!"_cp1252, 0};
 
 // The groups whose flags the entries' rules test.
 struct Flags {
@@ -149,7 +151,7 @@ void Lotto::P_AUSWAHL(MenuEntry entry) {
       if (const std::optional<Refusal> refusal = rule->refusal(flags)) {
         io.ALERT_BOX(1, refusal->text, 1, refusal->button);
       } else if (const std::optional<Question> question = rule->question(flags);
-                 !question || io.ALERT_BOX(1, question->text, question->defaultButton, "Neu|Zurück") == 1) {
+                 !question || io.ALERT_BOX(1, question->text, question->defaultButton, "Neu|Zurück"_cp1252) == 1) {
         (this->*rule->act)();
       }
     } catch (const std::exception& error) {
@@ -166,7 +168,7 @@ void Lotto::P_AUSWAHL(MenuEntry entry) {
 void Lotto::switchSound() {
   if (C_TON == 1) {
     C_TON = 0;
-    io.ALERT_BOX(1, "  Ton ist aus !", 1, "Schön");
+    io.ALERT_BOX(1, "  Ton ist aus !", 1, "Schön"_cp1252);
   } else {
     io.ALERT_BOX(1, "  Ton ist an !", 1, "Fein");
     C_TON = 1;

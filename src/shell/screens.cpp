@@ -1,4 +1,5 @@
 #include "game/lotto.h"
+#include "platform/cp1252_literal.h"
 
 namespace lotto {
 
@@ -54,9 +55,9 @@ void Lotto::P_LIESMICH() {
   io.DRAW_TEXT(240, 110, " Lotto - Kugelwind");
   io.DRAW_TEXT(200, 140, "Version 3.1  -  Lotto 6 aus 49");
   io.SET_COLOR(C_BLAU);
-  io.DRAW_TEXT(247, 180, "Simulation für 1 bis 4 Spieler");
+  io.DRAW_TEXT(247, 180, "Simulation für 1 bis 4 Spieler"_cp1252);
   io.DRAW_TEXT(252, 210, "mit Voll- und Teilsystemen.");
-  io.DRAW_TEXT(250, 240, "Tasten: F10 Menü, i Info,");
+  io.DRAW_TEXT(250, 240, "Tasten: F10 Menü, i Info,"_cp1252);
   io.DRAW_TEXT(250, 270, "Esc Abbruch, 1 - 4 Spieler.");
   io.SET_COLOR(0);
   P_MAUS();

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "game/lotto.h"
+#include "platform/cp1252_literal.h"
 #include "platform/platform_error.h"
 
 namespace lotto {
@@ -29,7 +30,7 @@ constexpr std::array<std::string_view, 32> kMenuTable = {
     "  Spiel &fortsetzen ",
     "",
     " &Vollsysteme ",
-    "  System &wählen ",
+    "  System &wählen "_cp1252,
     "",
     " &Teilsysteme ",
     "  System &eingeben ",

@@ -10,8 +10,14 @@
 #include "simulation/lane_draw.h"
 #include "simulation/partial_table.h"
 
+// Only the functions below use the instructions of the level: those of the
+// headers above stay as every CPU runs them.
+#ifdef __clang__
+#pragma clang attribute push(__attribute__((target("avx2,bmi,bmi2,popcnt"))), apply_to = function)
+#else
 #pragma GCC push_options
 #pragma GCC target("avx2,bmi,bmi2,popcnt")
+#endif
 
 namespace lotto {
 namespace {
@@ -129,4 +135,8 @@ std::int64_t playGroupsAvx2(const KernelSystem& system, std::uint64_t* words, st
 
 }  // namespace lotto
 
+#ifdef __clang__
+#pragma clang attribute pop
+#else
 #pragma GCC pop_options
+#endif

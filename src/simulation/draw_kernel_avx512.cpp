@@ -9,12 +9,20 @@
 #include "simulation/lane_draw.h"
 #include "simulation/partial_table.h"
 
+// Only the functions below use the instructions of the level: those of the
+// headers above stay as every CPU runs them.
+#ifdef __clang__
+#pragma clang attribute push(                                                                      \
+    __attribute__((target("avx512f,avx512dq,avx512bw,avx512vl,avx512vpopcntdq,bmi,bmi2,popcnt"))), \
+    apply_to = function)
+#else
 #pragma GCC push_options
 // GCC 12's intrinsics start from a deliberately undefined vector, which it
 // then warns of.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #pragma GCC target("avx512f,avx512dq,avx512bw,avx512vl,avx512vpopcntdq,bmi,bmi2,popcnt")
+#endif
 
 namespace lotto {
 namespace {
@@ -113,5 +121,9 @@ std::int64_t playGroupsAvx512(const KernelSystem& system, std::uint64_t* words, 
 
 }  // namespace lotto
 
+#ifdef __clang__
+#pragma clang attribute pop
+#else
 #pragma GCC diagnostic pop
 #pragma GCC pop_options
+#endif

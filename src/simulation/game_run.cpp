@@ -2,6 +2,7 @@
 #include <exception>
 
 #include "game/lotto.h"
+#include "platform/cp1252_literal.h"
 #include "platform/text_rules.h"
 #include "simulation/run_loop.h"
 
@@ -15,14 +16,15 @@ constexpr std::int32_t kMostTypedDraws = 100000000;
 
 void Lotto::P_WIE_LANGE() {
   P_AUSGABEN_BERECHNUNG();
-  L_ZAHLEN_EINGABE = io.ALERT_BOX(1,
-                                  " |         Möchten Sie die Ziehung der Woche eingeben,| |    oder dem Computer die "
-                                  "Zufallszahlen erzeugen lassen ?",
-                                  0, "Eingabe|Zufall");
+  L_ZAHLEN_EINGABE =
+      io.ALERT_BOX(1,
+                   " |         Möchten Sie die Ziehung der Woche eingeben,| |    oder dem Computer die "_cp1252
+                   "Zufallszahlen erzeugen lassen ?",
+                   0, "Eingabe|Zufall");
   if (L_ZAHLEN_EINGABE == 1) P_ZAHLEN_EINGABE();
   do {
     L_ANZAHL_SPIELWOCHEN = 0;
-    switch (io.ALERT_BOX(1, " |   |               Welchen Zeitraum möchten Sie spielen...| ", 0,
+    switch (io.ALERT_BOX(1, " |   |               Welchen Zeitraum möchten Sie spielen...| "_cp1252, 0,
                          "1 Ziehung|1 Jahr|1 Leben|Unendlich|Eingabe")) {
       case 1:
         L_ANZAHL_SPIELWOCHEN = 1;
@@ -42,16 +44,16 @@ void Lotto::P_WIE_LANGE() {
         break;
     }
     if (L_ZIEHUNG >= L_ANZAHL_SPIELWOCHEN) {
-      io.ALERT_BOX(1, " |   Es muß eine längere Zeit sein, wie schon gespielt wurde.", 1, "OK");
+      io.ALERT_BOX(1, " |   Es muß eine längere Zeit sein, wie schon gespielt wurde."_cp1252, 1, "OK");
       L_ANZAHL_SPIELWOCHEN = 0;
     }
   } while (L_ANZAHL_SPIELWOCHEN <= 0);
   if (L_ZIEHUNG + 1 < L_ANZAHL_SPIELWOCHEN)
-    L_SCHNELL =
-        io.ALERT_BOX(1,
-                     " |     Möchten Sie alle Gewinne sehen, oder Schnelldurchlauf| |    und nur auf Tastendruck "
-                     "der Leertaste die Gewinne sehen ?",
-                     2, "Alles|Schnell");
+    L_SCHNELL = io.ALERT_BOX(
+        1,
+        " |     Möchten Sie alle Gewinne sehen, oder Schnelldurchlauf| |    und nur auf Tastendruck "_cp1252
+        "der Leertaste die Gewinne sehen ?",
+        2, "Alles|Schnell");
 }
 
 void Lotto::P_ZEITEINGABE() {

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/cp1252_literal.h"
 #include "platform/platform_error.h"
 #include "simulation/parallel_draws.h"
 
@@ -232,7 +233,7 @@ void RunLoop::end() {
   drawTopLine(game_, game_.L_ZIEHUNG);
   game_.P_TREFFER_PRINTEN();
   io_.SET_COLOR(game_.C_H_ROT);
-  game_.drawMessage(370, " Bitte im Menü auswählen !");
+  game_.drawMessage(370, " Bitte im Menü auswählen !"_cp1252);
   io_.SET_COLOR(0);
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/lotto.h"
 #include "game/status_line.h"
+#include "platform/cp1252_literal.h"
 #include "platform/text_rules.h"
 
 namespace lotto {
@@ -14,8 +15,8 @@ constexpr int kPromptsPerColumn = 12;
 
 void Lotto::P_EINGABE() {
   do {
-    L_ANZAHL =
-        io.ALERT_BOX(2, " |      Wieviel Spieler möchten Ihr Glück versuchen ( 1  -  4 )| ", 0, " 1 | 2 | 3 | 4 ");
+    L_ANZAHL = io.ALERT_BOX(2, " |      Wieviel Spieler möchten Ihr Glück versuchen ( 1  -  4 )| "_cp1252, 0,
+                            " 1 | 2 | 3 | 4 ");
   } while (L_ANZAHL < 1 || L_ANZAHL > kMaxPlayers);
   if (C_SYS_EINGABE == 1) P_TIPZAHLEN_LOESCHEN();
   flow().playersChosen();
@@ -23,7 +24,7 @@ void Lotto::P_EINGABE() {
 
 void Lotto::P_WAHL_1() {
   do {
-    L_MENGE_SY_ZAHLEN = io.ALERT_BOX(1, " |         Wählen Sie bitte Ihr Vollsystem aus ( 6  -  13 )|  ", 0,
+    L_MENGE_SY_ZAHLEN = io.ALERT_BOX(1, " |         Wählen Sie bitte Ihr Vollsystem aus ( 6  -  13 )|  "_cp1252, 0,
                                      " 6 | 7 | 8 | 9 | 10 | 11 | 12 | 13 ") +
                         5;
   } while (L_MENGE_SY_ZAHLEN < 6 || L_MENGE_SY_ZAHLEN > 13);

@@ -2,6 +2,7 @@
 
 #include <bitset>
 
+#include "platform/cp1252_literal.h"
 #include "platform/lines.h"
 #include "platform/text_rules.h"
 #include "systems/fields.h"
@@ -58,13 +59,13 @@ std::string tipFileFaultText(TipFileFault fault) {
     case TipFileFault::kNone:
       break;
     case TipFileFault::kPlayerCount:
-      return " |   Fehler beim laden !!!|   Menge der Spieler, stimmen nicht überein !!!|   Bitte Tipzahlen für die "
+      return " |   Fehler beim laden !!!|   Menge der Spieler, stimmen nicht überein !!!|   Bitte Tipzahlen für die "_cp1252
              "richtige Anzahl der Spieler laden.";
     case TipFileFault::kNumberCount:
       return " |   Fehler beim laden !!!|   Menge der Tipzahlen, stimmt nicht|   mit der Menge der Systemzahlen "
-             "überein !!!|   Bitte neue Tipzahlen laden !!!";
+             "überein !!!|   Bitte neue Tipzahlen laden !!!"_cp1252;
     case TipFileFault::kInvalidNumbers:
-      return " |   Fehler beim laden !!!|   Die Datei enthält ungültige Tipzahlen !!!|   Bitte neue Tipzahlen laden "
+      return " |   Fehler beim laden !!!|   Die Datei enthält ungültige Tipzahlen !!!|   Bitte neue Tipzahlen laden "_cp1252
              "!!!";
   }
   return {};

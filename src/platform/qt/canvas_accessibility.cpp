@@ -150,9 +150,9 @@ void AccessibleTexts::tell() {
     told = true;
   }
   if (attention_) {
-    const auto [x, y] = *std::exchange(attention_, std::nullopt);
-    const auto found =
-        std::find_if(children_.begin(), children_.end(), [&](const TextInterface* c) { return c->standsAt(x, y); });
+    const std::pair<int, int> at = *std::exchange(attention_, std::nullopt);
+    const auto found = std::find_if(children_.begin(), children_.end(),
+                                    [&](const TextInterface* c) { return c->standsAt(at.first, at.second); });
     if (found != children_.end()) {
       focused_ = *found;
       announce(focused_, QAccessible::Focus);

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 
 #include "platform/codepage.h"
@@ -92,8 +93,8 @@ void CanvasView::present(const Canvas& canvas) {
   const std::uint8_t* pixels = canvas.data();
   int top = kCanvasHeight, bottom = -1, left = kCanvasWidth, right = -1;
   for (int y = 0; y < kCanvasHeight; ++y) {
-    const std::uint8_t* row = pixels + y * kCanvasWidth;
-    std::uint8_t* old = shown_.data() + y * kCanvasWidth;
+    const std::uint8_t* row = pixels + static_cast<std::ptrdiff_t>(y) * kCanvasWidth;
+    std::uint8_t* old = shown_.data() + static_cast<std::ptrdiff_t>(y) * kCanvasWidth;
     if (std::memcmp(row, old, kCanvasWidth) == 0) continue;
     top = std::min(top, y);
     bottom = y;
@@ -104,7 +105,8 @@ void CanvasView::present(const Canvas& canvas) {
     right = std::max(right, last);
     auto* rgb = reinterpret_cast<QRgb*>(image_.scanLine(y));
     for (int x = first; x <= last; ++x) rgb[x] = 0xFF000000u | kPaletteRgb[row[x]];
-    std::memcpy(old + first, row + first, static_cast<std::size_t>(last - first + 1));
+    const int changedPixels = last - first + 1;
+    std::memcpy(old + first, row + first, static_cast<std::size_t>(changedPixels));
   }
   if (bottom < 0) return;
   const QRect changed(QPoint(left, top), QPoint(right, bottom));

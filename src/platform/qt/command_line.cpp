@@ -75,7 +75,7 @@ int answerLost() {
 
 // QApplication reads the style sheet of -stylesheet whole, however long it
 // is: only a regular file of a style sheet's size is given to it.
-constexpr qint64 kLongestStyleSheet = 1024 * 1024;
+constexpr qint64 kLongestStyleSheet = qint64{1024} * 1024;
 
 std::optional<int> refuseStyleSheet(const QString& path) {
   if (path.isEmpty()) return std::nullopt;

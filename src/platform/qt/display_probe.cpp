@@ -66,6 +66,47 @@ bool waylandDisplayThere(const std::string& name) {
   return there;
 }
 
+// What the platforms tried found missing, each as the message tells it.
+struct Missing {
+  std::optional<std::string> x;
+  std::optional<std::string> wayland;
+};
+
+// The outcome where the platform `name` decides it: X11 or Wayland whose
+// display is there, a platform without a screen, or one that the probe
+// leaves to Qt; nullopt where Qt goes on to the next, with what is missing
+// noted.
+std::optional<DisplayProbe> platformOutcome(std::string_view name, const std::string& x, const std::string& wayland,
+                                            Missing& missing) {
+  if (sameButForCase(name, "xcb")) {
+    if (!x.empty() && xDisplayThere(x)) return DisplayProbe{};
+    missing.x = x.empty() ? "DISPLAY ist nicht gesetzt" : "die X-Anzeige " + x + " lässt sich nicht öffnen";
+    return std::nullopt;
+  }
+  if (startsButForCase(name, "wayland")) {
+    if (waylandDisplayThere(wayland)) return DisplayProbe{};
+    missing.wayland = wayland.empty() ? "WAYLAND_DISPLAY ist nicht gesetzt"
+                                      : "die Wayland-Anzeige " + wayland + " lässt sich nicht öffnen";
+    return std::nullopt;
+  }
+  if (sameButForCase(name, "offscreen") || startsButForCase(name, "minimal"))
+    return DisplayProbe{DisplayProbe::Outcome::kUnseen, {}};
+  return DisplayProbe{};
+}
+
+// The probe after every platform failed: what was missing, in one message.
+DisplayProbe missingDisplays(const Missing& missing, const std::string& x, const std::string& wayland) {
+  if (!missing.x && !missing.wayland) return {};
+  DisplayProbe probe{DisplayProbe::Outcome::kMissing, {}};
+  if (x.empty() && wayland.empty() && missing.x && missing.wayland)
+    probe.missing = "DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt";
+  else if (missing.x && missing.wayland)
+    probe.missing = *missing.x + " und " + *missing.wayland;
+  else
+    probe.missing = missing.x ? *missing.x : *missing.wayland;
+  return probe;
+}
+
 }  // namespace
 
 DisplayProbe probeDisplay(int argc, char** argv) {
@@ -79,35 +120,15 @@ DisplayProbe probeDisplay(int argc, char** argv) {
   const std::string wayland = environment("WAYLAND_DISPLAY");
 
   // Qt tries the platforms in turn, each a name with its arguments after ":".
-  std::optional<std::string> xMissing;
-  std::optional<std::string> waylandMissing;
+  Missing missing;
   for (std::string_view rest = platforms; !rest.empty();) {
     const std::string_view entry = rest.substr(0, rest.find(';'));
     rest.remove_prefix(std::min(rest.size(), entry.size() + 1));
     const std::string_view name = entry.substr(0, entry.find(':'));
     if (name.empty()) continue;
-    if (sameButForCase(name, "xcb")) {
-      if (!x.empty() && xDisplayThere(x)) return {};
-      xMissing = x.empty() ? "DISPLAY ist nicht gesetzt" : "die X-Anzeige " + x + " lässt sich nicht öffnen";
-    } else if (startsButForCase(name, "wayland")) {
-      if (waylandDisplayThere(wayland)) return {};
-      waylandMissing = wayland.empty() ? "WAYLAND_DISPLAY ist nicht gesetzt"
-                                       : "die Wayland-Anzeige " + wayland + " lässt sich nicht öffnen";
-    } else if (sameButForCase(name, "offscreen") || startsButForCase(name, "minimal")) {
-      return {DisplayProbe::Outcome::kUnseen, {}};
-    } else {
-      return {};
-    }
+    if (const std::optional<DisplayProbe> outcome = platformOutcome(name, x, wayland, missing)) return *outcome;
   }
-  if (!xMissing && !waylandMissing) return {};
-  DisplayProbe probe{DisplayProbe::Outcome::kMissing, {}};
-  if (x.empty() && wayland.empty() && xMissing && waylandMissing)
-    probe.missing = "DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt";
-  else if (xMissing && waylandMissing)
-    probe.missing = *xMissing + " und " + *waylandMissing;
-  else
-    probe.missing = xMissing ? *xMissing : *waylandMissing;
-  return probe;
+  return missingDisplays(missing, x, wayland);
 }
 
 }  // namespace lotto

@@ -269,7 +269,7 @@ void BalanceChart::show(const HistoryView& view, const DrawScale& scale) {
     const HistoryPlayer& player = view.players[p];
     setName(lines_[p], playerName(player));
     QList<QPointF> points;
-    points.reserve(static_cast<qsizetype>(4 * kMostStretches));
+    points.reserve(4 * static_cast<qsizetype>(kMostStretches));
     for (const BalanceSpan& span : grouped(series(player, scale))) {
       // Low and high stand in the middle of the stretch, in the order that
       // leads from its first value to its last.

@@ -223,13 +223,13 @@ HistoryTable::HistoryTable(int rows, int columns) : QTableWidget(rows, columns) 
 // cells and headers.
 void HistoryTable::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
   tell(*this, QAccessible::Focus, current);
-  QAbstractItemView::currentChanged(current, previous);
+  QAbstractItemView::currentChanged(current, previous);  // NOLINT(bugprone-parent-virtual-call)
 }
 
 void HistoryTable::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) {
   tell(*this, QAccessible::SelectionAdd, selected.indexes().value(0));
   tell(*this, QAccessible::SelectionRemove, deselected.indexes().value(0));
-  QAbstractItemView::selectionChanged(selected, deselected);
+  QAbstractItemView::selectionChanged(selected, deselected);  // NOLINT(bugprone-parent-virtual-call)
 }
 
 }  // namespace lotto

@@ -139,8 +139,15 @@ HistoryWindow::HistoryWindow(GameWindow& game)
   setObjectName(QStringLiteral("history"));
   setFeatures(DockWidgetClosable | DockWidgetMovable | DockWidgetFloatable);
   setWindowIcon(programIcon());
+  createTabs();
+  setUpTable();
+  auto* dataButton = new QPushButton(QStringLiteral("Daten exportieren\u2026"));
+  connectControls(*dataButton);
+  layOut(dataButton);
+}
 
-  // The payout above the balance, both over the same draws.
+// The payout above the balance, both over the same draws.
+void HistoryWindow::createTabs() {
   auto* balanceCharts = new QWidget;
   auto* chartsLayout = new QVBoxLayout(balanceCharts);
   chartsLayout->setContentsMargins(QMargins());
@@ -155,7 +162,9 @@ HistoryWindow::HistoryWindow(GameWindow& game)
   tabs_->addTab(classesView_, QStringLiteral("Gewinnklassen"));
   tabs_->addTab(numbersView_, QStringLiteral("Gezogene Zahlen"));
   tabs_->addTab(table_, QStringLiteral("Tabelle"));
+}
 
+void HistoryWindow::setUpTable() {
   QStringList headers;
   for (const std::string_view column : kHistoryColumns) headers << QString::fromLatin1(column.data(), column.size());
   table_->setHorizontalHeaderLabels(headers);
@@ -169,10 +178,11 @@ HistoryWindow::HistoryWindow(GameWindow& game)
   table_->setAccessibleName(QStringLiteral("Verlauf als Tabelle"));
   table_->setAccessibleDescription(
       QStringLiteral("Grenzen: der Bereich, in dem der Wert in 95 % der Zufallsspiele liegt"));
+}
 
-  auto* dataButton = new QPushButton(QStringLiteral("Daten exportieren\u2026"));
+void HistoryWindow::connectControls(const QPushButton& dataButton) {
   connect(imageButton_, &QPushButton::clicked, this, &HistoryWindow::saveImage);
-  connect(dataButton, &QPushButton::clicked, this, &HistoryWindow::exportData);
+  connect(&dataButton, &QPushButton::clicked, this, &HistoryWindow::exportData);
   // The user's choice of the axis holds for this game.
   connect(logarithmicAxis_, &QCheckBox::clicked, this, [this](bool chosen) {
     chosenAxis_ = chosen;
@@ -191,7 +201,9 @@ HistoryWindow::HistoryWindow(GameWindow& game)
     game_.activateWindow();
     game_.view().setFocus();
   });
+}
 
+void HistoryWindow::layOut(QPushButton* dataButton) {
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   buttons->addWidget(imageButton_);

@@ -38,6 +38,12 @@ class HistoryWindow : public QDockWidget {
   void appear();
 
  private:
+  // The parts of the dock, as the constructor builds them in turn: the tabs
+  // with their charts, the table, the buttons and keys, and their layout.
+  void createTabs();
+  void setUpTable();
+  void connectControls(const QPushButton& dataButton);
+  void layOut(QPushButton* dataButton);
   // At the right of the game window where the screen has room for the
   // canvas and the dock at their smallest, the canvas scaled into what the
   // dock leaves; floating beside the canvas where it has not.

@@ -12,6 +12,27 @@ namespace {
 constexpr const char* kItemNames[] = {"a menu choice", "a message box answer", "a file dialog answer", "a key",
                                       "a mouse press", "a mouse release",      "a window close",       "a wait"};
 
+// Whether the cell at (x, y) shows the glyph: its ink in one colour, its
+// paper in another.
+bool showsGlyph(const Canvas& screen, const Font::Glyph& glyph, int x, int y) {
+  int ink = -1, paper = -1;
+  for (int row = 0; row < kCellHeight; ++row)
+    for (int col = 0; col < kCellWidth; ++col) {
+      const int colour = screen.pixel(x + col, y + row);
+      int& expected = (glyph[row] >> col) & 1 ? ink : paper;
+      if (expected < 0) expected = colour;
+      if (expected != colour || ink == paper) return false;
+    }
+  return true;
+}
+
+// The first character whose glyph the cell at (x, y) shows, "?" for none.
+char characterShown(const Canvas& screen, const Font& font, int x, int y) {
+  for (int c = 32; c < 256; ++c)
+    if (showsGlyph(screen, font.glyph(static_cast<unsigned char>(c)), x, y)) return static_cast<char>(c);
+  return '?';
+}
+
 int buttonCount(std::string_view buttons) {
   int count = 1;
   for (const char c : buttons) count += c == '|';
@@ -64,7 +85,7 @@ void ScriptedPrimitives::unexpected(std::string_view wanted) {
   broken("the program waits for " + std::string(wanted) + ", but the script holds " + held);
 }
 
-void ScriptedPrimitives::broken(std::string message) {
+void ScriptedPrimitives::broken(const std::string& message) {
   brokenScript_ = message;
   throw ScriptError(message);
 }
@@ -202,26 +223,7 @@ std::string ScriptedPrimitives::screenText(int x, int y, int length) const {
   const Font& font = Font::standard();
   const Canvas& screen = canvas();
   std::string text;
-  for (int cell = 0; cell < length; ++cell, x += kCellWidth) {
-    char found = '?';
-    for (int c = 32; c < 256; ++c) {
-      const Font::Glyph& glyph = font.glyph(static_cast<unsigned char>(c));
-      int ink = -1, paper = -1;
-      bool fits = true;
-      for (int row = 0; row < kCellHeight && fits; ++row)
-        for (int col = 0; col < kCellWidth && fits; ++col) {
-          const int colour = screen.pixel(x + col, y + row);
-          int& expected = (glyph[row] >> col) & 1 ? ink : paper;
-          if (expected < 0) expected = colour;
-          fits = expected == colour && ink != paper;
-        }
-      if (fits) {
-        found = static_cast<char>(c);
-        break;
-      }
-    }
-    text += found;
-  }
+  for (int cell = 0; cell < length; ++cell, x += kCellWidth) text += characterShown(screen, font, x, y);
   return text;
 }
 

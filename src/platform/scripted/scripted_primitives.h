@@ -176,7 +176,7 @@ class ScriptedPrimitives : public Primitives {
   void passTicks(int ticks);   // of a wait at the front
   [[noreturn]] void unexpected(std::string_view wanted);
   // Throws ScriptError; every later message box throws it again.
-  [[noreturn]] void broken(std::string message);
+  [[noreturn]] void broken(const std::string& message);
 
   std::deque<Item> script_;
   std::string title_;
