@@ -1,36 +1,17 @@
 # Shared steps of the journeys through the real window, sourced by their
 # scripts after they set `program` (the program with a printer file); it
-# makes their folder `work`. Every step waits for what it acts on: the machine
-# may be busy with other tests.
+# makes their folder `work` through ../script_helpers.sh, and the program's
+# stderr goes to $work/err. Every step waits for what it acts on: the
+# machine may be busy with other tests.
+. "$(dirname "$0")/../script_helpers.sh"
 
 title='^Lotto - Simulation - Teilsysteme - Version 3\.1$'
-
-# The script's own folder, removed with the program when the script ends.
-work=$(mktemp -d)
-pid=
-trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  cat "$work/stderr" >&2
-  exit 1
-}
 
 # The keyboard of the virtual screen: the German layout, on which "ü" has a
 # key of its own. A character that no key gives is typed by xdotool on a key
 # it maps for a moment, and the program may read the keymap only after that
 # key is mapped back: the character would be lost.
 setxkbmap -layout de -variant nodeadkeys || fail "no German keyboard layout"
-
-# Waits up to 20 s until the command succeeds.
-await() {
-  tries=0
-  until "$@" >/dev/null 2>&1; do
-    tries=$((tries + 1))
-    [ "$tries" -lt 200 ] || return 1
-    sleep 0.1
-  done
-}
 
 # The message boxes are titled "Lotto"; the file dialog "Fileselect".
 # The finders set `box` to the open message box, or `window` to the main
@@ -154,7 +135,7 @@ file_dialog() {
 start_program() {
   : >"$work/printer"
   cd "$work"
-  "$program" "$work/printer" 2>"$work/stderr" &
+  "$program" "$work/printer" 2>"$work/err" &
   pid=$!
   await main_window_found || fail "no main window"
   await box_found || fail "no first hint"
@@ -241,7 +222,7 @@ program_ended() { ! kill -0 "$pid" 2>/dev/null; }
 # session without a runtime folder: no warning of Qt, its charts, its
 # accessibility or its fonts.
 expect_quiet_stderr() {
-  ! grep -qv '^QStandardPaths: XDG_RUNTIME_DIR not set' "$work/stderr" || fail "the program printed on stderr"
+  ! grep -qv '^QStandardPaths: XDG_RUNTIME_DIR not set' "$work/err" || fail "the program printed on stderr"
 }
 
 # Closes the window as the window system does and expects exit code 0.
