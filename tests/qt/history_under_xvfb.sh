@@ -34,13 +34,8 @@ save_with() {
 
 start_program
 tip_line Anna 3 7 12 19 23 28 >"$work/tips.DAT"
-# "Vollsysteme" > "System wählen": 6 numbers, 1 player.
-menu $VOLLSYSTEME 1
-answer space
-answer space
-menu $DATEI 2
-file_dialog "$work/tips.DAT"
-await box_closed || fail "a message after loading"
+full_system 6 1
+load_tips "$work/tips.DAT"
 settle
 
 # "Los geht's" > "Neues Spiel": "Zufall", "1 Jahr", "Schnell".

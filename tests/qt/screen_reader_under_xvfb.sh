@@ -50,15 +50,11 @@ start_program
 menu $DATEI 3
 answer Return
 
-# "Vollsysteme" > "System wählen": the eighth button (13 numbers), then the fourth (4 players).
-menu $VOLLSYSTEME 1
-answer Tab Tab Tab Tab Tab Tab Tab space
-answer Tab Tab Tab space
+full_system 13 4
 canvas_texts "30 401 Voll - System:  13 Zahlen   /   4 Spieler      "
 
 # "Datei" > "Tipzahlen laden": the names in dark red, the numbers below them.
-menu $DATEI 2
-file_dialog "$work/tips.DAT"
+load_tips "$work/tips.DAT"
 canvas_texts "15 30 Anna" "170 30 Bernd" "325 30 Carla" "480 30 Dieter" "13 45 1" "108 60 13" "168 45 20" \
   "30 401 Voll - System:  13 Zahlen   /   4 Spieler      "
 
@@ -128,9 +124,7 @@ endless_run() {
   reader=$!
   await grep -q listening "$work/reader" || fail "the reader did not start"
   focus_seen=$(wc -l <"$work/focus")
-  menu $LOS 2
-  answer Tab space
-  answer Tab Tab Tab space
+  endless_random_run 2
   answer "$@"
   focused "370 8   Info links / Abbruch rechts !"
   await grep -q measured "$work/reader" || fail "the run was not measured: $(cat "$work/reader")"

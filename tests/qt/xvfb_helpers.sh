@@ -131,6 +131,52 @@ file_dialog() {
   await sh -c "! xdotool search --onlyvisible --name '^Fileselect\$'" || fail "the file dialog stayed open for $1"
 }
 
+# "Datei" > "Tipzahlen laden" with the file given, which no message follows.
+load_tips() {
+  menu $DATEI 2
+  file_dialog "$1"
+  await box_closed || fail "a message after loading $1"
+}
+
+# "Vollsysteme" > "System wählen": a full system of $1 numbers for $2
+# players, whose buttons stand in order from 6 numbers and from 1 player.
+full_system() {
+  menu $VOLLSYSTEME 1
+  answer $(tab_keys $(($1 - 6))) space
+  answer $(tab_keys $(($2 - 1))) space
+}
+# The key Tab N times.
+tab_keys() {
+  tabbed=0
+  while [ "$tabbed" -lt "$1" ]; do
+    printf 'Tab '
+    tabbed=$((tabbed + 1))
+  done
+}
+
+# The game of the live runs, live_run_under_xvfb.sh and limits_under_xvfb.sh:
+# a full system of 13 numbers for four players whose tip numbers, loaded
+# from a file, cover all 49 numbers, so that big wins come every few draws.
+thirteen_for_four() {
+  {
+    tip_line Anna 1 2 3 4 5 6 7 8 9 10 11 12 13
+    tip_line Bernd 14 15 16 17 18 19 20 21 22 23 24 25 26
+    tip_line Carla 27 28 29 30 31 32 33 34 35 36 37 38 39
+    tip_line Dieter 37 38 39 40 41 42 43 44 45 46 47 48 49
+  } >"$work/tips.DAT"
+  full_system 13 4
+  load_tips "$work/tips.DAT"
+}
+
+# "Los geht's" entry $1, "Neues Spiel" or "Spiel fortsetzen", with random
+# draws ("Zufall") and no end ("Unendlich"); the question of the display
+# follows.
+endless_random_run() {
+  menu $LOS "$1"
+  answer Tab space
+  answer Tab Tab Tab space
+}
+
 # Starts the program with the printer file and answers the first hint.
 start_program() {
   : >"$work/printer"
