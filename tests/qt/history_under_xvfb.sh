@@ -19,8 +19,7 @@ fi
 program=$(realpath "$2") close_window=$(realpath "$3")
 here=$(dirname "$(realpath "$0")")
 . "$here/xvfb_helpers.sh"
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0"
+. "$here/atspi_helpers.sh"
 
 history() { /usr/bin/python3 -X utf8 "$here/history_window.py" "$pid" "$@"; }
 # Presses a button whose file dialog holds the press until it closes, and

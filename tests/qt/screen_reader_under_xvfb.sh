@@ -19,25 +19,9 @@ fi
 program=$(realpath "$2") close_window=$(realpath "$3") longest_answer=$4
 here=$(dirname "$(realpath "$0")")
 . "$here/xvfb_helpers.sh"
+. "$here/atspi_helpers.sh"
 
-# Under AddressSanitizer, allocations are traced through Qt's own frames, so
-# that the key events Qt's AT-SPI bridge loses are known by the frame that
-# scripts/lsan-suppressions.txt names.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0"
-
-# Qt offers its accessibility to AT-SPI clients only while a screen reader
-# runs, unless told otherwise.
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-
-# Each argument "x y text" stands on the canvas with its top-left corner at
-# canvas pixel (x, y), "!x y text" does not; waits until that holds.
-canvas_texts() {
-  /usr/bin/python3 -X utf8 "$here/canvas_texts.py" "$pid" "$top" 2 "$@" || fail "the canvas does not read as expected"
-}
-
-# The accessibility bus runs before the program starts, as in a desktop session.
-dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null ||
-  fail "no accessibility bus"
+start_accessibility_bus
 start_program
 {
   tip_line Anna 1 2 3 4 5 6 7 8 9 10 11 12 13
