@@ -12,6 +12,9 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0"
 # runs, unless told otherwise.
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
+# The readers share a module of this folder, which is not compiled into it.
+export PYTHONDONTWRITEBYTECODE=1
+
 # Starts the accessibility bus, which runs before the program starts, as in
 # a desktop session.
 start_accessibility_bus() {
