@@ -32,13 +32,29 @@ struct ChildEnd {
   bool killedBy(int signal) const { return WIFSIGNALED(status) && WTERMSIG(status) == signal; }
 };
 
-// Runs `work` in a forked child and waits for it to end.
-inline ChildEnd inChild(const std::function<std::string()>& work) {
+// Runs `child` in a forked child with the end of a pipe to write to; the
+// child exits with what it returns. Waits for its end, reading what it
+// writes to the pipe.
+inline ChildEnd forkedWithPipe(const std::function<int(int)>& child) {
   int pipe[2];
   if (::pipe2(pipe, O_CLOEXEC) != 0) return {-1, "no pipe"};
-  const pid_t child = ::fork();
-  if (child == 0) {
+  const pid_t pid = ::fork();
+  if (pid == 0) {
     ::close(pipe[0]);
+    ::_exit(child(pipe[1]));
+  }
+  ::close(pipe[1]);
+  ChildEnd end;
+  char buffer[4096];
+  for (ssize_t got; (got = ::read(pipe[0], buffer, sizeof buffer)) > 0;) end.output.append(buffer, got);
+  ::close(pipe[0]);
+  ::waitpid(pid, &end.status, 0);
+  return end;
+}
+
+// Runs `work` in a forked child and waits for it to end.
+inline ChildEnd inChild(const std::function<std::string()>& work) {
+  return forkedWithPipe([&work](int out) {
     std::string output;
     try {
       output = work();
@@ -46,42 +62,25 @@ inline ChildEnd inChild(const std::function<std::string()>& work) {
       output = std::string("exception: ") + error.what();
     }
     for (std::size_t at = 0; at < output.size();) {
-      const ssize_t put = ::write(pipe[1], output.data() + at, output.size() - at);
+      const ssize_t put = ::write(out, output.data() + at, output.size() - at);
       if (put <= 0) break;
       at += static_cast<std::size_t>(put);
     }
-    ::_exit(0);
-  }
-  ::close(pipe[1]);
-  ChildEnd end;
-  char buffer[4096];
-  for (ssize_t got; (got = ::read(pipe[0], buffer, sizeof buffer)) > 0;) end.output.append(buffer, got);
-  ::close(pipe[0]);
-  ::waitpid(child, &end.status, 0);
-  return end;
+    return 0;
+  });
 }
 
 // Runs the program `arguments` names and waits for it to end: how it ended
 // and what it wrote to stdout.
 inline ChildEnd runProgram(const std::vector<std::string>& arguments) {
-  int pipe[2];
-  if (::pipe2(pipe, O_CLOEXEC) != 0) return {-1, "no pipe"};
-  const pid_t child = ::fork();
-  if (child == 0) {
-    ::dup2(pipe[1], STDOUT_FILENO);
+  return forkedWithPipe([&arguments](int out) {
+    ::dup2(out, STDOUT_FILENO);
     std::vector<char*> argv;
     for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
     ::execv(argv[0], argv.data());
-    ::_exit(127);
-  }
-  ::close(pipe[1]);
-  ChildEnd end;
-  char buffer[4096];
-  for (ssize_t got; (got = ::read(pipe[0], buffer, sizeof buffer)) > 0;) end.output.append(buffer, got);
-  ::close(pipe[0]);
-  ::waitpid(child, &end.status, 0);
-  return end;
+    return 127;
+  });
 }
 
 // Starts `work` in a child that runs beside the test until it is stopped.

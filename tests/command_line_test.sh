@@ -8,18 +8,8 @@
 # Usage: command_line_test.sh PROGRAM VERSION
 set -eu
 program=$(realpath "$1") version=$2
-work=$(mktemp -d)
-pid=
-trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+. "$(dirname "$0")/script_helpers.sh"
 cd "$work"
-
-fail() {
-  echo "FAIL: $*" >&2
-  for stream in out err; do
-    [ -f "$work/$stream" ] && sed "s/^/  $stream: /" "$work/$stream" >&2
-  done
-  exit 1
-}
 
 # No display at all: neither X11 nor a Wayland compositor, nor a platform named.
 no_display="-u DISPLAY -u WAYLAND_DISPLAY -u WAYLAND_SOCKET -u XDG_RUNTIME_DIR -u QT_QPA_PLATFORM"
@@ -37,14 +27,22 @@ answers() {
   [ ! -s "$work/err" ] || fail "$* writes to stderr"
 }
 
+# The command line given after the exit code $1 ends with that code and
+# writes nothing on stdout.
+ends_with() {
+  code=$1
+  shift
+  run "$@"
+  [ "$status" -eq "$code" ] || fail "$* exits with $status, not $code"
+  [ ! -s "$work/out" ] || fail "$* writes to stdout"
+}
+
 # The command line given is refused with exit code 2, the error naming $1
 # and the usage on stderr, and nothing on stdout.
 refused() {
   named=$1
   shift
-  run "$@"
-  [ "$status" -eq 2 ] || fail "$* exits with $status, not 2"
-  [ ! -s "$work/out" ] || fail "$* writes to stdout"
+  ends_with 2 "$@"
   head -n 1 "$work/err" | grep -q "^lotto: .*'$named'" || fail "$* names no '$named' in its first line"
   grep -q -- '-h, --help' "$work/err" || fail "$* shows no usage"
 }
@@ -80,9 +78,7 @@ refused bogus --help --bogus
 display_missing() {
   missing=$1
   shift
-  run "$@"
-  [ "$status" -eq 1 ] || fail "$* without a display exits with $status, not 1"
-  [ ! -s "$work/out" ] || fail "$* without a display writes to stdout"
+  ends_with 1 "$@"
   [ "$(cat "$work/err")" = "lotto: keine Anzeige gefunden: $missing" ] || fail "$* does not name the missing display alone"
 }
 display_missing "DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt"
@@ -108,15 +104,7 @@ LOTTO_ISA=avx1024 answers --help
 for isa in baseline BaseLine; do
   env $no_display LOTTO_ISA=$isa "$program" -platform offscreen -style Fusion >"$work/out" 2>"$work/err" &
   pid=$!
-  tries=0
-  until grep -qs 'libqoffscreen\.so' "/proc/$pid/maps"; do
-    kill -0 "$pid" 2>/dev/null || fail "LOTTO_ISA=$isa -platform offscreen: the program ended"
-    tries=$((tries + 1))
-    [ "$tries" -lt 200 ] || fail "LOTTO_ISA=$isa -platform offscreen: no offscreen platform after 20 s"
-    sleep 0.1
-  done
-  kill -0 "$pid" 2>/dev/null || fail "LOTTO_ISA=$isa -platform offscreen: the program ended"
-  kill "$pid"
-  wait "$pid" 2>/dev/null || true
+  await_offscreen "LOTTO_ISA=$isa -platform offscreen"
+  stop_program
 done
 echo "PASS"

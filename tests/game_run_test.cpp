@@ -24,10 +24,6 @@ const Alert kDisplayQuestion{1,
 const Alert kTooShort{1, " |   Es muß eine längere Zeit sein, wie schon gespielt wurde."_cp1252, 1, "OK"};
 const Alert kStopQuestion{1, "  Spiel abbrechen oder unterbrechen?", 1, "Nein|Ja"};
 
-enum Source { kTyped = 1, kRandom = 2 };
-enum Period { kOneDraw = 1, kOneYear = 2, kLifetime = 3, kEndless = 4, kTypedPeriod = 5 };
-enum Display { kAlles = 1, kSchnell = 2 };
-
 // The period of "Unendlich": the largest 64-bit count, which no run reaches.
 constexpr Count kNoEnd = 9223372036854775807;
 

@@ -17,10 +17,6 @@ namespace {
 
 const Alert kNotBegun{1, " Das Spiel hat noch nicht begonnen !", 1, "OK"};
 
-enum Source { kTyped = 1, kRandom = 2 };
-enum Period { kOneDraw = 1, kOneYear = 2, kTypedPeriod = 5 };
-enum Display { kAlles = 1, kSchnell = 2 };
-
 // Anna and Bär on a full system of 6 numbers.
 class History : public Scenario {
  protected:

@@ -17,10 +17,6 @@ namespace {
 
 const Alert kStopQuestion{1, "  Spiel abbrechen oder unterbrechen?", 1, "Nein|Ja"};
 
-enum Source { kTyped = 1, kRandom = 2 };
-enum Period { kOneDraw = 1, kOneYear = 2, kEndless = 4 };
-enum Display { kAlles = 1, kSchnell = 2 };
-
 TEST_F(Scenario, EveryTitleAndEntryHasAMnemonicLetterUniqueInItsMenu) {
   const MenuTexts& texts = io.menu();
   const MenuMnemonics& mnemonics = io.mnemonics();

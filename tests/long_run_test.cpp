@@ -56,32 +56,48 @@ long peakResidentKilobytes() {
   return usage.ru_maxrss;
 }
 
-TEST(LongRun, HundredMillionDrawsOnNineHundredNinetyNineRowsForFourPlayers) {
-  ScriptedPrimitives io(2026);
-  io.recordTexts(false);
-  Lotto lotto(io);
-  io.answer(1);
-  lotto.startUp();
-  lotto.C_TON = 0;
+// `count` rows of six of the positions 1 to `numbers`, each a six-set
+// shuffled anew from the seed.
+std::vector<std::array<int, 6>> seededRows(int count, int numbers, unsigned seed) {
+  std::mt19937 random(seed);
+  std::vector<int> positions(static_cast<std::size_t>(numbers));
+  std::iota(positions.begin(), positions.end(), 1);
+  std::vector<std::array<int, 6>> rows;
+  for (int r = 1; r <= count; ++r) {
+    std::shuffle(positions.begin(), positions.end(), random);
+    rows.emplace_back();
+    std::copy_n(positions.begin(), 6, rows.back().begin());
+  }
+  return rows;
+}
 
+// A game started with its first hint answered, the sound off, and set up to
+// play `draws` seeded random draws "Schnell".
+struct SeededRun {
+  SeededRun(std::uint64_t seed, const GameSetup& setup, std::int64_t draws) : io(seed) {
+    io.recordTexts(false);
+    io.answer(1);
+    lotto.startUp();
+    lotto.C_TON = 0;
+    lotto.setUpGame(setup);
+    lotto.L_ZAHLEN_EINGABE = 2;
+    lotto.L_SCHNELL = 2;
+    lotto.L_ANZAHL_SPIELWOCHEN = draws;
+  }
+  ScriptedPrimitives io;
+  Lotto lotto{io};
+};
+
+TEST(LongRun, HundredMillionDrawsOnNineHundredNinetyNineRowsForFourPlayers) {
   // Player p bets the numbers 10 p - 9 to 10 p; the rows are seeded six-sets of positions.
   GameSetup setup;
   for (int p = 1; p <= 4; ++p) {
     setup.tips.emplace_back();
     for (int m = 1; m <= kNumbers; ++m) setup.tips.back().push_back(kNumbers * (p - 1) + m);
   }
-  std::mt19937 rows(49);
-  std::array<int, kNumbers> positions{};
-  std::iota(positions.begin(), positions.end(), 1);
-  for (int r = 1; r <= kRows; ++r) {
-    std::shuffle(positions.begin(), positions.end(), rows);
-    setup.rows.emplace_back();
-    std::copy_n(positions.begin(), 6, setup.rows.back().begin());
-  }
-  lotto.setUpGame(setup);
-  lotto.L_ZAHLEN_EINGABE = 2;
-  lotto.L_SCHNELL = 2;
-  lotto.L_ANZAHL_SPIELWOCHEN = kDraws;
+  setup.rows = seededRows(kRows, kNumbers, 49);
+  SeededRun run(2026, setup, kDraws);
+  Lotto& lotto = run.lotto;
   const long before = peakResidentKilobytes();
 
   lotto.P_SPIELEN();
@@ -141,29 +157,14 @@ class InTheirRanges : public ::testing::TestWithParam<Banded> {};
 TEST_P(InTheirRanges, AThousandMillionDraws) {
   constexpr Count kBandedDraws = 1000000000;
   constexpr double kLevel = 1 - 0.01 / 96;
-  ScriptedPrimitives io(2027);
-  io.recordTexts(false);
-  Lotto lotto(io);
-  io.answer(1);
-  lotto.startUp();
-  lotto.C_TON = 0;
   GameSetup setup;
   for (int p = 1; p <= 4; ++p) {
     setup.tips.emplace_back();
     for (int m = 1; m <= GetParam().numbers; ++m) setup.tips.back().push_back((7 * p + 3 * m) % 49 + 1);
   }
-  std::mt19937 rows(7);
-  std::vector<int> positions(static_cast<std::size_t>(GetParam().numbers));
-  std::iota(positions.begin(), positions.end(), 1);
-  for (int r = 1; r <= GetParam().rows; ++r) {
-    std::shuffle(positions.begin(), positions.end(), rows);
-    setup.rows.emplace_back();
-    std::copy_n(positions.begin(), 6, setup.rows.back().begin());
-  }
-  lotto.setUpGame(setup);
-  lotto.L_ZAHLEN_EINGABE = 2;
-  lotto.L_SCHNELL = 2;
-  lotto.L_ANZAHL_SPIELWOCHEN = kBandedDraws;
+  setup.rows = seededRows(GetParam().rows, GetParam().numbers, 7);
+  SeededRun run(2027, setup, kBandedDraws);
+  Lotto& lotto = run.lotto;
   lotto.P_SPIELEN();
   ASSERT_EQ(lotto.L_ZIEHUNG, kBandedDraws);
 

@@ -31,6 +31,12 @@ inline ScriptedPrimitives::Text drawnAt(const ScriptedPrimitives& io, int x, int
   return {x, y, "", -1, -1};
 }
 
+// The buttons of the questions of a new game: where the draws come from,
+// how long the game runs, and what the run shows.
+enum Source { kTyped = 1, kRandom = 2 };
+enum Period { kOneDraw = 1, kOneYear = 2, kLifetime = 3, kEndless = 4, kTypedPeriod = 5 };
+enum Display { kAlles = 1, kSchnell = 2 };
+
 class Scenario : public ::testing::Test {
  protected:
   Scenario() {

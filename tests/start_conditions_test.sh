@@ -11,16 +11,8 @@
 # Usage: start_conditions_test.sh PROGRAM
 set -eu
 program=$(realpath "$1")
-work=$(mktemp -d)
-pid=
-trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+. "$(dirname "$0")/script_helpers.sh"
 cd "$work"
-
-fail() {
-  echo "FAIL: $*" >&2
-  [ -f "$work/err" ] && sed "s/^/  err: /" "$work/err" >&2
-  exit 1
-}
 
 # Runs the program with no display for 3 s at most, which a style sheet
 # read without end would fill with gigabytes; sets `status`. The
@@ -46,20 +38,12 @@ done
 # /dev/null, read only, until it is ended.
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" -platform offscreen <&- >&- 2>&- &
 pid=$!
-tries=0
-until grep -qs 'libqoffscreen\.so' "/proc/$pid/maps"; do
-  kill -0 "$pid" 2>/dev/null || fail "with closed descriptors the program ended"
-  tries=$((tries + 1))
-  [ "$tries" -lt 200 ] || fail "with closed descriptors the program started no platform in 20 s"
-  sleep 0.1
-done
+await_offscreen "with closed descriptors"
 for fd in 0 1 2; do
   [ "$(readlink "/proc/$pid/fd/$fd")" = /dev/null ] || fail "descriptor $fd is $(readlink "/proc/$pid/fd/$fd")"
   grep -q '^flags:[[:space:]]*0*100000$' "/proc/$pid/fdinfo/$fd" || fail "descriptor $fd is not read only"
 done
-kill "$pid"
-wait "$pid" 2>/dev/null || true
-pid=
+stop_program
 
 # Style sheets that are no file of a style sheet's size are refused.
 truncate -s 1048577 long.qss
@@ -81,16 +65,8 @@ grep -qx 'lotto: -stylesheet long.qss: Die Datei ist größer als 1 MB' "$work/e
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" -platform offscreen -stylesheet short.qss \
   >/dev/null 2>"$work/err" &
 pid=$!
-tries=0
-until grep -qs 'libqoffscreen\.so' "/proc/$pid/maps"; do
-  kill -0 "$pid" 2>/dev/null || fail "-stylesheet short.qss: the program ended"
-  tries=$((tries + 1))
-  [ "$tries" -lt 200 ] || fail "-stylesheet short.qss: no platform after 20 s"
-  sleep 0.1
-done
-kill "$pid"
-wait "$pid" 2>/dev/null || true
-pid=
+await_offscreen "-stylesheet short.qss"
+stop_program
 
 if [ "$(id -u)" -ne 0 ] || ! unshare -m true 2>/dev/null; then
   echo "PASS (the fonts untried: they need root)"

@@ -9,10 +9,7 @@ Usage: canvas_announcements.py PID PATTERN
 import re
 import sys
 
-import gi
-
-gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi, GLib  # noqa: E402
+from atspi_program import Atspi, GLib, listen
 
 WANTED = {"add", "remove", "renamed"}
 
@@ -36,15 +33,9 @@ def main():
         if WANTED <= heard:
             Atspi.event_quit()
 
-    listener = Atspi.EventListener.new(on_event)
-    listener.register("object:children-changed")
-    listener.register("object:property-change:accessible-name")
     # Screen readers follow states as well; Qt 6.4 tells of a child taken
     # away only to clients that do.
-    listener.register("object:state-changed")
-    GLib.timeout_add_seconds(60, lambda: Atspi.event_quit() or False)
-    print("listening", flush=True)
-    Atspi.event_main()
+    listen(on_event, ("object:children-changed", "object:property-change:accessible-name", "object:state-changed"), 60)
     if WANTED <= heard:
         return 0
     print(f"heard only {sorted(heard)} of {sorted(WANTED)}", file=sys.stderr)

@@ -10,10 +10,7 @@ Usage: canvas_focus.py PID TOP SCALE
 import os
 import sys
 
-import gi
-
-gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi, GLib  # noqa: E402
+from atspi_program import Atspi, GLib, listen
 
 
 def main():
@@ -41,11 +38,8 @@ def main():
             return False
         return True
 
-    listener = Atspi.EventListener.new(on_event)
-    listener.register("object:state-changed:focused")
     GLib.timeout_add_seconds(1, while_the_program_runs)
-    print("listening", flush=True)
-    Atspi.event_main()
+    listen(on_event, ("object:state-changed:focused",))
 
 
 if __name__ == "__main__":

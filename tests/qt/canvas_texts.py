@@ -8,34 +8,10 @@ row TOP and its left edge at column 0; prints what stands if that never holds.
 Usage: canvas_texts.py PID TOP SCALE "[!]X Y TEXT"...
 """
 import sys
-import time
 
-import gi
-
-gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi, GLib  # noqa: E402
+from atspi_program import Atspi, application, canvases, read_until
 
 CELL_WIDTH, CELL_HEIGHT = 7, 16
-
-
-def application(pid):
-    desktop = Atspi.get_desktop(0)
-    desktop.clear_cache()  # what was read before may have changed
-    for i in range(desktop.get_child_count()):
-        app = desktop.get_child_at_index(i)
-        if app is not None and app.get_process_id() == pid:
-            return app
-    return None
-
-
-def canvases(node):
-    if node.get_role() == Atspi.Role.CANVAS:
-        yield node
-        return
-    for i in range(node.get_child_count()):
-        child = node.get_child_at_index(i)
-        if child is not None:
-            yield from canvases(child)
 
 
 def standing(pid):
@@ -63,16 +39,9 @@ def main():
     pid, top, scale = (int(argument) for argument in sys.argv[1:4])
     wanted = {expected(top, scale, given) for given in sys.argv[4:] if not given.startswith("!")}
     unwanted = {expected(top, scale, given[1:]) for given in sys.argv[4:] if given.startswith("!")}
-    found = set()
-    deadline = time.monotonic() + 20
-    while time.monotonic() < deadline:
-        try:
-            found = standing(pid)
-        except GLib.Error:
-            found = set()  # the tree changed while it was read
-        if wanted <= found and not unwanted & found:
-            return 0
-        time.sleep(0.2)
+    held, found = read_until(lambda: standing(pid), lambda texts: wanted <= texts and not unwanted & texts, set())
+    if held:
+        return 0
     for x, y, width, height, name in sorted(found, key=lambda text: (text[1], text[0])):
         print(f"  {x} {y} {width}x{height} [{name}]", file=sys.stderr)
     for x, y, width, height, name in sorted(wanted - found):

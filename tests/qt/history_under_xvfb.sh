@@ -19,8 +19,7 @@ fi
 program=$(realpath "$2") close_window=$(realpath "$3")
 here=$(dirname "$(realpath "$0")")
 . "$here/xvfb_helpers.sh"
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0"
+. "$here/atspi_helpers.sh"
 
 history() { /usr/bin/python3 -X utf8 "$here/history_window.py" "$pid" "$@"; }
 # Presses a button whose file dialog holds the press until it closes, and
@@ -34,13 +33,8 @@ save_with() {
 
 start_program
 tip_line Anna 3 7 12 19 23 28 >"$work/tips.DAT"
-# "Vollsysteme" > "System wählen": 6 numbers, 1 player.
-menu $VOLLSYSTEME 1
-answer space
-answer space
-menu $DATEI 2
-file_dialog "$work/tips.DAT"
-await box_closed || fail "a message after loading"
+full_system 6 1
+load_tips "$work/tips.DAT"
 settle
 
 # "Los geht's" > "Neues Spiel": "Zufall", "1 Jahr", "Schnell".

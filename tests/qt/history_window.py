@@ -23,24 +23,10 @@ and its place in the table in every way AT-SPI has; it exits with 1 if they
 disagree.
 """
 import sys
-import time
 
-import gi
-
-gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi, GLib  # noqa: E402
+from atspi_program import Atspi, application, read_until
 
 TITLE = "Lotto - Verlauf"
-
-
-def application(pid):
-    desktop = Atspi.get_desktop(0)
-    desktop.clear_cache()
-    for i in range(desktop.get_child_count()):
-        app = desktop.get_child_at_index(i)
-        if app is not None and app.get_process_id() == pid:
-            return app
-    return None
 
 
 # Parts whose many children a search passes by: each question to the
@@ -137,16 +123,8 @@ def uncovered(pid, frame, screen):
 
 def main():
     pid, what = int(sys.argv[1]), sys.argv[2]
-    deadline = time.monotonic() + 20
-    frame = None
-    while frame is None and time.monotonic() < deadline:
-        try:
-            frame = window(pid)
-        except GLib.Error:
-            frame = None
-        if frame is None:
-            time.sleep(0.2)
-    if frame is None:
+    held, frame = read_until(lambda: window(pid), lambda frame: frame is not None, None)
+    if not held:
         print(f"no window {TITLE}", file=sys.stderr)
         return 1
     if what == "role":

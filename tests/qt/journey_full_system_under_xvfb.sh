@@ -21,10 +21,7 @@ start_program
 menu $DATEI 3
 answer Return
 
-# "Vollsysteme" > "System wählen": the second button (7 numbers), then 2 players.
-menu $VOLLSYSTEME 1
-answer Tab space
-answer Tab space
+full_system 7 2
 
 # "Eingaben" > "Zahlen eingeben". Jürgen holds the draw and its Zusatzzahl:
 # with Superzahl 1 every draw is his 6 with Superzahl. Anna holds three of it.
@@ -119,9 +116,7 @@ expect_bytes "$work/printer" "\r\n$S\r\n     Datenblatt f\201r J\201rgen\r\n$S\r
      6 er mit Superzahl   52\r\n$S\r\n     Die Chancen stehen f\201r einen\r\n     6 er mit Superzahl  1 : 1\r\n"
 
 # "Datei" > "Tipzahlen laden": the game is reset, names and numbers come back.
-menu $DATEI 2
-file_dialog "$work/spiel.DAT"
-await box_closed || fail "a message after loading"
+load_tips "$work/spiel.DAT"
 settle
 [ "$(count 800000 15 30 70 16)" -gt 20 ] || fail "no name in column 1 after loading"
 [ "$(count 800000 170 30 70 16)" -gt 20 ] || fail "no name in column 2 after loading"

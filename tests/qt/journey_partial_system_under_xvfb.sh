@@ -21,12 +21,8 @@ menu $DATEI 3
 answer Return
 
 # A full system of 6 numbers for one player, its tip numbers from the file.
-menu $VOLLSYSTEME 1
-answer space
-answer space
-menu $DATEI 2
-file_dialog "$work/EVA.DAT"
-await box_closed || fail "a message after loading EVA.DAT"
+full_system 6 1
+load_tips "$work/EVA.DAT"
 await shows 000080 13 45 120 15 20 || fail "no numbers from EVA.DAT"
 
 # "Teilsysteme" > "System eingeben": the tip numbers would be lost, "Neu".

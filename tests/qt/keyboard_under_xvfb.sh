@@ -15,14 +15,8 @@ fi
 program=$(realpath "$2")
 here=$(dirname "$(realpath "$0")")
 . "$here/xvfb_helpers.sh"
+. "$here/atspi_helpers.sh"
 
-# See screen_reader_under_xvfb.sh.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0"
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-
-canvas_texts() {
-  /usr/bin/python3 -X utf8 "$here/canvas_texts.py" "$pid" "$top" 2 "$@" || fail "the canvas does not read as expected"
-}
 # The menu shown holds these entries; one given as "*NAME" is highlighted.
 open_menu() {
   /usr/bin/python3 -X utf8 "$here/open_menu.py" "$pid" "$@" || fail "the menu shown is not: $*"
@@ -41,8 +35,7 @@ keys() {
 # field's edge (printf counts bytes: for texts without umlauts).
 message() { printf '%s 8 %-*s' "$1" $(((618 - $1) / 7)) "$2"; }
 
-dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null ||
-  fail "no accessibility bus"
+start_accessibility_bus
 start_program
 
 # F10: "Datei" with its first entry highlighted; Escape closes it, and the

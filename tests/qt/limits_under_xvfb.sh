@@ -31,18 +31,7 @@ trap 'kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; [ -z "$g
 
 start_program
 [ -z "$group" ] || echo "$pid" >"$group/cgroup.procs"
-{
-  tip_line Anna 1 2 3 4 5 6 7 8 9 10 11 12 13
-  tip_line Bernd 14 15 16 17 18 19 20 21 22 23 24 25 26
-  tip_line Carla 27 28 29 30 31 32 33 34 35 36 37 38 39
-  tip_line Dieter 37 38 39 40 41 42 43 44 45 46 47 48 49
-} >"$work/tips.DAT"
-menu $VOLLSYSTEME 1
-answer Tab Tab Tab Tab Tab Tab Tab space
-answer Tab Tab Tab space
-menu $DATEI 2
-file_dialog "$work/tips.DAT"
-await box_closed || fail "a message after loading"
+thirteen_for_four
 
 # The threads the program has by now and one more, or its memory and 256 MB.
 if [ -n "$group" ]; then
@@ -59,9 +48,7 @@ fi
 # It ends with a right click and "Ja".
 run_under_the_limit() {
   echo "run: entry $1 of \"Los geht's\""
-  menu $LOS "$1"
-  answer Tab space
-  answer Tab Tab Tab space
+  endless_random_run "$1"
   shot
   keep_count last
   answer Return

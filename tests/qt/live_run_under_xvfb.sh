@@ -16,25 +16,10 @@ program=$(realpath "$2") close_window=$(realpath "$3")
 longest_answer_ms=5000
 
 start_program
-{
-  tip_line Anna 1 2 3 4 5 6 7 8 9 10 11 12 13
-  tip_line Bernd 14 15 16 17 18 19 20 21 22 23 24 25 26
-  tip_line Carla 27 28 29 30 31 32 33 34 35 36 37 38 39
-  tip_line Dieter 37 38 39 40 41 42 43 44 45 46 47 48 49
-} >"$work/tips.DAT"
-
-# "Vollsysteme" > "System wählen": the eighth button (13 numbers), then the fourth (4 players).
-menu $VOLLSYSTEME 1
-answer Tab Tab Tab Tab Tab Tab Tab space
-answer Tab Tab Tab space
-menu $DATEI 2
-file_dialog "$work/tips.DAT"
-await box_closed || fail "a message after loading"
+thirteen_for_four
 
 # "Los geht's" > "Neues Spiel": "Zufall", "Unendlich", "Schnell".
-menu $LOS 1
-answer Tab space
-answer Tab Tab Tab space
+endless_random_run 1
 shot
 keep_count before_run
 answer Return

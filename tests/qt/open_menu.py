@@ -6,22 +6,8 @@ entries are the names given, in order, and which has the entry given with
 Usage: open_menu.py PID [*]NAME...
 """
 import sys
-import time
 
-import gi
-
-gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi, GLib  # noqa: E402
-
-
-def application(pid):
-    desktop = Atspi.get_desktop(0)
-    desktop.clear_cache()  # what was read before may have changed
-    for i in range(desktop.get_child_count()):
-        app = desktop.get_child_at_index(i)
-        if app is not None and app.get_process_id() == pid:
-            return app
-    return None
+from atspi_program import Atspi, application, read_until
 
 
 def shown_menus(node):
@@ -46,20 +32,21 @@ def main():
     pid = int(sys.argv[1])
     wanted = [(given.lstrip("*"), given.startswith("*")) for given in sys.argv[2:]]
     names = [name for name, _ in wanted]
-    found = []
-    deadline = time.monotonic() + 20
-    while time.monotonic() < deadline:
-        try:
-            app = application(pid)
-            found = list(shown_menus(app)) if app is not None else []
-        except GLib.Error:
-            found = []  # the tree changed while it was read
-        for entries in found:
-            if [name for name, _ in entries] == names and all(
-                focused for (_, focused), (_, wanted_focused) in zip(entries, wanted) if wanted_focused
-            ):
-                return 0
-        time.sleep(0.2)
+
+    def read():
+        app = application(pid)
+        return list(shown_menus(app)) if app is not None else []
+
+    def holds(found):
+        return any(
+            [name for name, _ in entries] == names
+            and all(focused for (_, focused), (_, wanted_focused) in zip(entries, wanted) if wanted_focused)
+            for entries in found
+        )
+
+    held, found = read_until(read, holds, [])
+    if held:
+        return 0
     for entries in found:
         print("shown: " + " | ".join(("*" if focused else "") + name for name, focused in entries), file=sys.stderr)
     print("wanted: " + " | ".join(sys.argv[2:]), file=sys.stderr)

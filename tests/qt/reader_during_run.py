@@ -18,33 +18,10 @@ import statistics
 import sys
 import time
 
-import gi
-
-gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi, GLib  # noqa: E402
+from atspi_program import Atspi, GLib, application, canvases, listen
 
 COUNTER = re.compile(r"[0-9]+ Ziehung")
 INTERVAL = 0.2
-
-
-def application(pid):
-    desktop = Atspi.get_desktop(0)
-    for i in range(desktop.get_child_count()):
-        app = desktop.get_child_at_index(i)
-        if app is not None and app.get_process_id() == pid:
-            return app
-    return None
-
-
-def canvas_in(node):
-    if node.get_role() == Atspi.Role.CANVAS:
-        return node
-    for i in range(node.get_child_count()):
-        child = node.get_child_at_index(i)
-        found = canvas_in(child) if child is not None else None
-        if found is not None:
-            return found
-    return None
 
 
 def first_text(canvas):
@@ -57,7 +34,7 @@ def first_text(canvas):
 def main():
     pid, end = int(sys.argv[1]), sys.argv[5]
     seconds, limit, rate = (float(argument) for argument in sys.argv[2:5])
-    canvas = canvas_in(application(pid))
+    canvas = next(canvases(application(pid)), None)
     state = {"heard": None, "renames": 0, "start": None, "measured": False, "failed": False, "over": False}
     answers = []
 
@@ -109,13 +86,7 @@ def main():
         print("measured", flush=True)
         return False
 
-    listener = Atspi.EventListener.new(on_event)
-    listener.register("object:property-change:accessible-name")
-    listener.register("object:children-changed")
-    listener.register("object:state-changed")
-    GLib.timeout_add_seconds(60, lambda: Atspi.event_quit() or False)
-    print("listening", flush=True)
-    Atspi.event_main()
+    listen(on_event, ("object:property-change:accessible-name", "object:children-changed", "object:state-changed"), 60)
     if not state["measured"] or not state["over"]:
         print("FAIL: the run was not measured, or its end was not heard", file=sys.stderr)
         return 1

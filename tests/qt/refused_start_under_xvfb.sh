@@ -13,7 +13,7 @@ program=$(realpath "$2")
 . "$(dirname "$0")/xvfb_helpers.sh"
 
 cd "$work"
-LOTTO_ISA=AVX1024 "$program" 2>"$work/stderr" &
+LOTTO_ISA=AVX1024 "$program" 2>"$work/err" &
 pid=$!
 await box_found || fail "no message box"
 [ "$(xdotool search --onlyvisible --pid "$pid" | wc -l)" -eq 1 ] || fail "another window beside the box"
@@ -22,6 +22,6 @@ status=0
 wait "$pid" || status=$?
 pid=
 [ "$status" -eq 2 ] || fail "the program ends with exit code $status, not 2"
-grep -qx "lotto: LOTTO_ISA=AVX1024: unbekannte Stufe, erlaubt sind avx512, avx2 und baseline" "$work/stderr" ||
+grep -qx "lotto: LOTTO_ISA=AVX1024: unbekannte Stufe, erlaubt sind avx512, avx2 und baseline" "$work/err" ||
   fail "stderr does not hold the reason"
 echo "PASS"

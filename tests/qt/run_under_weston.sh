@@ -10,27 +10,8 @@ if [ "${1:-}" != --inside ]; then
   exec sh "$(dirname "$0")/with_weston.sh" sh "$0" --inside "$@"
 fi
 program=$(realpath "$2") picture=$(realpath "$3")
-
-work=$(mktemp -d)
-pid=
-trap 'kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+. "$(dirname "$0")/../script_helpers.sh"
 mkdir "$work/shots"
-
-fail() {
-  echo "FAIL: $*" >&2
-  cat "$work/stderr" >&2
-  exit 1
-}
-
-# Waits up to 20 s until the command succeeds.
-await() {
-  tries=0
-  until "$@" >/dev/null 2>&1; do
-    tries=$((tries + 1))
-    [ "$tries" -lt 200 ] || return 1
-    sleep 0.1
-  done
-}
 
 # The screen, uncompressed; weston-screenshooter names its picture by the time.
 shot() {
@@ -54,7 +35,7 @@ title_shown() {
 colour_at() { convert "$work/screen.ppm" -format "%[hex:p{$1}]" info:; }
 
 cd "$work"
-QT_QPA_PLATFORM=wayland "$program" 2>"$work/stderr" &
+QT_QPA_PLATFORM=wayland "$program" 2>"$work/err" &
 pid=$!
 await title_shown || fail "no title picture on the screen"
 # The window fills the screen below the compositor's panel: its black view
@@ -63,5 +44,5 @@ for point in 8,512 1271,512 640,1015; do
   [ "$(colour_at "$point")" = 000000 ] || fail "not black at ($point): the window is not maximised"
 done
 kill -0 "$pid" 2>/dev/null || fail "the program ended"
-[ ! -s "$work/stderr" ] || fail "the program wrote to stderr"
+[ ! -s "$work/err" ] || fail "the program wrote to stderr"
 echo "PASS"

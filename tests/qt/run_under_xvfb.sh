@@ -15,7 +15,7 @@ program=$(realpath "$2") close_window=$(realpath "$3") entry=$(realpath "$4")
 . "$(dirname "$0")/xvfb_helpers.sh"
 
 cd "$work"
-"$program" 2>"$work/stderr" &
+"$program" 2>"$work/err" &
 pid=$!
 
 # The colour at (x, y) of the whole screen, as RRGGBB.

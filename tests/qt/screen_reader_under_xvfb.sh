@@ -19,25 +19,9 @@ fi
 program=$(realpath "$2") close_window=$(realpath "$3") longest_answer=$4
 here=$(dirname "$(realpath "$0")")
 . "$here/xvfb_helpers.sh"
+. "$here/atspi_helpers.sh"
 
-# Under AddressSanitizer, allocations are traced through Qt's own frames, so
-# that the key events Qt's AT-SPI bridge loses are known by the frame that
-# scripts/lsan-suppressions.txt names.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0"
-
-# Qt offers its accessibility to AT-SPI clients only while a screen reader
-# runs, unless told otherwise.
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-
-# Each argument "x y text" stands on the canvas with its top-left corner at
-# canvas pixel (x, y), "!x y text" does not; waits until that holds.
-canvas_texts() {
-  /usr/bin/python3 -X utf8 "$here/canvas_texts.py" "$pid" "$top" 2 "$@" || fail "the canvas does not read as expected"
-}
-
-# The accessibility bus runs before the program starts, as in a desktop session.
-dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null ||
-  fail "no accessibility bus"
+start_accessibility_bus
 start_program
 {
   tip_line Anna 1 2 3 4 5 6 7 8 9 10 11 12 13
@@ -50,15 +34,11 @@ start_program
 menu $DATEI 3
 answer Return
 
-# "Vollsysteme" > "System wählen": the eighth button (13 numbers), then the fourth (4 players).
-menu $VOLLSYSTEME 1
-answer Tab Tab Tab Tab Tab Tab Tab space
-answer Tab Tab Tab space
+full_system 13 4
 canvas_texts "30 401 Voll - System:  13 Zahlen   /   4 Spieler      "
 
 # "Datei" > "Tipzahlen laden": the names in dark red, the numbers below them.
-menu $DATEI 2
-file_dialog "$work/tips.DAT"
+load_tips "$work/tips.DAT"
 canvas_texts "15 30 Anna" "170 30 Bernd" "325 30 Carla" "480 30 Dieter" "13 45 1" "108 60 13" "168 45 20" \
   "30 401 Voll - System:  13 Zahlen   /   4 Spieler      "
 
@@ -128,9 +108,7 @@ endless_run() {
   reader=$!
   await grep -q listening "$work/reader" || fail "the reader did not start"
   focus_seen=$(wc -l <"$work/focus")
-  menu $LOS 2
-  answer Tab space
-  answer Tab Tab Tab space
+  endless_random_run 2
   answer "$@"
   focused "370 8   Info links / Abbruch rechts !"
   await grep -q measured "$work/reader" || fail "the run was not measured: $(cat "$work/reader")"

@@ -1,36 +1,17 @@
 # Shared steps of the journeys through the real window, sourced by their
 # scripts after they set `program` (the program with a printer file); it
-# makes their folder `work`. Every step waits for what it acts on: the machine
-# may be busy with other tests.
+# makes their folder `work` through ../script_helpers.sh, and the program's
+# stderr goes to $work/err. Every step waits for what it acts on: the
+# machine may be busy with other tests.
+. "$(dirname "$0")/../script_helpers.sh"
 
 title='^Lotto - Simulation - Teilsysteme - Version 3\.1$'
-
-# The script's own folder, removed with the program when the script ends.
-work=$(mktemp -d)
-pid=
-trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  cat "$work/stderr" >&2
-  exit 1
-}
 
 # The keyboard of the virtual screen: the German layout, on which "ü" has a
 # key of its own. A character that no key gives is typed by xdotool on a key
 # it maps for a moment, and the program may read the keymap only after that
 # key is mapped back: the character would be lost.
 setxkbmap -layout de -variant nodeadkeys || fail "no German keyboard layout"
-
-# Waits up to 20 s until the command succeeds.
-await() {
-  tries=0
-  until "$@" >/dev/null 2>&1; do
-    tries=$((tries + 1))
-    [ "$tries" -lt 200 ] || return 1
-    sleep 0.1
-  done
-}
 
 # The message boxes are titled "Lotto"; the file dialog "Fileselect".
 # The finders set `box` to the open message box, or `window` to the main
@@ -150,11 +131,57 @@ file_dialog() {
   await sh -c "! xdotool search --onlyvisible --name '^Fileselect\$'" || fail "the file dialog stayed open for $1"
 }
 
+# "Datei" > "Tipzahlen laden" with the file given, which no message follows.
+load_tips() {
+  menu $DATEI 2
+  file_dialog "$1"
+  await box_closed || fail "a message after loading $1"
+}
+
+# "Vollsysteme" > "System wählen": a full system of $1 numbers for $2
+# players, whose buttons stand in order from 6 numbers and from 1 player.
+full_system() {
+  menu $VOLLSYSTEME 1
+  answer $(tab_keys $(($1 - 6))) space
+  answer $(tab_keys $(($2 - 1))) space
+}
+# The key Tab N times.
+tab_keys() {
+  tabbed=0
+  while [ "$tabbed" -lt "$1" ]; do
+    printf 'Tab '
+    tabbed=$((tabbed + 1))
+  done
+}
+
+# The game of the live runs, live_run_under_xvfb.sh and limits_under_xvfb.sh:
+# a full system of 13 numbers for four players whose tip numbers, loaded
+# from a file, cover all 49 numbers, so that big wins come every few draws.
+thirteen_for_four() {
+  {
+    tip_line Anna 1 2 3 4 5 6 7 8 9 10 11 12 13
+    tip_line Bernd 14 15 16 17 18 19 20 21 22 23 24 25 26
+    tip_line Carla 27 28 29 30 31 32 33 34 35 36 37 38 39
+    tip_line Dieter 37 38 39 40 41 42 43 44 45 46 47 48 49
+  } >"$work/tips.DAT"
+  full_system 13 4
+  load_tips "$work/tips.DAT"
+}
+
+# "Los geht's" entry $1, "Neues Spiel" or "Spiel fortsetzen", with random
+# draws ("Zufall") and no end ("Unendlich"); the question of the display
+# follows.
+endless_random_run() {
+  menu $LOS "$1"
+  answer Tab space
+  answer Tab Tab Tab space
+}
+
 # Starts the program with the printer file and answers the first hint.
 start_program() {
   : >"$work/printer"
   cd "$work"
-  "$program" "$work/printer" 2>"$work/stderr" &
+  "$program" "$work/printer" 2>"$work/err" &
   pid=$!
   await main_window_found || fail "no main window"
   await box_found || fail "no first hint"
@@ -241,7 +268,7 @@ program_ended() { ! kill -0 "$pid" 2>/dev/null; }
 # session without a runtime folder: no warning of Qt, its charts, its
 # accessibility or its fonts.
 expect_quiet_stderr() {
-  ! grep -qv '^QStandardPaths: XDG_RUNTIME_DIR not set' "$work/stderr" || fail "the program printed on stderr"
+  ! grep -qv '^QStandardPaths: XDG_RUNTIME_DIR not set' "$work/err" || fail "the program printed on stderr"
 }
 
 # Closes the window as the window system does and expects exit code 0.
