@@ -33,6 +33,7 @@
 #include "platform/draw_stream.h"
 #include "simulation/draw_kernel.h"
 #include "simulation/lane_draw.h"
+#include "simulation/lanes.h"
 #include "simulation/partial_table.h"
 #include "simulation/prize_table.h"
 
@@ -45,10 +46,6 @@ inline void writeDraw(GameState& state, const Draw& draw) {
   state.L_SUPERZAHL = draw.superzahl;
 }
 
-inline constexpr int kMostHits = 6;
-inline constexpr int kLaneKeys = 16;     // 2 T + Z < 16
-inline constexpr int kNumberSlots = 64;  // a number's tables, indexed by number & 63
-inline constexpr int kRowsPerWord = 15;  // nibble lanes of a word; the top one stays empty
 inline constexpr int kFewestWinningHits = 3;
 inline constexpr int kPatternBits = 16;  // a lane of a partial table's patterns
 inline constexpr std::uint64_t kPatternMask = 0xFFFF;

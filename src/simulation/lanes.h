@@ -6,9 +6,13 @@
 #include <cstdint>
 
 #include "game/game_state.h"
-#include "simulation/draw_batch.h"
 
 namespace lotto {
+
+inline constexpr int kMostHits = 6;      // the six numbers drawn
+inline constexpr int kLaneKeys = 16;     // 2 T + Z < 16
+inline constexpr int kNumberSlots = 64;  // a number's tables, indexed by number & 63
+inline constexpr int kRowsPerWord = 15;  // nibble lanes of a word; the top one stays empty
 
 // The lanes: a byte per player, a nibble per partial row.
 inline constexpr int kByteBits = 8;
