@@ -160,10 +160,4 @@ inline void addBalancePoint(GameState& state) {
   state.balanceHistory.add(state.L_ZIEHUNG, balances);
 }
 
-inline ClassCounts classCounts(const GameState& state, int player) {
-  const int p = player;
-  return {state.L_DREI(p),   state.L_DREIZ(p), state.L_VIER(p),  state.L_FUENF(p),
-          state.L_FUENFZ(p), state.L_SECHS(p), state.L_SECHSS(p)};
-}
-
 }  // namespace lotto

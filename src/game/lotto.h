@@ -7,6 +7,7 @@
 #include <exception>
 #include <optional>
 
+#include "game/class_ledger.h"
 #include "game/draw_odds.h"
 #include "game/game_state.h"
 #include "game/menu_entry.h"

@@ -10,31 +10,6 @@
 #include "simulation/lanes.h"
 
 namespace lotto {
-
-namespace {
-
-Count& classCounter(GameState& state, WinClass winClass, int player) {
-  switch (winClass) {
-    case WinClass::kThree:
-      return state.L_DREI(player);
-    case WinClass::kThreeBonus:
-      return state.L_DREIZ(player);
-    case WinClass::kFour:
-      return state.L_VIER(player);
-    case WinClass::kFive:
-      return state.L_FUENF(player);
-    case WinClass::kFiveBonus:
-      return state.L_FUENFZ(player);
-    case WinClass::kSix:
-      return state.L_SECHS(player);
-    case WinClass::kSixSuper:
-      break;
-  }
-  return state.L_SECHSS(player);
-}
-
-}  // namespace
-
 namespace {
 
 // Whether a partial row of `hits` for player p + 1 is of a class counted.
@@ -43,55 +18,25 @@ bool countsRow(const CountedBig& counted, int p, int hits, bool bonus) {
   return hits == 5 && ((counted[static_cast<std::size_t>(p)] >> static_cast<int>(winClass)) & 1) != 0;
 }
 
-// The entries a booking wrote into a history after the counter `before`.
-void clearEntries(Table2<std::int64_t>& history, const Array1<Count, kMaxPlayers>& before,
-                  const Array1<Count, kMaxPlayers>& after) {
-  for (int p = 1; p <= kMaxPlayers; ++p)
-    for (Count k = before(p) + 1; k <= std::min<Count>(after(p), history.columns()); ++k)
-      if (history.contains(p, static_cast<int>(k))) history(p, static_cast<int>(k)) = 0;
-}
-
 // What booking a big win changes besides the draw number and the hits, to
 // take back a booking that failed half way: the other players' common
 // classes of that draw too.
 struct BigWinBooking {
   explicit BigWinBooking(const GameState& state)
-      : threes(state.L_DREI),
-        threesBonus(state.L_DREIZ),
-        fours(state.L_VIER),
-        fives(state.L_FUENF),
-        fivesBonus(state.L_FUENFZ),
-        sixes(state.L_SECHS),
-        sixesSuper(state.L_SECHSS),
+      : counters(ClassLedger::counters(state)),
         winnings(state.D_GEWINN),
         numbers(state.L_LOTTO_ZAHL),
         superzahl(state.L_SUPERZAHL),
         hits(state.L_TREFFER) {}
   void restore(GameState& state) const {
-    clearEntries(state.L_FUENFER, fives, state.L_FUENF);
-    clearEntries(state.L_FUENFERZ, fivesBonus, state.L_FUENFZ);
-    clearEntries(state.L_SECHSER, sixes, state.L_SECHS);
-    clearEntries(state.L_SECHSERS, sixesSuper, state.L_SECHSS);
-    state.L_DREI = threes;
-    state.L_DREIZ = threesBonus;
-    state.L_VIER = fours;
-    state.L_FUENF = fives;
-    state.L_FUENFZ = fivesBonus;
-    state.L_SECHS = sixes;
-    state.L_SECHSS = sixesSuper;
+    ClassLedger::restore(state, counters);
     state.D_GEWINN = winnings;
     state.L_LOTTO_ZAHL = numbers;
     state.L_SUPERZAHL = superzahl;
     state.L_TREFFER = hits;
   }
 
-  Array1<Count, kMaxPlayers> threes;
-  Array1<Count, kMaxPlayers> threesBonus;
-  Array1<Count, kMaxPlayers> fours;
-  Array1<Count, kMaxPlayers> fives;
-  Array1<Count, kMaxPlayers> fivesBonus;
-  Array1<Count, kMaxPlayers> sixes;
-  Array1<Count, kMaxPlayers> sixesSuper;
+  ClassLedger::Counters counters;
   decltype(GameState::D_GEWINN) winnings;
   decltype(GameState::L_LOTTO_ZAHL) numbers;
   decltype(GameState::L_SUPERZAHL) superzahl;
@@ -206,16 +151,16 @@ void DrawBatch::addCounts(const DrawCounts& counts) {
     if (full_) {
       for (const int key : countedKeys_) {
         const Count draws = counts.keys[i][static_cast<std::size_t>(key)];
-        classCounter(game, static_cast<WinClass>(fullClass_[static_cast<std::size_t>(key)]), p) += draws;
+        ClassLedger::add(game, static_cast<WinClass>(fullClass_[static_cast<std::size_t>(key)]), p, draws);
         winnings += draws * fullWin_[static_cast<std::size_t>(key)];
       }
     } else {
       const Count plain = counts.threes[i] - counts.threesBonus[i];
-      game.L_DREI(p) += plain;
-      game.L_DREIZ(p) += counts.threesBonus[i];
-      game.L_VIER(p) += counts.fours[i];
-      game.L_FUENF(p) += counts.fives[i];
-      game.L_FUENFZ(p) += counts.fivesBonus[i];
+      ClassLedger::add(game, WinClass::kThree, p, plain);
+      ClassLedger::add(game, WinClass::kThreeBonus, p, counts.threesBonus[i]);
+      ClassLedger::add(game, WinClass::kFour, p, counts.fours[i]);
+      ClassLedger::add(game, WinClass::kFive, p, counts.fives[i]);
+      ClassLedger::add(game, WinClass::kFiveBonus, p, counts.fivesBonus[i]);
       winnings = plain * classAmount(WinClass::kThree) + counts.threesBonus[i] * classAmount(WinClass::kThreeBonus) +
                  counts.fours[i] * classAmount(WinClass::kFour) + counts.fives[i] * classAmount(WinClass::kFive) +
                  counts.fivesBonus[i] * classAmount(WinClass::kFiveBonus);

@@ -7,11 +7,7 @@
 namespace lotto {
 
 class Lotto;
-struct GameState;
 
 void countWin(Lotto& game, WinClass winClass, int player);
-
-// Whether countWin would record the next win of the class in its history.
-bool recordsWin(const GameState& game, WinClass winClass, int player);
 
 }  // namespace lotto

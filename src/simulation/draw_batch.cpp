@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "simulation/booking.h"
 #include "simulation/hit_masks.h"
 #include "simulation/lanes.h"
 
@@ -170,7 +169,7 @@ CountedBig DrawBatch::countedBig() const {
   if (!silentWins_.silent) return counted;
   for (int p = 1; p <= players_; ++p)
     for (const WinClass winClass : {WinClass::kFive, WinClass::kFiveBonus})
-      if (!recordsWin(game_, winClass, p))
+      if (!ClassLedger::records(game_, winClass, p))
         counted[static_cast<std::size_t>(p - 1)] |= static_cast<std::uint8_t>(1u << static_cast<int>(winClass));
   return counted;
 }

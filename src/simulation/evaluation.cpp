@@ -2,7 +2,6 @@
 #include <bit>
 
 #include "game/lotto.h"
-#include "simulation/booking.h"
 #include "simulation/draw_batch.h"
 #include "simulation/hit_masks.h"
 

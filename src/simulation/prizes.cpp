@@ -2,63 +2,22 @@
 #include "simulation/booking.h"
 
 namespace lotto {
-namespace {
-
-// Beyond its capacity a history is not written; the counter goes on.
-bool recorded(const Table2<std::int64_t>& history, int player, Count entry) {
-  return entry <= history.columns() && history.contains(player, static_cast<int>(entry));
-}
-
-void record(Table2<std::int64_t>& history, int player, Count entry, std::int64_t draw) {
-  if (recorded(history, player, entry)) history(player, static_cast<int>(entry)) = draw;
-}
-
-}  // namespace
-
-bool recordsWin(const GameState& game, WinClass winClass, int player) {
-  switch (winClass) {
-    case WinClass::kFive:
-      return recorded(game.L_FUENFER, player, game.L_FUENF(player) + 1);
-    case WinClass::kFiveBonus:
-      return recorded(game.L_FUENFERZ, player, game.L_FUENFZ(player) + 1);
-    case WinClass::kSix:
-      return recorded(game.L_SECHSER, player, game.L_SECHS(player) + 1);
-    case WinClass::kSixSuper:
-      return recorded(game.L_SECHSERS, player, game.L_SECHSS(player) + 1);
-    case WinClass::kThree:
-    case WinClass::kThreeBonus:
-    case WinClass::kFour:
-      break;
-  }
-  return false;  // the common classes keep no history
-}
 
 void countWin(Lotto& game, WinClass winClass, int player) {
+  ClassLedger::book(game, winClass, player, game.L_ZIEHUNG);
+  if (game.C_TON != 1) return;
   switch (winClass) {
-    case WinClass::kThree:
-      ++game.L_DREI(player);
-      return;
-    case WinClass::kThreeBonus:
-      ++game.L_DREIZ(player);
-      return;
-    case WinClass::kFour:
-      ++game.L_VIER(player);
-      return;
     case WinClass::kFive:
-      record(game.L_FUENFER, player, ++game.L_FUENF(player), game.L_ZIEHUNG);
-      if (game.C_TON == 1) game.P_PFEIFE_FUENF();
-      return;
+      return game.P_PFEIFE_FUENF();
     case WinClass::kFiveBonus:
-      record(game.L_FUENFERZ, player, ++game.L_FUENFZ(player), game.L_ZIEHUNG);
-      if (game.C_TON == 1) game.P_PFEIFE_FUENFZ();
-      return;
+      return game.P_PFEIFE_FUENFZ();
     case WinClass::kSix:
-      record(game.L_SECHSER, player, ++game.L_SECHS(player), game.L_ZIEHUNG);
-      if (game.C_TON == 1) game.P_PFEIFE_SECHS();
-      return;
+      return game.P_PFEIFE_SECHS();
     case WinClass::kSixSuper:
-      record(game.L_SECHSERS, player, ++game.L_SECHSS(player), game.L_ZIEHUNG);
-      if (game.C_TON == 1) game.P_PFEIFE_SECHSSZ();
+      return game.P_PFEIFE_SECHSSZ();
+    case WinClass::kThree:
+    case WinClass::kThreeBonus:
+    case WinClass::kFour:
       return;
   }
 }
