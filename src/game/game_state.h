@@ -149,6 +149,7 @@ struct GameState : Settings, SystemChoice, Tickets, Results, DrawnNumbers, Run, 
 struct ClassCounts : std::array<Count, kWinClassCount> {
   using std::array<Count, kWinClassCount>::operator[];
   Count operator[](WinClass winClass) const { return (*this)[static_cast<std::size_t>(winClass)]; }
+  Count& operator[](WinClass winClass) { return (*this)[static_cast<std::size_t>(winClass)]; }
 };
 
 // Each player's balance after the draw L_ZIEHUNG into the history, as the

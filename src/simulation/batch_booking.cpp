@@ -14,8 +14,8 @@ namespace {
 
 // Whether a partial row of `hits` for player p + 1 is of a class counted.
 bool countsRow(const CountedBig& counted, int p, int hits, bool bonus) {
-  const WinClass winClass = bonus ? WinClass::kFiveBonus : WinClass::kFive;
-  return hits == 5 && ((counted[static_cast<std::size_t>(p)] >> static_cast<int>(winClass)) & 1) != 0;
+  const BestClass best = bestClass(hits, bonus, false);
+  return best.wins && ((counted[static_cast<std::size_t>(p)] >> static_cast<int>(best.winClass)) & 1) != 0;
 }
 
 // What booking a big win changes besides the draw number and the hits, to
@@ -155,15 +155,11 @@ void DrawBatch::addCounts(const DrawCounts& counts) {
         winnings += draws * fullWin_[static_cast<std::size_t>(key)];
       }
     } else {
-      const Count plain = counts.threes[i] - counts.threesBonus[i];
-      ClassLedger::add(game, WinClass::kThree, p, plain);
-      ClassLedger::add(game, WinClass::kThreeBonus, p, counts.threesBonus[i]);
-      ClassLedger::add(game, WinClass::kFour, p, counts.fours[i]);
-      ClassLedger::add(game, WinClass::kFive, p, counts.fives[i]);
-      ClassLedger::add(game, WinClass::kFiveBonus, p, counts.fivesBonus[i]);
-      winnings = plain * classAmount(WinClass::kThree) + counts.threesBonus[i] * classAmount(WinClass::kThreeBonus) +
-                 counts.fours[i] * classAmount(WinClass::kFour) + counts.fives[i] * classAmount(WinClass::kFive) +
-                 counts.fivesBonus[i] * classAmount(WinClass::kFiveBonus);
+      for (std::size_t c = 0; c < kWinClassCount; ++c) {
+        const Count rows = counts.rows[i][c];
+        ClassLedger::add(game, static_cast<WinClass>(c), p, rows);
+        winnings += rows * classAmount(static_cast<WinClass>(c));
+      }
     }
     if (winnings != 0) game.D_GEWINN(p) += static_cast<double>(winnings);
   }
@@ -222,19 +218,11 @@ void DrawBatch::bookRareRows(const CountedBig& counted) {
 DrawBatch::SilentWins::SilentWins(const GameState& game) : silent(game.C_TON != 1) {
   if (!silent) return;
   const int n = game.L_MENGE_SY_ZAHLEN;
-  const bool ruled = game.C_VOLL_SYS == 1 && n >= kFullSystemMin && n <= kFullSystemMax;
-  for (int hits = kFewestWinningHits; hits <= kMostHits; ++hits)
+  const Prizes prizes(game.C_VOLL_SYS == 1, n);
+  for (int hits = 0; hits <= kMostHits; ++hits)
     for (const bool bonus : {false, true})
-      for (const bool superzahl : {false, true}) {
-        const BestClass best = bestClass(hits, bonus, superzahl);
-        if (!best.wins) continue;
-        std::int32_t amount = classAmount(best.winClass);
-        if (ruled) {
-          const FullSystemRule rule = fullSystemRule(n, hits, bonus);
-          amount = amount * rule.rows + rule.addend;
-        }
-        wins[static_cast<std::size_t>(laneKey(hits, bonus))][superzahl ? 1 : 0] = {true, best.winClass, amount};
-      }
+      for (const bool superzahl : {false, true})
+        wins[static_cast<std::size_t>(laneKey(hits, bonus))][superzahl ? 1 : 0] = prizes.of(hits, bonus, superzahl);
 
   // A tip number no draw holds has no bit.
   auto tipBit = [&](int player, int position) -> std::uint64_t {
@@ -275,7 +263,7 @@ void DrawBatch::findWins(DrawResult& result, const CountedBig& counted) const {
       const bool bonus = ((tips >> bonusNumber) & 1) != 0;
       if (!full_ && countsRow(counted, player - 1, static_cast<int>(hits), bonus)) return;
       const auto& byKey = silent.wins[static_cast<std::size_t>(laneKey(static_cast<int>(hits), bonus))];
-      const SilentWins::Win& win = byKey[player == rare.superzahl ? 1 : 0];
+      const Prize& win = byKey[player == rare.superzahl ? 1 : 0];
       if (!win.wins) return;
       std::size_t& last = lastWin[static_cast<std::size_t>(player - 1)];
       if (last != kNone && result.wins[last].winClass == win.winClass) {

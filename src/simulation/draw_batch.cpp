@@ -16,8 +16,8 @@ DrawCounts repeated(const DrawCounts& counts, Count times) {
   DrawCounts all = counts;
   for (auto& player : all.keys)
     for (auto& draws : player) draws *= static_cast<std::uint32_t>(times);
-  for (auto* tally : {&all.threes, &all.threesBonus, &all.fours, &all.fives, &all.fivesBonus})
-    for (Count& rows : *tally) rows *= times;
+  for (ClassCounts& player : all.rows)
+    for (Count& rows : player) rows *= times;
   for (auto& drawn : all.frequencies) drawn *= static_cast<std::uint32_t>(times);
   return all;
 }
@@ -43,21 +43,17 @@ DrawBatch::DrawBatch(Lotto& game, DrawStream* stream, const BigWinWatch* watch)
       tipLanes_[static_cast<std::size_t>(slot)] |= ((masks.tips[static_cast<std::size_t>(p)] >> slot) & 1)
                                                    << (kByteBits * p);
 
-  const int n = game.L_MENGE_SY_ZAHLEN;
-  const bool ruled = n >= kFullSystemMin && n <= kFullSystemMax;
+  const Prizes prizes(true, game.L_MENGE_SY_ZAHLEN);
   fullClass_.fill(-1);
-  // The classes that may be counted: the Superzahl counts only with six
-  // hits, which are booked one by one.
-  for (int hits = 0; hits <= kMostHits; ++hits)
+  // The classes that may be counted: those the Superzahl decides are booked
+  // one by one.
+  for (int hits = kFewestWinningHits; hits < kSuperzahlHits; ++hits)
     for (const bool bonus : {false, true}) {
-      const BestClass best = bestClass(hits, bonus, false);
-      if (!best.wins || best.winClass >= WinClass::kSix) continue;
+      const Prize prize = prizes.of(hits, bonus, false);
       const auto key = static_cast<std::size_t>(laneKey(hits, bonus));
-      // Outside 6..13 numbers a full system wins the class amount once.
-      const FullSystemRule rule = ruled ? fullSystemRule(n, hits, bonus) : FullSystemRule{1, 0};
-      fullWin_[key] = classAmount(best.winClass) * rule.rows + rule.addend;
-      fullClass_[key] = static_cast<std::int8_t>(best.winClass);
-      mostWin_ = std::max(mostWin_, fullWin_[key]);
+      fullWin_[key] = prize.amount;
+      fullClass_[key] = static_cast<std::int8_t>(prize.winClass);
+      mostWin_ = std::max(mostWin_, prize.amount);
       countedKeys_.push_back(static_cast<int>(key));
     }
 
@@ -70,7 +66,12 @@ DrawBatch::DrawBatch(Lotto& game, DrawStream* stream, const BigWinWatch* watch)
   rows_ = static_cast<int>(masks.rows.size());
   words_ = (rows_ + kRowsPerWord - 1) / kRowsPerWord;
   repeats_ = !masks.repeats.empty();
-  mostWin_ = classAmount(WinClass::kFiveBonus) * rows_;
+  // A row adds at most the amount of the best class counted at once.
+  std::int32_t mostRowWin = 0;
+  for (int hits = kFewestWinningHits; hits < kSuperzahlHits; ++hits)
+    for (const bool bonus : {false, true})
+      mostRowWin = std::max(mostRowWin, classAmount(bestClass(hits, bonus, false).winClass));
+  mostWin_ = mostRowWin * rows_;
   const int stride = players_ * words_;
   rowLanes_.assign(static_cast<std::size_t>((kNumberSlots + 1) * stride), 0);
   for (int r = 0; r < rows_; ++r) {
@@ -168,9 +169,12 @@ CountedBig DrawBatch::countedBig() const {
   CountedBig counted{};
   if (!silentWins_.silent) return counted;
   for (int p = 1; p <= players_; ++p)
-    for (const WinClass winClass : {WinClass::kFive, WinClass::kFiveBonus})
-      if (!ClassLedger::records(game_, winClass, p))
-        counted[static_cast<std::size_t>(p - 1)] |= static_cast<std::uint8_t>(1u << static_cast<int>(winClass));
+    for (std::size_t c = 0; c < kWinClassCount; ++c) {
+      const auto winClass = static_cast<WinClass>(c);
+      if (ClassLedger::keepsHistory(winClass) && kClassRules[c].hits < kSuperzahlHits &&
+          !ClassLedger::records(game_, winClass, p))
+        counted[static_cast<std::size_t>(p - 1)] |= static_cast<std::uint8_t>(1u << c);
+    }
   return counted;
 }
 
@@ -235,7 +239,7 @@ void DrawBatch::playPartialFor(DrawLanes& lanes, Count count, Count firstDraw, c
 
 bool DrawBatch::countsBig(std::uint64_t hits, std::uint64_t keys, const CountedBig& counted) const {
   for (int p = 0; p < players_; ++p) {
-    if (((hits >> (kByteBits * p)) & kByteMask) < 5) continue;
+    if (((hits >> (kByteBits * p)) & kByteMask) < kFewestBigHits) continue;
     const int winClass = fullClass_[(keys >> (kByteBits * p)) & (kLaneKeys - 1)];
     if (winClass < 0 || ((counted[static_cast<std::size_t>(p)] >> winClass) & 1) == 0) return false;
   }
@@ -271,11 +275,10 @@ void DrawBatch::playGroups(DrawLanes& lanes, Count groups, Count firstDraw, cons
     const auto i = static_cast<std::size_t>(p);
     for (int k = 0; k < kCommonKeys; ++k)
       counts.keys[i][static_cast<std::size_t>(kFirstCommonKey + k)] += static_cast<std::uint32_t>(tally.keys[p][k]);
-    counts.threes[i] += static_cast<Count>(tally.threes[p]);
-    counts.threesBonus[i] += static_cast<Count>(tally.threesBonus[p]);
-    counts.fours[i] += static_cast<Count>(tally.fours[p]);
-    counts.fives[i] += static_cast<Count>(tally.fives[p]);
-    counts.fivesBonus[i] += static_cast<Count>(tally.fivesBonus[p]);
+    ClassCounts& rows = counts.rows[i];
+    addCommonRows(tally.threes[p], tally.threesBonus[p], tally.fours[p], rows);
+    rows[WinClass::kFive] += static_cast<Count>(tally.fives[p]);
+    rows[WinClass::kFiveBonus] += static_cast<Count>(tally.fivesBonus[p]);
   }
   for (int number = 1; number <= 49; ++number)
     counts.frequencies[static_cast<std::size_t>(number)] += static_cast<std::uint32_t>(tally.frequencies[number - 1]);
@@ -357,7 +360,7 @@ void DrawBatch::playFull(DrawLanes& lanes, Count count, Count firstDraw, const C
       keys = 2 * hits + tipLanes_[digits.bonus + 1];
       last.drawn = true;
     }
-    if (bytesAtLeast(hits, 5) != 0 && !countsBig(hits, keys, counted)) [[unlikely]] {
+    if (bytesAtLeast(hits, kFewestBigHits) != 0 && !countsBig(hits, keys, counted)) [[unlikely]] {
       result.rare.push_back({draw++, RandomDraws ? lastWord : 0, hits, masks, static_cast<int>(digits.superzahl) + 1});
       last = LastDraw{};
       return;
@@ -426,14 +429,15 @@ void DrawBatch::playPartial(DrawLanes& lanes, Count count, Count firstDraw, cons
         const std::uint64_t one = hits & kNibbles, two = (hits >> 1) & kNibbles, four = (hits >> 2) & kNibbles;
         const std::uint64_t three = one & two & ~four;
         const std::uint64_t bonus = (bonusNamings | (bonusNamings >> 1) | (bonusNamings >> 2)) & kNibbles;
-        counts.threes[p] += std::popcount(three);
-        counts.threesBonus[p] += std::popcount(three & bonus);
-        counts.fours[p] += std::popcount(four & ~(one | two));
+        ClassCounts& rows = counts.rows[p];
+        rows[WinClass::kThree] += std::popcount(three & ~bonus);
+        rows[WinClass::kThreeBonus] += std::popcount(three & bonus);
+        rows[WinClass::kFour] += std::popcount(four & ~(one | two));
         if (const std::uint64_t big = four & (one | two); big != 0) [[unlikely]] {
           const std::uint64_t five = big & one;
           const std::uint8_t classes = counted[static_cast<std::size_t>(p)];
-          rare |= (big & two) | countedRows(classes, WinClass::kFive, five & ~bonus, counts.fives[p]) |
-                  countedRows(classes, WinClass::kFiveBonus, five & bonus, counts.fivesBonus[p]);
+          rare |= (big & two) | countedRows(classes, WinClass::kFive, five & ~bonus, rows[WinClass::kFive]) |
+                  countedRows(classes, WinClass::kFiveBonus, five & bonus, rows[WinClass::kFiveBonus]);
         }
       }
     }
@@ -479,14 +483,14 @@ void DrawBatch::playPartialTable(DrawLanes& lanes, Count count, Count firstDraw,
           ((patterns >> (kPatternBits * p)) & kPatternMask) * static_cast<std::size_t>(player.stride) +
           player.bonusPosition[digits.bonus];
       const std::uint64_t entry = player.entries[at];
-      counts.threes[p] += static_cast<Count>((entry >> kThreesShift) & kTableFieldMask);
-      counts.threesBonus[p] += static_cast<Count>((entry >> kThreesBonusShift) & kTableFieldMask);
-      counts.fours[p] += static_cast<Count>((entry >> kFoursShift) & kTableFieldMask);
+      ClassCounts& rows = counts.rows[p];
+      addCommonRows((entry >> kThreesShift) & kTableFieldMask, (entry >> kThreesBonusShift) & kTableFieldMask,
+                    (entry >> kFoursShift) & kTableFieldMask, rows);
       if ((entry & kRareBit) != 0) [[unlikely]] {
-        const BigRows rows = bigRows(player.bigEntries[at], counted[static_cast<std::size_t>(p)]);
-        counts.fives[p] += static_cast<Count>(rows.fives);
-        counts.fivesBonus[p] += static_cast<Count>(rows.fivesBonus);
-        booked |= rows.booked;
+        const BigRows big = bigRows(player.bigEntries[at], counted[static_cast<std::size_t>(p)]);
+        rows[WinClass::kFive] += static_cast<Count>(big.fives);
+        rows[WinClass::kFiveBonus] += static_cast<Count>(big.fivesBonus);
+        booked |= big.booked;
       }
     }
     last.evaluated = true;

@@ -46,7 +46,6 @@ inline void writeDraw(GameState& state, const Draw& draw) {
   state.L_SUPERZAHL = draw.superzahl;
 }
 
-inline constexpr int kFewestWinningHits = 3;
 inline constexpr int kPatternBits = 16;  // a lane of a partial table's patterns
 inline constexpr std::uint64_t kPatternMask = 0xFFFF;
 static_assert(kMostTableTips <= kPatternBits && kMaxPlayers * kPatternBits <= 64, "a lane of pattern bits per player");
@@ -72,11 +71,7 @@ struct DrawPiece {
 // shorter than their range.
 struct DrawCounts {
   std::array<std::array<std::uint32_t, kLaneKeys>, kMaxPlayers> keys{};  // full system: draws per lane key
-  std::array<Count, kMaxPlayers> threes{};                               // partial: rows of 3 hits
-  std::array<Count, kMaxPlayers> threesBonus{};                          // of them with the bonus number
-  std::array<Count, kMaxPlayers> fours{};
-  std::array<Count, kMaxPlayers> fives{};       // partial: counted rows of 5 hits without the bonus number
-  std::array<Count, kMaxPlayers> fivesBonus{};  // and with it
+  std::array<ClassCounts, kMaxPlayers> rows{};                           // partial: counted rows by class
   std::array<std::uint32_t, kNumberSlots> frequencies{};
 };
 
@@ -263,14 +258,9 @@ class DrawBatch {
   // so of a big win's booking only the counting has to wait for its turn.
   struct SilentWins {
     explicit SilentWins(const GameState& game);
-    struct Win {
-      bool wins = false;
-      WinClass winClass = WinClass::kThree;
-      std::int32_t amount = 0;
-    };
     bool silent = false;
     // By lane key 2 T + Z and whether the Superzahl is the player's.
-    std::array<std::array<Win, 2>, kLaneKeys> wins{};
+    std::array<std::array<Prize, 2>, kLaneKeys> wins{};
     // Bit k: k is a tip number of the player (full system) or one that the
     // row names for him ([row * kMaxPlayers + player - 1], partial), as
     // P_AUSWERTUNG and P_ZUSATZ_ZAHL compare them with the bonus number.

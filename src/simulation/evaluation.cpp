@@ -23,7 +23,7 @@ void Lotto::P_AUSWERTUNG() {
   const int players = std::min(L_ANZAHL, kMaxPlayers);
   for (int p = 1; p <= players; ++p) {
     const int hits = L_TREFFER(p);
-    if (hits < 3 || hits > kMostHits) [[likely]]
+    if (hits < kFewestWinningHits || hits > kMostHits) [[likely]]
       continue;
     bool bonus = false;
     for (int position = 1; position <= L_MENGE_SY_ZAHLEN && L_TIP_ZAHLEN.contains(p, position); ++position)

@@ -5,7 +5,9 @@
 #include <array>
 #include <cstdint>
 
+#include "game/class_ledger.h"
 #include "game/game_state.h"
+#include "simulation/prize_table.h"
 
 namespace lotto {
 
@@ -25,6 +27,17 @@ static_assert(kMaxPlayers * kByteBits <= 64, "a byte lane per player in a word")
 static_assert(kRowsPerWord * kNibbleBits < 64, "a nibble lane per row in a word, the top one empty");
 static_assert(2 * kMostHits + 1 < kLaneKeys, "a lane key 2 T + Z for every count of hits");
 static_assert(kMostHits < (1 << kNibbleBits), "a row's hits in its nibble");
+// The lanes count hits, and the classes follow from them as the rules have
+// them: the bonus number decides those of three and of five hits, the
+// Superzahl those of six.
+static_assert(kFewestWinningHits == 3 && bonusSplits(3) && !bonusSplits(4) && bonusSplits(5) && !bonusSplits(6) &&
+                  kSuperzahlHits == kMostHits,
+              "the lanes' classes by their hits");
+// The fewest hits of a big win, which keeps a history and is booked one by
+// one unless it is counted.
+inline constexpr int kFewestBigHits = classRule(WinClass::kFive).hits;
+static_assert(ClassLedger::keepsHistory(WinClass::kFive) && !ClassLedger::keepsHistory(WinClass::kFour),
+              "the big wins are those of five hits and more");
 inline constexpr int kNoNumber = kNumberSlots;  // a slot whose lanes are all empty
 
 // Lanes of a byte per player holding hits 0..6: those with at least `hits`.

@@ -52,6 +52,14 @@ struct PartialTable {
   Count flushDraws = 0;
 };
 
+// The counted rows by class of an entry's fields of the common classes, or
+// of those of a sum of entries.
+inline void addCommonRows(std::uint64_t threes, std::uint64_t threesBonus, std::uint64_t fours, ClassCounts& rows) {
+  rows[WinClass::kThree] += static_cast<Count>(threes - threesBonus);
+  rows[WinClass::kThreeBonus] += static_cast<Count>(threesBonus);
+  rows[WinClass::kFour] += static_cast<Count>(fours);
+}
+
 // What a player's entry of bigEntries leaves: the rows of five hits of the
 // classes that he counts (bit c of `counted` for WinClass c), without and
 // with the bonus number, and whether it holds others, to be booked one by

@@ -23,18 +23,11 @@ void countWin(Lotto& game, WinClass winClass, int player) {
 }
 
 std::int32_t Lotto::P_GEWINN_BERECHNUNG(int player, int hits, bool bonus) {
-  const BestClass best = bestClass(hits, bonus, player == L_SUPERZAHL);
-  if (!best.wins) return 0;
-  countWin(*this, best.winClass, player);
-  std::int32_t amount = classAmount(best.winClass);
-  // A full system wins the amount of the best class in all its rows; outside
-  // 6..13 numbers it has no rule and wins the amount once.
-  if (C_VOLL_SYS == 1 && L_MENGE_SY_ZAHLEN >= kFullSystemMin && L_MENGE_SY_ZAHLEN <= kFullSystemMax) {
-    const FullSystemRule rule = fullSystemRule(L_MENGE_SY_ZAHLEN, hits, bonus);
-    amount = amount * rule.rows + rule.addend;
-  }
-  D_GEWINN(player) += amount;
-  return amount;
+  const Prize prize = Prizes(C_VOLL_SYS == 1, L_MENGE_SY_ZAHLEN).of(hits, bonus, player == L_SUPERZAHL);
+  if (!prize.wins) return 0;
+  countWin(*this, prize.winClass, player);
+  D_GEWINN(player) += prize.amount;
+  return prize.amount;
 }
 
 namespace {
