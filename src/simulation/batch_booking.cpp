@@ -1,10 +1,11 @@
 // The results of a batch's draws into the game, in draw order: the big wins
-// booked one by one by the procedures, or with the sound off counted as the
-// procedures book them, the common classes added at once.
+// booked one by one as the procedures book them, each win told to the one
+// who sounds its signal, or with the sound off only counted; the common
+// classes added at once.
 #include <algorithm>
 #include <utility>
 
-#include "game/lotto.h"
+#include "game/class_ledger.h"
 #include "simulation/booking.h"
 #include "simulation/draw_batch.h"
 #include "simulation/lanes.h"
@@ -22,25 +23,25 @@ bool countsRow(const CountedBig& counted, int p, int hits, bool bonus) {
 // take back a booking that failed half way: the other players' common
 // classes of that draw too.
 struct BigWinBooking {
-  explicit BigWinBooking(const GameState& state)
-      : counters(ClassLedger::counters(state)),
-        winnings(state.D_GEWINN),
-        numbers(state.L_LOTTO_ZAHL),
-        superzahl(state.L_SUPERZAHL),
-        hits(state.L_TREFFER) {}
-  void restore(GameState& state) const {
-    ClassLedger::restore(state, counters);
-    state.D_GEWINN = winnings;
-    state.L_LOTTO_ZAHL = numbers;
-    state.L_SUPERZAHL = superzahl;
-    state.L_TREFFER = hits;
+  BigWinBooking(const Results& results, const Run& run)
+      : counters(ClassLedger::counters(results)),
+        winnings(results.D_GEWINN),
+        numbers(run.L_LOTTO_ZAHL),
+        superzahl(run.L_SUPERZAHL),
+        hits(run.L_TREFFER) {}
+  void restore(Results& results, Run& run) const {
+    ClassLedger::restore(results, counters);
+    results.D_GEWINN = winnings;
+    run.L_LOTTO_ZAHL = numbers;
+    run.L_SUPERZAHL = superzahl;
+    run.L_TREFFER = hits;
   }
 
   ClassLedger::Counters counters;
-  decltype(GameState::D_GEWINN) winnings;
-  decltype(GameState::L_LOTTO_ZAHL) numbers;
-  decltype(GameState::L_SUPERZAHL) superzahl;
-  decltype(GameState::L_TREFFER) hits;
+  decltype(Results::D_GEWINN) winnings;
+  decltype(Run::L_LOTTO_ZAHL) numbers;
+  decltype(Run::L_SUPERZAHL) superzahl;
+  decltype(Run::L_TREFFER) hits;
 };
 
 }  // namespace
@@ -56,13 +57,13 @@ Count DrawBatch::merge(DrawResult& result, const DrawPiece& piece, bool random) 
   } else {
     for (const RareDraw& rare : result.rare) {
       const Count booked = rare.draw - piece.firstDraw;  // before it
-      const BigWinBooking before(game_);
+      const BigWinBooking before(results_, run_);
       try {
-        game_.L_ZIEHUNG = rare.draw;
+        run_.L_ZIEHUNG = rare.draw;
         if (watch_) watch_->before();
         bookRare(rare, piece.counted);
       } catch (...) {
-        before.restore(game_);
+        before.restore(results_, run_);
         result.failure = std::current_exception();
         return endAfter(result, piece, random, booked, added);
       }
@@ -113,10 +114,10 @@ void DrawBatch::addUpTo(const DrawPiece& piece, bool random, Count booked, Added
 void DrawBatch::bookRare(const RareDraw& rare, const CountedBig& counted) {
   if (full_) {
     leaveRare(rare);
-    game_.P_AUSWERTUNG();
+    bookHits(booking(), booked_);
     return;
   }
-  if (rare.word != 0) writeDraw(game_, drawOfWord(rare.word));
+  if (rare.word != 0) writeDraw(run_, drawOfWord(rare.word));
   bookRareRows(counted);
   leaveRows(rare.draw);
 }
@@ -124,12 +125,11 @@ void DrawBatch::bookRare(const RareDraw& rare, const CountedBig& counted) {
 // The numbers and hits a big win leaves once booked; a partial system's
 // rows leave no hits.
 void DrawBatch::leaveRare(const RareDraw& rare) {
-  Lotto& game = game_;
-  if (rare.word != 0) writeDraw(game, drawOfWord(rare.word));
+  if (rare.word != 0) writeDraw(run_, drawOfWord(rare.word));
   if (full_) {
-    game.L_TREFFER.renew();
+    run_.L_TREFFER.renew();
     for (int p = 1; p <= players_; ++p)
-      game.L_TREFFER(p) = static_cast<std::int32_t>((rare.hits >> (kByteBits * (p - 1))) & kByteMask);
+      run_.L_TREFFER(p) = static_cast<std::int32_t>((rare.hits >> (kByteBits * (p - 1))) & kByteMask);
     return;
   }
   leaveRows(rare.draw);
@@ -142,26 +142,25 @@ void DrawBatch::leaveRows(Count draw) {
 }
 
 void DrawBatch::addCounts(const DrawCounts& counts) {
-  Lotto& game = game_;
   for (int number = 1; number <= 49; ++number)
-    game.L_GEZ_LOTTO_ZAHLEN(number) += counts.frequencies[static_cast<std::size_t>(number)];
+    drawn_.L_GEZ_LOTTO_ZAHLEN(number) += counts.frequencies[static_cast<std::size_t>(number)];
   for (int p = 1; p <= players_; ++p) {
     const auto i = static_cast<std::size_t>(p - 1);
     std::int64_t winnings = 0;
     if (full_) {
       for (const int key : countedKeys_) {
         const Count draws = counts.keys[i][static_cast<std::size_t>(key)];
-        ClassLedger::add(game, static_cast<WinClass>(fullClass_[static_cast<std::size_t>(key)]), p, draws);
+        ClassLedger::add(results_, static_cast<WinClass>(fullClass_[static_cast<std::size_t>(key)]), p, draws);
         winnings += draws * fullWin_[static_cast<std::size_t>(key)];
       }
     } else {
       for (std::size_t c = 0; c < kWinClassCount; ++c) {
         const Count rows = counts.rows[i][c];
-        ClassLedger::add(game, static_cast<WinClass>(c), p, rows);
+        ClassLedger::add(results_, static_cast<WinClass>(c), p, rows);
         winnings += rows * classAmount(static_cast<WinClass>(c));
       }
     }
-    if (winnings != 0) game.D_GEWINN(p) += static_cast<double>(winnings);
+    if (winnings != 0) results_.D_GEWINN(p) += static_cast<double>(winnings);
   }
 }
 
@@ -169,26 +168,24 @@ void DrawBatch::addCounts(const DrawCounts& counts) {
 // them: a full system's stay until the next draw, a partial one's are zero
 // again after every row.
 void DrawBatch::writeLast(const LastDraw& last, Count draw) {
-  Lotto& game = game_;
-  game.L_ZIEHUNG = draw;
-  if (last.drawn) writeDraw(game, last.draw);
+  run_.L_ZIEHUNG = draw;
+  if (last.drawn) writeDraw(run_, last.draw);
   if (!last.evaluated) return;
   if (full_) {
-    game.L_TREFFER.renew();
+    run_.L_TREFFER.renew();
     for (int p = 1; p <= players_; ++p) {
       const auto key = static_cast<std::size_t>((last.keys >> (kByteBits * (p - 1))) & (kLaneKeys - 1));
-      game.L_TREFFER(p) = static_cast<std::int32_t>((key >> 1) & 7);
+      run_.L_TREFFER(p) = static_cast<std::int32_t>((key >> 1) & 7);
     }
     return;
   }
-  if (rows_ > 0 && players_ > 0) game.L_TREFFER.renew();
+  if (rows_ > 0 && players_ > 0) run_.L_TREFFER.renew();
 }
 
 // The rows of five and six hits of the draw in L_LOTTO_ZAHL, rows first, as
 // P_GEWINN_BERECHNUNG books them, but those of a class counted.
 void DrawBatch::bookRareRows(const CountedBig& counted) {
-  Lotto& game = game_;
-  const auto slots = typedSlots(game);
+  const auto slots = typedSlots(run_);
   const int stride = players_ * words_;
   rareRows_.clear();
   for (int p = 0; p < players_; ++p)
@@ -209,16 +206,17 @@ void DrawBatch::bookRareRows(const CountedBig& counted) {
     for (const int slot : slots)
       hits += rowLanes_[static_cast<std::size_t>(slot * stride + p * words_ + row / kRowsPerWord)];
     const auto rowHits = static_cast<int>((hits >> (kNibbleBits * (row % kRowsPerWord))) & kNibbleMask);
-    const bool bonus = game.P_ZUSATZ_ZAHL(p + 1, row + 1);
+    const bool bonus = rowHoldsBonus(system_, tickets_, run_, p + 1, row + 1);
     if (countsRow(counted, p, rowHits, bonus)) continue;
-    game.P_GEWINN_BERECHNUNG(p + 1, rowHits, bonus);
+    booked_(bookWin(booking(), p + 1, rowHits, bonus).winClass);
   }
 }
 
-DrawBatch::SilentWins::SilentWins(const GameState& game) : silent(game.C_TON != 1) {
+DrawBatch::SilentWins::SilentWins(const Settings& settings, const SystemChoice& system, const Tickets& tickets)
+    : silent(settings.C_TON != 1) {
   if (!silent) return;
-  const int n = game.L_MENGE_SY_ZAHLEN;
-  const Prizes prizes(game.C_VOLL_SYS == 1, n);
+  const int n = system.L_MENGE_SY_ZAHLEN;
+  const Prizes prizes(system.C_VOLL_SYS == 1, n);
   for (int hits = 0; hits <= kMostHits; ++hits)
     for (const bool bonus : {false, true})
       for (const bool superzahl : {false, true})
@@ -226,22 +224,22 @@ DrawBatch::SilentWins::SilentWins(const GameState& game) : silent(game.C_TON != 
 
   // A tip number no draw holds has no bit.
   auto tipBit = [&](int player, int position) -> std::uint64_t {
-    if (position > n || !game.L_TIP_ZAHLEN.contains(player, position)) return 0;
-    const std::int32_t tip = game.L_TIP_ZAHLEN(player, position);
+    if (position > n || !tickets.L_TIP_ZAHLEN.contains(player, position)) return 0;
+    const std::int32_t tip = tickets.L_TIP_ZAHLEN(player, position);
     return tip >= 0 && tip < kNumberSlots ? std::uint64_t{1} << tip : 0;
   };
-  if (game.C_VOLL_SYS == 1) {
+  if (system.C_VOLL_SYS == 1) {
     for (int p = 1; p <= kMaxPlayers; ++p)
       for (int position = 1; position <= n; ++position)
         playerTips[static_cast<std::size_t>(p - 1)] |= tipBit(p, position);
     return;
   }
-  const auto& system = game.L_SYS_ZAHLEN;
-  rowTips.assign(static_cast<std::size_t>(system.columns() * kMaxPlayers), 0);
-  for (int row = 1; row <= system.columns(); ++row)
-    for (int place = 1; place <= std::min(6, system.rows()); ++place)
+  const auto& places = system.L_SYS_ZAHLEN;
+  rowTips.assign(static_cast<std::size_t>(places.columns() * kMaxPlayers), 0);
+  for (int row = 1; row <= places.columns(); ++row)
+    for (int place = 1; place <= std::min(6, places.rows()); ++place)
       for (int p = 1; p <= kMaxPlayers; ++p)
-        rowTips[static_cast<std::size_t>((row - 1) * kMaxPlayers + p - 1)] |= tipBit(p, system(place, row));
+        rowTips[static_cast<std::size_t>((row - 1) * kMaxPlayers + p - 1)] |= tipBit(p, places(place, row));
 }
 
 // The wins of the big wins of a piece of random draws, in the order in which
@@ -312,14 +310,11 @@ void DrawBatch::findWins(DrawResult& result, const CountedBig& counted) const {
 void DrawBatch::bookWins(const DrawResult& result) {
   // Every big win holds a win of five hits or more.
   assert(result.wins.empty() == result.rare.empty());
-  Lotto& game = game_;
-  for (const RareWin& win : result.wins) {
-    game.L_ZIEHUNG = win.draw;
+  for (const RareWin& win : result.wins)
     for (int time = 0; time < win.times; ++time) {
-      countWin(game, win.winClass, win.player);
-      game.D_GEWINN(win.player) += win.amount;
+      ClassLedger::book(results_, win.winClass, win.player, win.draw);
+      results_.D_GEWINN(win.player) += win.amount;
     }
-  }
   if (!result.rare.empty()) leaveRare(result.rare.back());
 }
 

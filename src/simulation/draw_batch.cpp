@@ -32,18 +32,28 @@ std::uint64_t countedRows(std::uint8_t counted, WinClass winClass, std::uint64_t
 
 }  // namespace
 
-DrawBatch::DrawBatch(Lotto& game, DrawStream* stream, const BigWinWatch* watch)
-    : game_(game), stream_(stream), watch_(watch), kernel_(stream ? drawKernel(game.cpuLevel) : nullptr) {
-  const HitMasks masks = makeHitMasks(game);
+DrawBatch::DrawBatch(const BatchGame& game, CpuLevel level, DrawStream* stream, BookedWin booked,
+                     const BigWinWatch* watch)
+    : system_(game.system),
+      tickets_(game.tickets),
+      results_(game.results),
+      drawn_(game.drawn),
+      run_(game.run),
+      stream_(stream),
+      booked_(std::move(booked)),
+      watch_(watch),
+      kernel_(stream ? drawKernel(level) : nullptr),
+      silentWins_(game.settings, game.system, game.tickets) {
+  const HitMasks masks = makeHitMasks(tickets_, system_);
   players_ = masks.players;
   assert(players_ >= 0 && players_ <= kMaxPlayers);
-  full_ = game.C_VOLL_SYS == 1;
+  full_ = system_.C_VOLL_SYS == 1;
   for (int slot = 0; slot < kNumberSlots; ++slot)
     for (int p = 0; p < players_; ++p)
       tipLanes_[static_cast<std::size_t>(slot)] |= ((masks.tips[static_cast<std::size_t>(p)] >> slot) & 1)
                                                    << (kByteBits * p);
 
-  const Prizes prizes(true, game.L_MENGE_SY_ZAHLEN);
+  const Prizes prizes(true, system_.L_MENGE_SY_ZAHLEN);
   fullClass_.fill(-1);
   // The classes that may be counted: those the Superzahl decides are booked
   // one by one.
@@ -61,7 +71,7 @@ DrawBatch::DrawBatch(Lotto& game, DrawStream* stream, const BigWinWatch* watch)
   for (int p = 0; p < players_; ++p) kernelSystem_.tips[p] = masks.tips[static_cast<std::size_t>(p)] >> 1;
   // Without POPCNT the baseline's kernel counts hits in more steps than the
   // byte lanes one by one, from three players on.
-  if (full_ && game.cpuLevel == CpuLevel::kBaseline && players_ > 2) kernel_ = nullptr;
+  if (full_ && level == CpuLevel::kBaseline && players_ > 2) kernel_ = nullptr;
   if (full_) return;
   rows_ = static_cast<int>(masks.rows.size());
   words_ = (rows_ + kRowsPerWord - 1) / kRowsPerWord;
@@ -89,7 +99,7 @@ DrawBatch::DrawBatch(Lotto& game, DrawStream* stream, const BigWinWatch* watch)
   }
   // Random draws look a partial system up in its table, the vector kernel
   // too where its fields hold a group; without one they count the rows.
-  if (stream) table_ = makePartialTable(masks, game.cpuLevel);
+  if (stream) table_ = makePartialTable(masks, level);
   if (!table_ || table_->flushDraws < kDrawLanes) kernel_ = nullptr;
   if (!table_) return;
   for (int p = 0; p < players_; ++p) {
@@ -106,10 +116,10 @@ void DrawBatch::play(Count count, bool random) {
   assert(count >= 0 && (!random || stream_ != nullptr));
   DrawLanes unused;
   while (count > 0) {
-    DrawPiece piece{unused, exactDraws(count), game_.L_ZIEHUNG, countedBig()};
+    DrawPiece piece{unused, exactDraws(count), run_.L_ZIEHUNG, countedBig()};
     if (random) {
       stream_->refill();
-      piece = {stream_->current, std::min(piece.count, stream_->left), game_.L_ZIEHUNG, piece.counted};
+      piece = {stream_->current, std::min(piece.count, stream_->left), run_.L_ZIEHUNG, piece.counted};
       playPiece(piece, result_);
     } else {
       // A typed draw is the same every week: unless it wins big, one
@@ -132,7 +142,7 @@ void DrawBatch::play(Count count, bool random) {
     if (result_.failure) std::rethrow_exception(std::exchange(result_.failure, nullptr));
     if (booked < piece.count) return;
     count -= booked;
-    if (count > 0) ++game_.L_ZIEHUNG;
+    if (count > 0) ++run_.L_ZIEHUNG;
   }
 }
 
@@ -159,7 +169,7 @@ Count DrawBatch::exactDraws(Count count) const {
   Count draws = std::min(count, kMostBatchDraws);
   if (mostWin_ == 0) return draws;
   for (int p = 1; p <= players_; ++p) {
-    const double room = (kExactWinnings - game_.D_GEWINN(p)) / mostWin_;
+    const double room = (kExactWinnings - results_.D_GEWINN(p)) / mostWin_;
     draws = room < static_cast<double>(draws) ? static_cast<Count>(std::max(room, 1.0)) : draws;
   }
   return draws;
@@ -172,7 +182,7 @@ CountedBig DrawBatch::countedBig() const {
     for (std::size_t c = 0; c < kWinClassCount; ++c) {
       const auto winClass = static_cast<WinClass>(c);
       if (ClassLedger::keepsHistory(winClass) && kClassRules[c].hits < kSuperzahlHits &&
-          !ClassLedger::records(game_, winClass, p))
+          !ClassLedger::records(results_, winClass, p))
         counted[static_cast<std::size_t>(p - 1)] |= static_cast<std::uint8_t>(1u << c);
     }
   return counted;
@@ -339,8 +349,8 @@ void DrawBatch::playFull(DrawLanes& lanes, Count count, Count firstDraw, const C
   Count& draw = run.draw;
   std::uint64_t typedHits = 0, typedKeys = 0;
   if constexpr (!RandomDraws) {
-    for (const int slot : typedSlots(game_)) typedHits += tipLanes_[static_cast<std::size_t>(slot)];
-    typedKeys = 2 * typedHits + tipLanes_[static_cast<std::size_t>(game_.L_LOTTO_ZAHL(7) & (kNumberSlots - 1))];
+    for (const int slot : typedSlots(run_)) typedHits += tipLanes_[static_cast<std::size_t>(slot)];
+    typedKeys = 2 * typedHits + tipLanes_[static_cast<std::size_t>(run_.L_LOTTO_ZAHL(7) & (kNumberSlots - 1))];
   }
   std::uint64_t& lastWord = run.lastWord;
   auto one = [&] {
@@ -392,9 +402,9 @@ void DrawBatch::playPartial(DrawLanes& lanes, Count count, Count firstDraw, cons
   Count& draw = run.draw;
   std::array<int, 7> slots{};
   if constexpr (!RandomDraws) {
-    const auto six = typedSlots(game_);
+    const auto six = typedSlots(run_);
     std::copy(six.begin(), six.end(), slots.begin());
-    slots[6] = game_.L_LOTTO_ZAHL(7) & (kNumberSlots - 1);
+    slots[6] = run_.L_LOTTO_ZAHL(7) & (kNumberSlots - 1);
   }
   std::uint64_t& lastWord = run.lastWord;
   auto one = [&] {

@@ -49,11 +49,11 @@ constexpr std::uint64_t bytesAtLeast(std::uint64_t lanes, int hits) {
 constexpr int laneKey(int hits, bool bonus) { return 2 * hits + (bonus ? 1 : 0); }
 
 // The slots of the six numbers in L_LOTTO_ZAHL, each number once.
-inline std::array<int, 6> typedSlots(const GameState& state) {
+inline std::array<int, 6> typedSlots(const Run& run) {
   std::array<int, 6> slots{};
   std::uint64_t seen = 0;
   for (int k = 1; k <= 6; ++k) {
-    const int slot = state.L_LOTTO_ZAHL(k) & (kNumberSlots - 1);
+    const int slot = run.L_LOTTO_ZAHL(k) & (kNumberSlots - 1);
     slots[static_cast<std::size_t>(k - 1)] = (seen >> slot) & 1 ? kNoNumber : slot;
     seen |= std::uint64_t{1} << slot;
   }
