@@ -154,10 +154,11 @@ void DrawBatch::addCounts(const DrawCounts& counts) {
         winnings += draws * fullWin_[static_cast<std::size_t>(key)];
       }
     } else {
+      ClassCounts rows{};
+      counts.rows[i].addTo(rows);
       for (std::size_t c = 0; c < kWinClassCount; ++c) {
-        const Count rows = counts.rows[i][c];
-        ClassLedger::add(results_, static_cast<WinClass>(c), p, rows);
-        winnings += rows * classAmount(static_cast<WinClass>(c));
+        ClassLedger::add(results_, static_cast<WinClass>(c), p, rows[c]);
+        winnings += rows[c] * classAmount(static_cast<WinClass>(c));
       }
     }
     if (winnings != 0) results_.D_GEWINN(p) += static_cast<double>(winnings);
@@ -212,6 +213,31 @@ void DrawBatch::bookRareRows(const CountedBig& counted) {
   }
 }
 
+namespace {
+
+// The bit of the player's tip number at a position of n; none outside 1..n
+// and for a tip number that no draw holds.
+std::uint64_t tipBit(const Tickets& tickets, int n, int player, int position) {
+  if (position > n || !tickets.L_TIP_ZAHLEN.contains(player, position)) return 0;
+  const std::int32_t tip = tickets.L_TIP_ZAHLEN(player, position);
+  return tip >= 0 && tip < kNumberSlots ? std::uint64_t{1} << tip : 0;
+}
+
+// By row * kMaxPlayers + player - 1: the bits of the tip numbers the row
+// names for the player.
+std::vector<std::uint64_t> rowTipBits(const SystemChoice& system, const Tickets& tickets) {
+  const auto& places = system.L_SYS_ZAHLEN;
+  std::vector<std::uint64_t> bits(static_cast<std::size_t>(places.columns() * kMaxPlayers), 0);
+  for (int row = 1; row <= places.columns(); ++row)
+    for (int place = 1; place <= std::min(6, places.rows()); ++place)
+      for (int p = 1; p <= kMaxPlayers; ++p)
+        bits[static_cast<std::size_t>((row - 1) * kMaxPlayers + p - 1)] |=
+            tipBit(tickets, system.L_MENGE_SY_ZAHLEN, p, places(place, row));
+  return bits;
+}
+
+}  // namespace
+
 DrawBatch::SilentWins::SilentWins(const Settings& settings, const SystemChoice& system, const Tickets& tickets)
     : silent(settings.C_TON != 1) {
   if (!silent) return;
@@ -221,86 +247,96 @@ DrawBatch::SilentWins::SilentWins(const Settings& settings, const SystemChoice& 
     for (const bool bonus : {false, true})
       for (const bool superzahl : {false, true})
         wins[static_cast<std::size_t>(laneKey(hits, bonus))][superzahl ? 1 : 0] = prizes.of(hits, bonus, superzahl);
-
-  // A tip number no draw holds has no bit.
-  auto tipBit = [&](int player, int position) -> std::uint64_t {
-    if (position > n || !tickets.L_TIP_ZAHLEN.contains(player, position)) return 0;
-    const std::int32_t tip = tickets.L_TIP_ZAHLEN(player, position);
-    return tip >= 0 && tip < kNumberSlots ? std::uint64_t{1} << tip : 0;
-  };
-  if (system.C_VOLL_SYS == 1) {
-    for (int p = 1; p <= kMaxPlayers; ++p)
-      for (int position = 1; position <= n; ++position)
-        playerTips[static_cast<std::size_t>(p - 1)] |= tipBit(p, position);
+  if (system.C_VOLL_SYS != 1) {
+    rowTips = rowTipBits(system, tickets);
     return;
   }
-  const auto& places = system.L_SYS_ZAHLEN;
-  rowTips.assign(static_cast<std::size_t>(places.columns() * kMaxPlayers), 0);
-  for (int row = 1; row <= places.columns(); ++row)
-    for (int place = 1; place <= std::min(6, places.rows()); ++place)
-      for (int p = 1; p <= kMaxPlayers; ++p)
-        rowTips[static_cast<std::size_t>((row - 1) * kMaxPlayers + p - 1)] |= tipBit(p, places(place, row));
+  for (int p = 1; p <= kMaxPlayers; ++p)
+    for (int position = 1; position <= n; ++position)
+      playerTips[static_cast<std::size_t>(p - 1)] |= tipBit(tickets, n, p, position);
 }
+
+// The wins of one big win's draw into the list. A player's wins are booked
+// apart from the others': the same win as the player's last one of the draw
+// counts once more there, so that a draw of many rows keeps its list short.
+class DrawBatch::DrawWins {
+ public:
+  // `counted`: the classes counted of a partial system's rows, none for a
+  // full system.
+  DrawWins(const SilentWins& silent, const RareDraw& rare, const CountedBig* counted, std::vector<RareWin>& wins)
+      : silent_(silent), rare_(rare), counted_(counted), wins_(wins) {
+    lastWin_.fill(kNone);
+  }
+
+  // The win of the player's hits, of those among his tip numbers `tips` (bit
+  // k for the number k), unless it is counted.
+  void add(int player, std::uint64_t hits, std::uint64_t tips) {
+    assert(hits <= kMostHits);
+    const bool bonus = ((tips >> bonusNumber_) & 1) != 0;
+    if (counted_ && countsRow(*counted_, player - 1, static_cast<int>(hits), bonus)) return;
+    const auto& byKey = silent_.wins[static_cast<std::size_t>(laneKey(static_cast<int>(hits), bonus))];
+    const Prize& win = byKey[player == rare_.superzahl ? 1 : 0];
+    if (!win.wins) return;
+    std::size_t& last = lastWin_[static_cast<std::size_t>(player - 1)];
+    if (last != kNone && wins_[last].winClass == win.winClass) {
+      ++wins_[last].times;
+      return;
+    }
+    last = wins_.size();
+    wins_.push_back({rare_.draw, win.amount, player, win.winClass});
+  }
+
+ private:
+  static constexpr std::size_t kNone = SIZE_MAX;
+  const SilentWins& silent_;
+  const RareDraw& rare_;
+  const CountedBig* counted_;
+  std::vector<RareWin>& wins_;
+  const int bonusNumber_ = std::countr_zero(rare_.masks.bonus) + 1;
+  std::array<std::size_t, kMaxPlayers> lastWin_;  // a player's last win in `wins_`
+};
 
 // The wins of the big wins of a piece of random draws, in the order in which
 // P_AUSWERTUNG and bookRareRows book them, from the draws alone.
 void DrawBatch::findWins(DrawResult& result, const CountedBig& counted) const {
   result.wins.clear();
-  const SilentWins& silent = silentWins_;
   for (const RareDraw& rare : result.rare) {
     assert(rare.word != 0);
-    const int bonusNumber = std::countr_zero(rare.masks.bonus) + 1;
-    // A player's wins are booked apart from the others': the same win as the
-    // player's last one of the draw counts once more there, so that a draw
-    // of many rows keeps its list short.
-    constexpr std::size_t kNone = SIZE_MAX;
-    std::array<std::size_t, kMaxPlayers> lastWin;
-    lastWin.fill(kNone);
-    auto add = [&](int player, std::uint64_t hits, std::uint64_t tips) {
-      assert(hits <= kMostHits);
-      const bool bonus = ((tips >> bonusNumber) & 1) != 0;
-      if (!full_ && countsRow(counted, player - 1, static_cast<int>(hits), bonus)) return;
-      const auto& byKey = silent.wins[static_cast<std::size_t>(laneKey(static_cast<int>(hits), bonus))];
-      const Prize& win = byKey[player == rare.superzahl ? 1 : 0];
-      if (!win.wins) return;
-      std::size_t& last = lastWin[static_cast<std::size_t>(player - 1)];
-      if (last != kNone && result.wins[last].winClass == win.winClass) {
-        ++result.wins[last].times;
-        return;
-      }
-      last = result.wins.size();
-      result.wins.push_back({rare.draw, win.amount, player, win.winClass});
-    };
-    if (full_) {
-      for (int p = 1; p <= players_; ++p)
-        add(p, (rare.hits >> (kByteBits * (p - 1))) & kByteMask, silent.playerTips[static_cast<std::size_t>(p - 1)]);
+    if (!full_) {
+      DrawWins wins(silentWins_, rare, &counted, result.wins);
+      findRowWins(rare, wins);
       continue;
     }
-    // Row by row, and in a row player by player.
-    std::array<int, 6> numbers{};
-    std::size_t k = 0;
-    for (std::uint64_t six = rare.masks.six; six != 0; six &= six - 1) numbers[k++] = std::countr_zero(six) + 1;
-    const int stride = players_ * words_;
-    for (int w = 0; w < words_; ++w) {
-      std::array<std::uint64_t, kMaxPlayers> hits{}, fives{};
-      std::uint64_t any = 0;
-      for (int p = 0; p < players_; ++p) {
-        const auto i = static_cast<std::size_t>(p);
-        for (const int number : numbers)
-          hits[i] += rowLanes_[static_cast<std::size_t>(number * stride + p * words_ + w)];
-        fives[i] = (hits[i] >> 2) & ((hits[i] >> 1) | hits[i]) & kNibbles;
-        any |= fives[i];
-      }
-      for (; any != 0; any &= any - 1) {
-        const int shift = std::countr_zero(any);
-        const int row = w * kRowsPerWord + shift / kNibbleBits;
-        for (int p = 0; p < players_; ++p) {
-          const auto i = static_cast<std::size_t>(p);
-          if (((fives[i] >> shift) & 1) != 0)
-            add(p + 1, (hits[i] >> shift) & kNibbleMask,
-                silent.rowTips[static_cast<std::size_t>(row * kMaxPlayers + p)]);
-        }
-      }
+    DrawWins wins(silentWins_, rare, nullptr, result.wins);
+    for (int p = 1; p <= players_; ++p)
+      wins.add(p, (rare.hits >> (kByteBits * (p - 1))) & kByteMask,
+               silentWins_.playerTips[static_cast<std::size_t>(p - 1)]);
+  }
+}
+
+// A partial system's rows of five hits and more, row by row, and in a row
+// player by player.
+void DrawBatch::findRowWins(const RareDraw& rare, DrawWins& wins) const {
+  std::array<int, 6> numbers{};
+  std::size_t k = 0;
+  for (std::uint64_t six = rare.masks.six; six != 0; six &= six - 1) numbers[k++] = std::countr_zero(six) + 1;
+  const int stride = players_ * words_;
+  for (int w = 0; w < words_; ++w) {
+    std::array<std::uint64_t, kMaxPlayers> hits{}, fives{};
+    std::uint64_t any = 0;
+    for (int p = 0; p < players_; ++p) {
+      const auto i = static_cast<std::size_t>(p);
+      for (const int number : numbers) hits[i] += rowLanes_[static_cast<std::size_t>(number * stride + p * words_ + w)];
+      fives[i] = (hits[i] >> 2) & ((hits[i] >> 1) | hits[i]) & kNibbles;
+      any |= fives[i];
+    }
+    for (; any != 0; any &= any - 1) {
+      const int shift = std::countr_zero(any);
+      const int row = w * kRowsPerWord + shift / kNibbleBits;
+      for (int p = 0; p < players_; ++p)
+        if (((fives[static_cast<std::size_t>(p)] >> shift) & 1) != 0)
+          wins.add(p + 1, (hits[static_cast<std::size_t>(p)] >> shift) & kNibbleMask,
+                   silentWins_.rowTips[static_cast<std::size_t>(row * kMaxPlayers + p)]);
     }
   }
 }

@@ -16,18 +16,58 @@ DrawCounts repeated(const DrawCounts& counts, Count times) {
   DrawCounts all = counts;
   for (auto& player : all.keys)
     for (auto& draws : player) draws *= static_cast<std::uint32_t>(times);
-  for (ClassCounts& player : all.rows)
-    for (Count& rows : player) rows *= times;
+  for (RowTally& rows : all.rows) rows *= static_cast<std::uint64_t>(times);
   for (auto& drawn : all.frequencies) drawn *= static_cast<std::uint32_t>(times);
   return all;
 }
 
+// A partial row adds at most the amount of the best class counted at once.
+constexpr std::int32_t kMostRowWin = [] {
+  std::int32_t most = 0;
+  for (int hits = kFewestWinningHits; hits < kSuperzahlHits; ++hits)
+    for (const bool bonus : {false, true}) most = std::max(most, classAmount(bestClass(hits, bonus, false).winClass));
+  return most;
+}();
+
 // The rows of a class of five hits: counted where the class is, else
 // returned, to be booked one by one.
-std::uint64_t countedRows(std::uint8_t counted, WinClass winClass, std::uint64_t rows, Count& count) {
+std::uint64_t countedRows(std::uint8_t counted, WinClass winClass, std::uint64_t rows, std::uint64_t& count) {
   if (((counted >> static_cast<int>(winClass)) & 1) == 0) return rows;
-  count += std::popcount(rows);
+  count += static_cast<std::uint64_t>(std::popcount(rows));
   return 0;
+}
+
+// A player's rows in his words of nibble lanes from `base` on, for the
+// draw in `slots`, the bonus number last: the common classes and the rows of
+// five hits of the classes `counted` counted into `rows`. Returns the
+// nibbles of the rows to be booked one by one.
+template <int Words>
+[[gnu::always_inline]] inline std::uint64_t countRows(const std::uint64_t* base, int words, int stride,
+                                                      const std::array<int, 7>& slots, std::uint8_t counted,
+                                                      RowTally& rows) {
+  std::uint64_t rare = 0;
+#pragma GCC unroll 4
+  for (int w = 0; w < (Words > 0 ? Words : words); ++w) {
+    std::uint64_t hits = 0;
+#pragma GCC unroll 6
+    for (std::size_t k = 0; k < 6; ++k) hits += base[slots[k] * stride + w];
+    const std::uint64_t bonusNamings = base[slots[6] * stride + w];
+    // Each nibble holds its row's hits 0..6 in three bits: 3 is 011, 4 is
+    // 100, 5 and 6 are 101 and 110. The bonus number counts where the row
+    // names it at all.
+    const std::uint64_t one = hits & kNibbles, two = (hits >> 1) & kNibbles, four = (hits >> 2) & kNibbles;
+    const std::uint64_t three = one & two & ~four;
+    const std::uint64_t bonus = (bonusNamings | (bonusNamings >> 1) | (bonusNamings >> 2)) & kNibbles;
+    rows.threes += static_cast<std::uint64_t>(std::popcount(three));
+    rows.threesBonus += static_cast<std::uint64_t>(std::popcount(three & bonus));
+    rows.fours += static_cast<std::uint64_t>(std::popcount(four & ~(one | two)));
+    if (const std::uint64_t big = four & (one | two); big != 0) [[unlikely]] {
+      const std::uint64_t five = big & one;
+      rare |= (big & two) | countedRows(counted, WinClass::kFive, five & ~bonus, rows.fives) |
+              countedRows(counted, WinClass::kFiveBonus, five & bonus, rows.fivesBonus);
+    }
+  }
+  return rare;
 }
 
 }  // namespace
@@ -53,6 +93,20 @@ DrawBatch::DrawBatch(const BatchGame& game, CpuLevel level, DrawStream* stream, 
       tipLanes_[static_cast<std::size_t>(slot)] |= ((masks.tips[static_cast<std::size_t>(p)] >> slot) & 1)
                                                    << (kByteBits * p);
 
+  setFullClasses();
+  kernelSystem_.players = players_;
+  for (int p = 0; p < players_; ++p) kernelSystem_.tips[p] = masks.tips[static_cast<std::size_t>(p)] >> 1;
+  // Without POPCNT the baseline's kernel counts hits in more steps than the
+  // byte lanes one by one, from three players on.
+  if (full_ && level == CpuLevel::kBaseline && players_ > 2) kernel_ = nullptr;
+  if (full_) return;
+  setRowLanes(masks);
+  // Random draws look a partial system up in its table, the vector kernel
+  // too where its fields hold a group; without one they count the rows.
+  if (stream) setPartialTable(masks, level);
+}
+
+void DrawBatch::setFullClasses() {
   const Prizes prizes(true, system_.L_MENGE_SY_ZAHLEN);
   fullClass_.fill(-1);
   // The classes that may be counted: those the Superzahl decides are booked
@@ -66,22 +120,13 @@ DrawBatch::DrawBatch(const BatchGame& game, CpuLevel level, DrawStream* stream, 
       mostWin_ = std::max(mostWin_, prize.amount);
       countedKeys_.push_back(static_cast<int>(key));
     }
+}
 
-  kernelSystem_.players = players_;
-  for (int p = 0; p < players_; ++p) kernelSystem_.tips[p] = masks.tips[static_cast<std::size_t>(p)] >> 1;
-  // Without POPCNT the baseline's kernel counts hits in more steps than the
-  // byte lanes one by one, from three players on.
-  if (full_ && level == CpuLevel::kBaseline && players_ > 2) kernel_ = nullptr;
-  if (full_) return;
+void DrawBatch::setRowLanes(const HitMasks& masks) {
   rows_ = static_cast<int>(masks.rows.size());
   words_ = (rows_ + kRowsPerWord - 1) / kRowsPerWord;
   repeats_ = !masks.repeats.empty();
-  // A row adds at most the amount of the best class counted at once.
-  std::int32_t mostRowWin = 0;
-  for (int hits = kFewestWinningHits; hits < kSuperzahlHits; ++hits)
-    for (const bool bonus : {false, true})
-      mostRowWin = std::max(mostRowWin, classAmount(bestClass(hits, bonus, false).winClass));
-  mostWin_ = mostRowWin * rows_;
+  mostWin_ = kMostRowWin * rows_;
   const int stride = players_ * words_;
   rowLanes_.assign(static_cast<std::size_t>((kNumberSlots + 1) * stride), 0);
   for (int r = 0; r < rows_; ++r) {
@@ -97,9 +142,10 @@ DrawBatch::DrawBatch(const BatchGame& game, CpuLevel level, DrawStream* stream, 
             namings << (kNibbleBits * (r % kRowsPerWord));
       }
   }
-  // Random draws look a partial system up in its table, the vector kernel
-  // too where its fields hold a group; without one they count the rows.
-  if (stream) table_ = makePartialTable(masks, level);
+}
+
+void DrawBatch::setPartialTable(const HitMasks& masks, CpuLevel level) {
+  table_ = makePartialTable(masks, level);
   if (!table_ || table_->flushDraws < kDrawLanes) kernel_ = nullptr;
   if (!table_) return;
   for (int p = 0; p < players_; ++p) {
@@ -285,10 +331,12 @@ void DrawBatch::playGroups(DrawLanes& lanes, Count groups, Count firstDraw, cons
     const auto i = static_cast<std::size_t>(p);
     for (int k = 0; k < kCommonKeys; ++k)
       counts.keys[i][static_cast<std::size_t>(kFirstCommonKey + k)] += static_cast<std::uint32_t>(tally.keys[p][k]);
-    ClassCounts& rows = counts.rows[i];
-    addCommonRows(tally.threes[p], tally.threesBonus[p], tally.fours[p], rows);
-    rows[WinClass::kFive] += static_cast<Count>(tally.fives[p]);
-    rows[WinClass::kFiveBonus] += static_cast<Count>(tally.fivesBonus[p]);
+    RowTally& rows = counts.rows[i];
+    rows.threes += tally.threes[p];
+    rows.threesBonus += tally.threesBonus[p];
+    rows.fours += tally.fours[p];
+    rows.fives += tally.fives[p];
+    rows.fivesBonus += tally.fivesBonus[p];
   }
   for (int number = 1; number <= 49; ++number)
     counts.frequencies[static_cast<std::size_t>(number)] += static_cast<std::uint32_t>(tally.frequencies[number - 1]);
@@ -426,30 +474,8 @@ void DrawBatch::playPartial(DrawLanes& lanes, Count count, Count firstDraw, cons
 #pragma GCC unroll 4
     for (int p = 0; p < Players; ++p) {
       if (skip && ((tipHits >> (kByteBits * p)) & kByteMask) < kFewestWinningHits) continue;
-      const std::uint64_t* base = rowLanes + p * words;
-#pragma GCC unroll 4
-      for (int w = 0; w < words; ++w) {
-        std::uint64_t hits = 0;
-#pragma GCC unroll 6
-        for (std::size_t k = 0; k < 6; ++k) hits += base[slots[k] * stride + w];
-        const std::uint64_t bonusNamings = base[slots[6] * stride + w];
-        // Each nibble holds its row's hits 0..6 in three bits: 3 is 011, 4 is
-        // 100, 5 and 6 are 101 and 110. The bonus number counts where the row
-        // names it at all.
-        const std::uint64_t one = hits & kNibbles, two = (hits >> 1) & kNibbles, four = (hits >> 2) & kNibbles;
-        const std::uint64_t three = one & two & ~four;
-        const std::uint64_t bonus = (bonusNamings | (bonusNamings >> 1) | (bonusNamings >> 2)) & kNibbles;
-        ClassCounts& rows = counts.rows[p];
-        rows[WinClass::kThree] += std::popcount(three & ~bonus);
-        rows[WinClass::kThreeBonus] += std::popcount(three & bonus);
-        rows[WinClass::kFour] += std::popcount(four & ~(one | two));
-        if (const std::uint64_t big = four & (one | two); big != 0) [[unlikely]] {
-          const std::uint64_t five = big & one;
-          const std::uint8_t classes = counted[static_cast<std::size_t>(p)];
-          rare |= (big & two) | countedRows(classes, WinClass::kFive, five & ~bonus, rows[WinClass::kFive]) |
-                  countedRows(classes, WinClass::kFiveBonus, five & bonus, rows[WinClass::kFiveBonus]);
-        }
-      }
+      rare |= countRows<Words>(rowLanes + p * words, words, stride, slots, counted[static_cast<std::size_t>(p)],
+                               counts.rows[p]);
     }
     last.evaluated = true;
     if (rare != 0) [[unlikely]] {
@@ -493,13 +519,14 @@ void DrawBatch::playPartialTable(DrawLanes& lanes, Count count, Count firstDraw,
           ((patterns >> (kPatternBits * p)) & kPatternMask) * static_cast<std::size_t>(player.stride) +
           player.bonusPosition[digits.bonus];
       const std::uint64_t entry = player.entries[at];
-      ClassCounts& rows = counts.rows[p];
-      addCommonRows((entry >> kThreesShift) & kTableFieldMask, (entry >> kThreesBonusShift) & kTableFieldMask,
-                    (entry >> kFoursShift) & kTableFieldMask, rows);
+      RowTally& rows = counts.rows[p];
+      rows.threes += (entry >> kThreesShift) & kTableFieldMask;
+      rows.threesBonus += (entry >> kThreesBonusShift) & kTableFieldMask;
+      rows.fours += (entry >> kFoursShift) & kTableFieldMask;
       if ((entry & kRareBit) != 0) [[unlikely]] {
         const BigRows big = bigRows(player.bigEntries[at], counted[static_cast<std::size_t>(p)]);
-        rows[WinClass::kFive] += static_cast<Count>(big.fives);
-        rows[WinClass::kFiveBonus] += static_cast<Count>(big.fivesBonus);
+        rows.fives += big.fives;
+        rows.fivesBonus += big.fivesBonus;
         booked |= big.booked;
       }
     }

@@ -74,7 +74,7 @@ struct DrawPiece {
 // shorter than their range.
 struct DrawCounts {
   std::array<std::array<std::uint32_t, kLaneKeys>, kMaxPlayers> keys{};  // full system: draws per lane key
-  std::array<ClassCounts, kMaxPlayers> rows{};                           // partial: counted rows by class
+  std::array<RowTally, kMaxPlayers> rows{};                              // partial: counted rows
   std::array<std::uint32_t, kNumberSlots> frequencies{};
 };
 
@@ -229,10 +229,18 @@ class DrawBatch {
   // these bytes of hits and lane keys, is counted.
   bool countsBig(std::uint64_t hits, std::uint64_t keys, const CountedBig& counted) const;
 
+  // The tables of the system, made once: a full system's classes and wins
+  // by lane key, a partial system's rows in nibble lanes and its table.
+  void setFullClasses();
+  void setRowLanes(const HitMasks& masks);
+  void setPartialTable(const HitMasks& masks, CpuLevel level);
+
   void bookRare(const RareDraw& rare, const CountedBig& counted);
   void leaveRare(const RareDraw& rare);
   void leaveRows(Count draw);
+  class DrawWins;
   void findWins(DrawResult& result, const CountedBig& counted) const;
+  void findRowWins(const RareDraw& rare, DrawWins& wins) const;
   void bookWins(const DrawResult& result);
   // The draws of a piece whose common classes the game holds, and the
   // random state after them.

@@ -13,6 +13,7 @@
 #include "game/win_class.h"
 #include "platform/cpu_level.h"
 #include "simulation/hit_masks.h"
+#include "simulation/prize_table.h"
 
 namespace lotto {
 
@@ -52,13 +53,26 @@ struct PartialTable {
   Count flushDraws = 0;
 };
 
-// The counted rows by class of an entry's fields of the common classes, or
-// of those of a sum of entries.
-inline void addCommonRows(std::uint64_t threes, std::uint64_t threesBonus, std::uint64_t fours, ClassCounts& rows) {
-  rows[WinClass::kThree] += static_cast<Count>(threes - threesBonus);
-  rows[WinClass::kThreeBonus] += static_cast<Count>(threesBonus);
-  rows[WinClass::kFour] += static_cast<Count>(fours);
-}
+// A player's rows of a partial system as the lanes and the table count them,
+// by hits: of three hits, of them those with the bonus number, of four, and
+// the counted ones of five without and with the bonus number.
+struct RowTally {
+  std::uint64_t threes = 0, threesBonus = 0, fours = 0, fives = 0, fivesBonus = 0;
+
+  RowTally& operator*=(std::uint64_t times) {
+    for (std::uint64_t* rows : {&threes, &threesBonus, &fours, &fives, &fivesBonus}) *rows *= times;
+    return *this;
+  }
+
+  // The rows in their classes.
+  void addTo(ClassCounts& rows) const {
+    rows[bestClass(3, false, false).winClass] += static_cast<Count>(threes - threesBonus);
+    rows[bestClass(3, true, false).winClass] += static_cast<Count>(threesBonus);
+    rows[bestClass(4, false, false).winClass] += static_cast<Count>(fours);
+    rows[bestClass(5, false, false).winClass] += static_cast<Count>(fives);
+    rows[bestClass(5, true, false).winClass] += static_cast<Count>(fivesBonus);
+  }
+};
 
 // What a player's entry of bigEntries leaves: the rows of five hits of the
 // classes that he counts (bit c of `counted` for WinClass c), without and
