@@ -371,7 +371,7 @@ TEST_P(LaneDrawKernel, APartialSystemSumsItsTableForTheDrawsMadeOneByOne) {
     std::vector<std::vector<int>> tips;
     for (int p = 0; p < c.players; ++p) tips.emplace_back(kPartialTips[p].begin(), kPartialTips[p].begin() + c.tips);
     game.setUpGame({tips, {}, partialRows(c.quiet)});
-    const auto table = makePartialTable(makeHitMasks(game), GetParam());
+    const auto table = makePartialTable(makeHitMasks(game, game), GetParam());
     ASSERT_TRUE(table.has_value());
     KernelSystem system = partialKernelSystem(*table);
     ASSERT_GT(system.flushGroups, 0);

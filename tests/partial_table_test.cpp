@@ -61,7 +61,7 @@ HitMasks masksOf(const Tips& tips, const std::vector<Row>& rows) {
   ScriptedPrimitives io{1};
   Lotto game{io};
   game.setUpGame({tips, {}, rows});
-  return makeHitMasks(game);
+  return makeHitMasks(game, game);
 }
 
 // The entries of one player for one draw, from the rows one by one.

@@ -84,12 +84,23 @@ TEST(FullSystemRule, IsTheExactSumOverAllRows) {
         for (const bool superzahl : {false, true}) {
           SCOPED_TRACE(testing::Message()
                        << n << " numbers, " << hits << " hits, bonus " << bonus << ", Sz " << superzahl);
-          const BestClass best = bestClass(hits, bonus, superzahl);
-          const FullSystemRule rule = fullSystemRule(n, hits, bonus);
-          const int win = best.wins ? classAmount(best.winClass) * rule.rows + rule.addend : 0;
-          EXPECT_EQ(win, bruteForceWin(n, hits, bonus, superzahl));
+          EXPECT_EQ(Prizes(true, n).of(hits, bonus, superzahl).amount, bruteForceWin(n, hits, bonus, superzahl));
         }
       }
+}
+
+// A partial system's row, and a full system of numbers without a rule, win
+// the prize of one row.
+TEST(Prizes, WithoutARuleARowWinsItsOwnPrize) {
+  for (const Prizes prizes : {Prizes(false, 6), Prizes(false, 13), Prizes(true, 5), Prizes(true, 14)})
+    for (int hits = 0; hits <= 6; ++hits)
+      for (const bool bonus : {false, true})
+        for (const bool superzahl : {false, true}) {
+          SCOPED_TRACE(testing::Message() << hits << " hits, bonus " << bonus << ", Sz " << superzahl);
+          const Prize prize = prizes.of(hits, bonus, superzahl);
+          EXPECT_EQ(prize.amount, rowPrize(hits, bonus, superzahl));
+          EXPECT_EQ(prize.wins, hits >= 3);
+        }
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "game/game_state.h"
+#include "game/class_ledger.h"
 #include "platform/scripted/scripted_primitives.h"
 
 namespace lotto {

@@ -149,6 +149,7 @@ struct GameState : Settings, SystemChoice, Tickets, Results, DrawnNumbers, Run, 
 struct ClassCounts : std::array<Count, kWinClassCount> {
   using std::array<Count, kWinClassCount>::operator[];
   Count operator[](WinClass winClass) const { return (*this)[static_cast<std::size_t>(winClass)]; }
+  Count& operator[](WinClass winClass) { return (*this)[static_cast<std::size_t>(winClass)]; }
 };
 
 // Each player's balance after the draw L_ZIEHUNG into the history, as the
@@ -158,12 +159,6 @@ inline void addBalancePoint(GameState& state) {
   for (int p = 1; p <= kMaxPlayers; ++p)
     balances[static_cast<std::size_t>(p - 1)] = balanceOf(state.D_GEWINN(p), state.L_ZIEHUNG, state.D_S_YSTEM).balance;
   state.balanceHistory.add(state.L_ZIEHUNG, balances);
-}
-
-inline ClassCounts classCounts(const Results& results, int player) {
-  const int p = player;
-  return {results.L_DREI(p),   results.L_DREIZ(p), results.L_VIER(p),  results.L_FUENF(p),
-          results.L_FUENFZ(p), results.L_SECHS(p), results.L_SECHSS(p)};
 }
 
 }  // namespace lotto

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/class_ledger.h"
 #include "game/draw_odds.h"
 #include "game/game_flow.h"
 #include "game/game_state.h"
@@ -97,6 +98,8 @@ class Lotto : public GameState {
   // Books the win of a player's hits, the bonus number among them or not,
   // and returns its amount.
   std::int32_t P_GEWINN_BERECHNUNG(int player, int hits, bool bonus);
+  // The signal of a win of the class, if it has one and the sound is on.
+  void soundSignal(WinClass winClass);
   void P_PFEIFE_FUENF();
   void P_PFEIFE_FUENFZ();
   void P_PFEIFE_SECHS();

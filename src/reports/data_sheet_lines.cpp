@@ -1,5 +1,6 @@
 #include "reports/data_sheet_lines.h"
 
+#include "game/class_ledger.h"
 #include "platform/cp1252_literal.h"
 #include "platform/text_rules.h"
 

@@ -1,101 +1,47 @@
 // The results of a batch's draws into the game, in draw order: the big wins
-// booked one by one by the procedures, or with the sound off counted as the
-// procedures book them, the common classes added at once.
+// booked one by one as the procedures book them, each win told to the one
+// who sounds its signal, or with the sound off only counted; the common
+// classes added at once.
 #include <algorithm>
 #include <utility>
 
-#include "game/lotto.h"
+#include "game/class_ledger.h"
 #include "simulation/booking.h"
 #include "simulation/draw_batch.h"
 #include "simulation/lanes.h"
 
 namespace lotto {
-
-namespace {
-
-Count& classCounter(GameState& state, WinClass winClass, int player) {
-  switch (winClass) {
-    case WinClass::kThree:
-      return state.L_DREI(player);
-    case WinClass::kThreeBonus:
-      return state.L_DREIZ(player);
-    case WinClass::kFour:
-      return state.L_VIER(player);
-    case WinClass::kFive:
-      return state.L_FUENF(player);
-    case WinClass::kFiveBonus:
-      return state.L_FUENFZ(player);
-    case WinClass::kSix:
-      return state.L_SECHS(player);
-    case WinClass::kSixSuper:
-      break;
-  }
-  return state.L_SECHSS(player);
-}
-
-}  // namespace
-
 namespace {
 
 // Whether a partial row of `hits` for player p + 1 is of a class counted.
 bool countsRow(const CountedBig& counted, int p, int hits, bool bonus) {
-  const WinClass winClass = bonus ? WinClass::kFiveBonus : WinClass::kFive;
-  return hits == 5 && ((counted[static_cast<std::size_t>(p)] >> static_cast<int>(winClass)) & 1) != 0;
-}
-
-// The entries a booking wrote into a history after the counter `before`.
-void clearEntries(Table2<std::int64_t>& history, const Array1<Count, kMaxPlayers>& before,
-                  const Array1<Count, kMaxPlayers>& after) {
-  for (int p = 1; p <= kMaxPlayers; ++p)
-    for (Count k = before(p) + 1; k <= std::min<Count>(after(p), history.columns()); ++k)
-      if (history.contains(p, static_cast<int>(k))) history(p, static_cast<int>(k)) = 0;
+  const BestClass best = bestClass(hits, bonus, false);
+  return best.wins && ((counted[static_cast<std::size_t>(p)] >> static_cast<int>(best.winClass)) & 1) != 0;
 }
 
 // What booking a big win changes besides the draw number and the hits, to
 // take back a booking that failed half way: the other players' common
 // classes of that draw too.
 struct BigWinBooking {
-  explicit BigWinBooking(const GameState& state)
-      : threes(state.L_DREI),
-        threesBonus(state.L_DREIZ),
-        fours(state.L_VIER),
-        fives(state.L_FUENF),
-        fivesBonus(state.L_FUENFZ),
-        sixes(state.L_SECHS),
-        sixesSuper(state.L_SECHSS),
-        winnings(state.D_GEWINN),
-        numbers(state.L_LOTTO_ZAHL),
-        superzahl(state.L_SUPERZAHL),
-        hits(state.L_TREFFER) {}
-  void restore(GameState& state) const {
-    clearEntries(state.L_FUENFER, fives, state.L_FUENF);
-    clearEntries(state.L_FUENFERZ, fivesBonus, state.L_FUENFZ);
-    clearEntries(state.L_SECHSER, sixes, state.L_SECHS);
-    clearEntries(state.L_SECHSERS, sixesSuper, state.L_SECHSS);
-    state.L_DREI = threes;
-    state.L_DREIZ = threesBonus;
-    state.L_VIER = fours;
-    state.L_FUENF = fives;
-    state.L_FUENFZ = fivesBonus;
-    state.L_SECHS = sixes;
-    state.L_SECHSS = sixesSuper;
-    state.D_GEWINN = winnings;
-    state.L_LOTTO_ZAHL = numbers;
-    state.L_SUPERZAHL = superzahl;
-    state.L_TREFFER = hits;
+  BigWinBooking(const Results& results, const Run& run)
+      : counters(ClassLedger::counters(results)),
+        winnings(results.D_GEWINN),
+        numbers(run.L_LOTTO_ZAHL),
+        superzahl(run.L_SUPERZAHL),
+        hits(run.L_TREFFER) {}
+  void restore(Results& results, Run& run) const {
+    ClassLedger::restore(results, counters);
+    results.D_GEWINN = winnings;
+    run.L_LOTTO_ZAHL = numbers;
+    run.L_SUPERZAHL = superzahl;
+    run.L_TREFFER = hits;
   }
 
-  Array1<Count, kMaxPlayers> threes;
-  Array1<Count, kMaxPlayers> threesBonus;
-  Array1<Count, kMaxPlayers> fours;
-  Array1<Count, kMaxPlayers> fives;
-  Array1<Count, kMaxPlayers> fivesBonus;
-  Array1<Count, kMaxPlayers> sixes;
-  Array1<Count, kMaxPlayers> sixesSuper;
-  decltype(GameState::D_GEWINN) winnings;
-  decltype(GameState::L_LOTTO_ZAHL) numbers;
-  decltype(GameState::L_SUPERZAHL) superzahl;
-  decltype(GameState::L_TREFFER) hits;
+  ClassLedger::Counters counters;
+  decltype(Results::D_GEWINN) winnings;
+  decltype(Run::L_LOTTO_ZAHL) numbers;
+  decltype(Run::L_SUPERZAHL) superzahl;
+  decltype(Run::L_TREFFER) hits;
 };
 
 }  // namespace
@@ -111,13 +57,13 @@ Count DrawBatch::merge(DrawResult& result, const DrawPiece& piece, bool random) 
   } else {
     for (const RareDraw& rare : result.rare) {
       const Count booked = rare.draw - piece.firstDraw;  // before it
-      const BigWinBooking before(game_);
+      const BigWinBooking before(results_, run_);
       try {
-        game_.L_ZIEHUNG = rare.draw;
+        run_.L_ZIEHUNG = rare.draw;
         if (watch_) watch_->before();
         bookRare(rare, piece.counted);
       } catch (...) {
-        before.restore(game_);
+        before.restore(results_, run_);
         result.failure = std::current_exception();
         return endAfter(result, piece, random, booked, added);
       }
@@ -168,10 +114,10 @@ void DrawBatch::addUpTo(const DrawPiece& piece, bool random, Count booked, Added
 void DrawBatch::bookRare(const RareDraw& rare, const CountedBig& counted) {
   if (full_) {
     leaveRare(rare);
-    game_.P_AUSWERTUNG();
+    bookHits(booking(), booked_);
     return;
   }
-  if (rare.word != 0) writeDraw(game_, drawOfWord(rare.word));
+  if (rare.word != 0) writeDraw(run_, drawOfWord(rare.word));
   bookRareRows(counted);
   leaveRows(rare.draw);
 }
@@ -179,12 +125,11 @@ void DrawBatch::bookRare(const RareDraw& rare, const CountedBig& counted) {
 // The numbers and hits a big win leaves once booked; a partial system's
 // rows leave no hits.
 void DrawBatch::leaveRare(const RareDraw& rare) {
-  Lotto& game = game_;
-  if (rare.word != 0) writeDraw(game, drawOfWord(rare.word));
+  if (rare.word != 0) writeDraw(run_, drawOfWord(rare.word));
   if (full_) {
-    game.L_TREFFER.renew();
+    run_.L_TREFFER.renew();
     for (int p = 1; p <= players_; ++p)
-      game.L_TREFFER(p) = static_cast<std::int32_t>((rare.hits >> (kByteBits * (p - 1))) & kByteMask);
+      run_.L_TREFFER(p) = static_cast<std::int32_t>((rare.hits >> (kByteBits * (p - 1))) & kByteMask);
     return;
   }
   leaveRows(rare.draw);
@@ -197,30 +142,26 @@ void DrawBatch::leaveRows(Count draw) {
 }
 
 void DrawBatch::addCounts(const DrawCounts& counts) {
-  Lotto& game = game_;
   for (int number = 1; number <= 49; ++number)
-    game.L_GEZ_LOTTO_ZAHLEN(number) += counts.frequencies[static_cast<std::size_t>(number)];
+    drawn_.L_GEZ_LOTTO_ZAHLEN(number) += counts.frequencies[static_cast<std::size_t>(number)];
   for (int p = 1; p <= players_; ++p) {
     const auto i = static_cast<std::size_t>(p - 1);
     std::int64_t winnings = 0;
     if (full_) {
       for (const int key : countedKeys_) {
         const Count draws = counts.keys[i][static_cast<std::size_t>(key)];
-        classCounter(game, static_cast<WinClass>(fullClass_[static_cast<std::size_t>(key)]), p) += draws;
+        ClassLedger::add(results_, static_cast<WinClass>(fullClass_[static_cast<std::size_t>(key)]), p, draws);
         winnings += draws * fullWin_[static_cast<std::size_t>(key)];
       }
     } else {
-      const Count plain = counts.threes[i] - counts.threesBonus[i];
-      game.L_DREI(p) += plain;
-      game.L_DREIZ(p) += counts.threesBonus[i];
-      game.L_VIER(p) += counts.fours[i];
-      game.L_FUENF(p) += counts.fives[i];
-      game.L_FUENFZ(p) += counts.fivesBonus[i];
-      winnings = plain * classAmount(WinClass::kThree) + counts.threesBonus[i] * classAmount(WinClass::kThreeBonus) +
-                 counts.fours[i] * classAmount(WinClass::kFour) + counts.fives[i] * classAmount(WinClass::kFive) +
-                 counts.fivesBonus[i] * classAmount(WinClass::kFiveBonus);
+      ClassCounts rows{};
+      counts.rows[i].addTo(rows);
+      for (std::size_t c = 0; c < kWinClassCount; ++c) {
+        ClassLedger::add(results_, static_cast<WinClass>(c), p, rows[c]);
+        winnings += rows[c] * classAmount(static_cast<WinClass>(c));
+      }
     }
-    if (winnings != 0) game.D_GEWINN(p) += static_cast<double>(winnings);
+    if (winnings != 0) results_.D_GEWINN(p) += static_cast<double>(winnings);
   }
 }
 
@@ -228,26 +169,24 @@ void DrawBatch::addCounts(const DrawCounts& counts) {
 // them: a full system's stay until the next draw, a partial one's are zero
 // again after every row.
 void DrawBatch::writeLast(const LastDraw& last, Count draw) {
-  Lotto& game = game_;
-  game.L_ZIEHUNG = draw;
-  if (last.drawn) writeDraw(game, last.draw);
+  run_.L_ZIEHUNG = draw;
+  if (last.drawn) writeDraw(run_, last.draw);
   if (!last.evaluated) return;
   if (full_) {
-    game.L_TREFFER.renew();
+    run_.L_TREFFER.renew();
     for (int p = 1; p <= players_; ++p) {
       const auto key = static_cast<std::size_t>((last.keys >> (kByteBits * (p - 1))) & (kLaneKeys - 1));
-      game.L_TREFFER(p) = static_cast<std::int32_t>((key >> 1) & 7);
+      run_.L_TREFFER(p) = static_cast<std::int32_t>((key >> 1) & 7);
     }
     return;
   }
-  if (rows_ > 0 && players_ > 0) game.L_TREFFER.renew();
+  if (rows_ > 0 && players_ > 0) run_.L_TREFFER.renew();
 }
 
 // The rows of five and six hits of the draw in L_LOTTO_ZAHL, rows first, as
 // P_GEWINN_BERECHNUNG books them, but those of a class counted.
 void DrawBatch::bookRareRows(const CountedBig& counted) {
-  Lotto& game = game_;
-  const auto slots = typedSlots(game);
+  const auto slots = typedSlots(run_);
   const int stride = players_ * words_;
   rareRows_.clear();
   for (int p = 0; p < players_; ++p)
@@ -268,108 +207,136 @@ void DrawBatch::bookRareRows(const CountedBig& counted) {
     for (const int slot : slots)
       hits += rowLanes_[static_cast<std::size_t>(slot * stride + p * words_ + row / kRowsPerWord)];
     const auto rowHits = static_cast<int>((hits >> (kNibbleBits * (row % kRowsPerWord))) & kNibbleMask);
-    const bool bonus = game.P_ZUSATZ_ZAHL(p + 1, row + 1);
+    const bool bonus = rowHoldsBonus(system_, tickets_, run_, p + 1, row + 1);
     if (countsRow(counted, p, rowHits, bonus)) continue;
-    game.P_GEWINN_BERECHNUNG(p + 1, rowHits, bonus);
+    booked_(bookWin(booking(), p + 1, rowHits, bonus).winClass);
   }
 }
 
-DrawBatch::SilentWins::SilentWins(const GameState& game) : silent(game.C_TON != 1) {
-  if (!silent) return;
-  const int n = game.L_MENGE_SY_ZAHLEN;
-  const bool ruled = game.C_VOLL_SYS == 1 && n >= kFullSystemMin && n <= kFullSystemMax;
-  for (int hits = kFewestWinningHits; hits <= kMostHits; ++hits)
-    for (const bool bonus : {false, true})
-      for (const bool superzahl : {false, true}) {
-        const BestClass best = bestClass(hits, bonus, superzahl);
-        if (!best.wins) continue;
-        std::int32_t amount = classAmount(best.winClass);
-        if (ruled) {
-          const FullSystemRule rule = fullSystemRule(n, hits, bonus);
-          amount = amount * rule.rows + rule.addend;
-        }
-        wins[static_cast<std::size_t>(laneKey(hits, bonus))][superzahl ? 1 : 0] = {true, best.winClass, amount};
-      }
+namespace {
 
-  // A tip number no draw holds has no bit.
-  auto tipBit = [&](int player, int position) -> std::uint64_t {
-    if (position > n || !game.L_TIP_ZAHLEN.contains(player, position)) return 0;
-    const std::int32_t tip = game.L_TIP_ZAHLEN(player, position);
-    return tip >= 0 && tip < kNumberSlots ? std::uint64_t{1} << tip : 0;
-  };
-  if (game.C_VOLL_SYS == 1) {
-    for (int p = 1; p <= kMaxPlayers; ++p)
-      for (int position = 1; position <= n; ++position)
-        playerTips[static_cast<std::size_t>(p - 1)] |= tipBit(p, position);
+// The bit of the player's tip number at a position of n; none outside 1..n
+// and for a tip number that no draw holds.
+std::uint64_t tipBit(const Tickets& tickets, int n, int player, int position) {
+  if (position > n || !tickets.L_TIP_ZAHLEN.contains(player, position)) return 0;
+  const std::int32_t tip = tickets.L_TIP_ZAHLEN(player, position);
+  return tip >= 0 && tip < kNumberSlots ? std::uint64_t{1} << tip : 0;
+}
+
+// By row * kMaxPlayers + player - 1: the bits of the tip numbers the row
+// names for the player.
+std::vector<std::uint64_t> rowTipBits(const SystemChoice& system, const Tickets& tickets) {
+  const auto& places = system.L_SYS_ZAHLEN;
+  std::vector<std::uint64_t> bits(static_cast<std::size_t>(places.columns() * kMaxPlayers), 0);
+  for (int row = 1; row <= places.columns(); ++row)
+    for (int place = 1; place <= std::min(6, places.rows()); ++place)
+      for (int p = 1; p <= kMaxPlayers; ++p)
+        bits[static_cast<std::size_t>((row - 1) * kMaxPlayers + p - 1)] |=
+            tipBit(tickets, system.L_MENGE_SY_ZAHLEN, p, places(place, row));
+  return bits;
+}
+
+}  // namespace
+
+DrawBatch::SilentWins::SilentWins(const Settings& settings, const SystemChoice& system, const Tickets& tickets)
+    : silent(settings.C_TON != 1) {
+  if (!silent) return;
+  const int n = system.L_MENGE_SY_ZAHLEN;
+  const Prizes prizes(system.C_VOLL_SYS == 1, n);
+  for (int hits = 0; hits <= kMostHits; ++hits)
+    for (const bool bonus : {false, true})
+      for (const bool superzahl : {false, true})
+        wins[static_cast<std::size_t>(laneKey(hits, bonus))][superzahl ? 1 : 0] = prizes.of(hits, bonus, superzahl);
+  if (system.C_VOLL_SYS != 1) {
+    rowTips = rowTipBits(system, tickets);
     return;
   }
-  const auto& system = game.L_SYS_ZAHLEN;
-  rowTips.assign(static_cast<std::size_t>(system.columns() * kMaxPlayers), 0);
-  for (int row = 1; row <= system.columns(); ++row)
-    for (int place = 1; place <= std::min(6, system.rows()); ++place)
-      for (int p = 1; p <= kMaxPlayers; ++p)
-        rowTips[static_cast<std::size_t>((row - 1) * kMaxPlayers + p - 1)] |= tipBit(p, system(place, row));
+  for (int p = 1; p <= kMaxPlayers; ++p)
+    for (int position = 1; position <= n; ++position)
+      playerTips[static_cast<std::size_t>(p - 1)] |= tipBit(tickets, n, p, position);
 }
+
+// The wins of one big win's draw into the list. A player's wins are booked
+// apart from the others': the same win as the player's last one of the draw
+// counts once more there, so that a draw of many rows keeps its list short.
+class DrawBatch::DrawWins {
+ public:
+  // `counted`: the classes counted of a partial system's rows, none for a
+  // full system.
+  DrawWins(const SilentWins& silent, const RareDraw& rare, const CountedBig* counted, std::vector<RareWin>& wins)
+      : silent_(silent), rare_(rare), counted_(counted), wins_(wins) {
+    lastWin_.fill(kNone);
+  }
+
+  // The win of the player's hits, of those among his tip numbers `tips` (bit
+  // k for the number k), unless it is counted.
+  void add(int player, std::uint64_t hits, std::uint64_t tips) {
+    assert(hits <= kMostHits);
+    const bool bonus = ((tips >> bonusNumber_) & 1) != 0;
+    if (counted_ && countsRow(*counted_, player - 1, static_cast<int>(hits), bonus)) return;
+    const auto& byKey = silent_.wins[static_cast<std::size_t>(laneKey(static_cast<int>(hits), bonus))];
+    const Prize& win = byKey[player == rare_.superzahl ? 1 : 0];
+    if (!win.wins) return;
+    std::size_t& last = lastWin_[static_cast<std::size_t>(player - 1)];
+    if (last != kNone && wins_[last].winClass == win.winClass) {
+      ++wins_[last].times;
+      return;
+    }
+    last = wins_.size();
+    wins_.push_back({rare_.draw, win.amount, player, win.winClass});
+  }
+
+ private:
+  static constexpr std::size_t kNone = SIZE_MAX;
+  const SilentWins& silent_;
+  const RareDraw& rare_;
+  const CountedBig* counted_;
+  std::vector<RareWin>& wins_;
+  const int bonusNumber_ = std::countr_zero(rare_.masks.bonus) + 1;
+  std::array<std::size_t, kMaxPlayers> lastWin_;  // a player's last win in `wins_`
+};
 
 // The wins of the big wins of a piece of random draws, in the order in which
 // P_AUSWERTUNG and bookRareRows book them, from the draws alone.
 void DrawBatch::findWins(DrawResult& result, const CountedBig& counted) const {
   result.wins.clear();
-  const SilentWins& silent = silentWins_;
   for (const RareDraw& rare : result.rare) {
     assert(rare.word != 0);
-    const int bonusNumber = std::countr_zero(rare.masks.bonus) + 1;
-    // A player's wins are booked apart from the others': the same win as the
-    // player's last one of the draw counts once more there, so that a draw
-    // of many rows keeps its list short.
-    constexpr std::size_t kNone = SIZE_MAX;
-    std::array<std::size_t, kMaxPlayers> lastWin;
-    lastWin.fill(kNone);
-    auto add = [&](int player, std::uint64_t hits, std::uint64_t tips) {
-      assert(hits <= kMostHits);
-      const bool bonus = ((tips >> bonusNumber) & 1) != 0;
-      if (!full_ && countsRow(counted, player - 1, static_cast<int>(hits), bonus)) return;
-      const auto& byKey = silent.wins[static_cast<std::size_t>(laneKey(static_cast<int>(hits), bonus))];
-      const SilentWins::Win& win = byKey[player == rare.superzahl ? 1 : 0];
-      if (!win.wins) return;
-      std::size_t& last = lastWin[static_cast<std::size_t>(player - 1)];
-      if (last != kNone && result.wins[last].winClass == win.winClass) {
-        ++result.wins[last].times;
-        return;
-      }
-      last = result.wins.size();
-      result.wins.push_back({rare.draw, win.amount, player, win.winClass});
-    };
-    if (full_) {
-      for (int p = 1; p <= players_; ++p)
-        add(p, (rare.hits >> (kByteBits * (p - 1))) & kByteMask, silent.playerTips[static_cast<std::size_t>(p - 1)]);
+    if (!full_) {
+      DrawWins wins(silentWins_, rare, &counted, result.wins);
+      findRowWins(rare, wins);
       continue;
     }
-    // Row by row, and in a row player by player.
-    std::array<int, 6> numbers{};
-    std::size_t k = 0;
-    for (std::uint64_t six = rare.masks.six; six != 0; six &= six - 1) numbers[k++] = std::countr_zero(six) + 1;
-    const int stride = players_ * words_;
-    for (int w = 0; w < words_; ++w) {
-      std::array<std::uint64_t, kMaxPlayers> hits{}, fives{};
-      std::uint64_t any = 0;
-      for (int p = 0; p < players_; ++p) {
-        const auto i = static_cast<std::size_t>(p);
-        for (const int number : numbers)
-          hits[i] += rowLanes_[static_cast<std::size_t>(number * stride + p * words_ + w)];
-        fives[i] = (hits[i] >> 2) & ((hits[i] >> 1) | hits[i]) & kNibbles;
-        any |= fives[i];
-      }
-      for (; any != 0; any &= any - 1) {
-        const int shift = std::countr_zero(any);
-        const int row = w * kRowsPerWord + shift / kNibbleBits;
-        for (int p = 0; p < players_; ++p) {
-          const auto i = static_cast<std::size_t>(p);
-          if (((fives[i] >> shift) & 1) != 0)
-            add(p + 1, (hits[i] >> shift) & kNibbleMask,
-                silent.rowTips[static_cast<std::size_t>(row * kMaxPlayers + p)]);
-        }
-      }
+    DrawWins wins(silentWins_, rare, nullptr, result.wins);
+    for (int p = 1; p <= players_; ++p)
+      wins.add(p, (rare.hits >> (kByteBits * (p - 1))) & kByteMask,
+               silentWins_.playerTips[static_cast<std::size_t>(p - 1)]);
+  }
+}
+
+// A partial system's rows of five hits and more, row by row, and in a row
+// player by player.
+void DrawBatch::findRowWins(const RareDraw& rare, DrawWins& wins) const {
+  std::array<int, 6> numbers{};
+  std::size_t k = 0;
+  for (std::uint64_t six = rare.masks.six; six != 0; six &= six - 1) numbers[k++] = std::countr_zero(six) + 1;
+  const int stride = players_ * words_;
+  for (int w = 0; w < words_; ++w) {
+    std::array<std::uint64_t, kMaxPlayers> hits{}, fives{};
+    std::uint64_t any = 0;
+    for (int p = 0; p < players_; ++p) {
+      const auto i = static_cast<std::size_t>(p);
+      for (const int number : numbers) hits[i] += rowLanes_[static_cast<std::size_t>(number * stride + p * words_ + w)];
+      fives[i] = (hits[i] >> 2) & ((hits[i] >> 1) | hits[i]) & kNibbles;
+      any |= fives[i];
+    }
+    for (; any != 0; any &= any - 1) {
+      const int shift = std::countr_zero(any);
+      const int row = w * kRowsPerWord + shift / kNibbleBits;
+      for (int p = 0; p < players_; ++p)
+        if (((fives[static_cast<std::size_t>(p)] >> shift) & 1) != 0)
+          wins.add(p + 1, (hits[static_cast<std::size_t>(p)] >> shift) & kNibbleMask,
+                   silentWins_.rowTips[static_cast<std::size_t>(row * kMaxPlayers + p)]);
     }
   }
 }
@@ -379,14 +346,11 @@ void DrawBatch::findWins(DrawResult& result, const CountedBig& counted) const {
 void DrawBatch::bookWins(const DrawResult& result) {
   // Every big win holds a win of five hits or more.
   assert(result.wins.empty() == result.rare.empty());
-  Lotto& game = game_;
-  for (const RareWin& win : result.wins) {
-    game.L_ZIEHUNG = win.draw;
+  for (const RareWin& win : result.wins)
     for (int time = 0; time < win.times; ++time) {
-      countWin(game, win.winClass, win.player);
-      game.D_GEWINN(win.player) += win.amount;
+      ClassLedger::book(results_, win.winClass, win.player, win.draw);
+      results_.D_GEWINN(win.player) += win.amount;
     }
-  }
   if (!result.rare.empty()) leaveRare(result.rare.back());
 }
 

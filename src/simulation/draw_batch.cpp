@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "simulation/booking.h"
 #include "simulation/hit_masks.h"
 #include "simulation/lanes.h"
 
@@ -17,61 +16,117 @@ DrawCounts repeated(const DrawCounts& counts, Count times) {
   DrawCounts all = counts;
   for (auto& player : all.keys)
     for (auto& draws : player) draws *= static_cast<std::uint32_t>(times);
-  for (auto* tally : {&all.threes, &all.threesBonus, &all.fours, &all.fives, &all.fivesBonus})
-    for (Count& rows : *tally) rows *= times;
+  for (RowTally& rows : all.rows) rows *= static_cast<std::uint64_t>(times);
   for (auto& drawn : all.frequencies) drawn *= static_cast<std::uint32_t>(times);
   return all;
 }
 
+// A partial row adds at most the amount of the best class counted at once.
+constexpr std::int32_t kMostRowWin = [] {
+  std::int32_t most = 0;
+  for (int hits = kFewestWinningHits; hits < kSuperzahlHits; ++hits)
+    for (const bool bonus : {false, true}) most = std::max(most, classAmount(bestClass(hits, bonus, false).winClass));
+  return most;
+}();
+
 // The rows of a class of five hits: counted where the class is, else
 // returned, to be booked one by one.
-std::uint64_t countedRows(std::uint8_t counted, WinClass winClass, std::uint64_t rows, Count& count) {
+std::uint64_t countedRows(std::uint8_t counted, WinClass winClass, std::uint64_t rows, std::uint64_t& count) {
   if (((counted >> static_cast<int>(winClass)) & 1) == 0) return rows;
-  count += std::popcount(rows);
+  count += static_cast<std::uint64_t>(std::popcount(rows));
   return 0;
+}
+
+// A player's rows in his words of nibble lanes from `base` on, for the
+// draw in `slots`, the bonus number last: the common classes and the rows of
+// five hits of the classes `counted` counted into `rows`. Returns the
+// nibbles of the rows to be booked one by one.
+template <int Words>
+[[gnu::always_inline]] inline std::uint64_t countRows(const std::uint64_t* base, int words, int stride,
+                                                      const std::array<int, 7>& slots, std::uint8_t counted,
+                                                      RowTally& rows) {
+  std::uint64_t rare = 0;
+#pragma GCC unroll 4
+  for (int w = 0; w < (Words > 0 ? Words : words); ++w) {
+    std::uint64_t hits = 0;
+#pragma GCC unroll 6
+    for (std::size_t k = 0; k < 6; ++k) hits += base[slots[k] * stride + w];
+    const std::uint64_t bonusNamings = base[slots[6] * stride + w];
+    // Each nibble holds its row's hits 0..6 in three bits: 3 is 011, 4 is
+    // 100, 5 and 6 are 101 and 110. The bonus number counts where the row
+    // names it at all.
+    const std::uint64_t one = hits & kNibbles, two = (hits >> 1) & kNibbles, four = (hits >> 2) & kNibbles;
+    const std::uint64_t three = one & two & ~four;
+    const std::uint64_t bonus = (bonusNamings | (bonusNamings >> 1) | (bonusNamings >> 2)) & kNibbles;
+    rows.threes += static_cast<std::uint64_t>(std::popcount(three));
+    rows.threesBonus += static_cast<std::uint64_t>(std::popcount(three & bonus));
+    rows.fours += static_cast<std::uint64_t>(std::popcount(four & ~(one | two)));
+    if (const std::uint64_t big = four & (one | two); big != 0) [[unlikely]] {
+      const std::uint64_t five = big & one;
+      rare |= (big & two) | countedRows(counted, WinClass::kFive, five & ~bonus, rows.fives) |
+              countedRows(counted, WinClass::kFiveBonus, five & bonus, rows.fivesBonus);
+    }
+  }
+  return rare;
 }
 
 }  // namespace
 
-DrawBatch::DrawBatch(Lotto& game, DrawStream* stream, const BigWinWatch* watch)
-    : game_(game), stream_(stream), watch_(watch), kernel_(stream ? drawKernel(game.cpuLevel) : nullptr) {
-  const HitMasks masks = makeHitMasks(game);
+DrawBatch::DrawBatch(const BatchGame& game, CpuLevel level, DrawStream* stream, BookedWin booked,
+                     const BigWinWatch* watch)
+    : system_(game.system),
+      tickets_(game.tickets),
+      results_(game.results),
+      drawn_(game.drawn),
+      run_(game.run),
+      stream_(stream),
+      booked_(std::move(booked)),
+      watch_(watch),
+      kernel_(stream ? drawKernel(level) : nullptr),
+      silentWins_(game.settings, game.system, game.tickets) {
+  const HitMasks masks = makeHitMasks(tickets_, system_);
   players_ = masks.players;
   assert(players_ >= 0 && players_ <= kMaxPlayers);
-  full_ = game.C_VOLL_SYS == 1;
+  full_ = system_.C_VOLL_SYS == 1;
   for (int slot = 0; slot < kNumberSlots; ++slot)
     for (int p = 0; p < players_; ++p)
       tipLanes_[static_cast<std::size_t>(slot)] |= ((masks.tips[static_cast<std::size_t>(p)] >> slot) & 1)
                                                    << (kByteBits * p);
 
-  const int n = game.L_MENGE_SY_ZAHLEN;
-  const bool ruled = n >= kFullSystemMin && n <= kFullSystemMax;
-  fullClass_.fill(-1);
-  // The classes that may be counted: the Superzahl counts only with six
-  // hits, which are booked one by one.
-  for (int hits = 0; hits <= kMostHits; ++hits)
-    for (const bool bonus : {false, true}) {
-      const BestClass best = bestClass(hits, bonus, false);
-      if (!best.wins || best.winClass >= WinClass::kSix) continue;
-      const auto key = static_cast<std::size_t>(laneKey(hits, bonus));
-      // Outside 6..13 numbers a full system wins the class amount once.
-      const FullSystemRule rule = ruled ? fullSystemRule(n, hits, bonus) : FullSystemRule{1, 0};
-      fullWin_[key] = classAmount(best.winClass) * rule.rows + rule.addend;
-      fullClass_[key] = static_cast<std::int8_t>(best.winClass);
-      mostWin_ = std::max(mostWin_, fullWin_[key]);
-      countedKeys_.push_back(static_cast<int>(key));
-    }
-
+  setFullClasses();
   kernelSystem_.players = players_;
   for (int p = 0; p < players_; ++p) kernelSystem_.tips[p] = masks.tips[static_cast<std::size_t>(p)] >> 1;
   // Without POPCNT the baseline's kernel counts hits in more steps than the
   // byte lanes one by one, from three players on.
-  if (full_ && game.cpuLevel == CpuLevel::kBaseline && players_ > 2) kernel_ = nullptr;
+  if (full_ && level == CpuLevel::kBaseline && players_ > 2) kernel_ = nullptr;
   if (full_) return;
+  setRowLanes(masks);
+  // Random draws look a partial system up in its table, the vector kernel
+  // too where its fields hold a group; without one they count the rows.
+  if (stream) setPartialTable(masks, level);
+}
+
+void DrawBatch::setFullClasses() {
+  const Prizes prizes(true, system_.L_MENGE_SY_ZAHLEN);
+  fullClass_.fill(-1);
+  // The classes that may be counted: those the Superzahl decides are booked
+  // one by one.
+  for (int hits = kFewestWinningHits; hits < kSuperzahlHits; ++hits)
+    for (const bool bonus : {false, true}) {
+      const Prize prize = prizes.of(hits, bonus, false);
+      const auto key = static_cast<std::size_t>(laneKey(hits, bonus));
+      fullWin_[key] = prize.amount;
+      fullClass_[key] = static_cast<std::int8_t>(prize.winClass);
+      mostWin_ = std::max(mostWin_, prize.amount);
+      countedKeys_.push_back(static_cast<int>(key));
+    }
+}
+
+void DrawBatch::setRowLanes(const HitMasks& masks) {
   rows_ = static_cast<int>(masks.rows.size());
   words_ = (rows_ + kRowsPerWord - 1) / kRowsPerWord;
   repeats_ = !masks.repeats.empty();
-  mostWin_ = classAmount(WinClass::kFiveBonus) * rows_;
+  mostWin_ = kMostRowWin * rows_;
   const int stride = players_ * words_;
   rowLanes_.assign(static_cast<std::size_t>((kNumberSlots + 1) * stride), 0);
   for (int r = 0; r < rows_; ++r) {
@@ -87,9 +142,10 @@ DrawBatch::DrawBatch(Lotto& game, DrawStream* stream, const BigWinWatch* watch)
             namings << (kNibbleBits * (r % kRowsPerWord));
       }
   }
-  // Random draws look a partial system up in its table, the vector kernel
-  // too where its fields hold a group; without one they count the rows.
-  if (stream) table_ = makePartialTable(masks, game.cpuLevel);
+}
+
+void DrawBatch::setPartialTable(const HitMasks& masks, CpuLevel level) {
+  table_ = makePartialTable(masks, level);
   if (!table_ || table_->flushDraws < kDrawLanes) kernel_ = nullptr;
   if (!table_) return;
   for (int p = 0; p < players_; ++p) {
@@ -106,10 +162,10 @@ void DrawBatch::play(Count count, bool random) {
   assert(count >= 0 && (!random || stream_ != nullptr));
   DrawLanes unused;
   while (count > 0) {
-    DrawPiece piece{unused, exactDraws(count), game_.L_ZIEHUNG, countedBig()};
+    DrawPiece piece{unused, exactDraws(count), run_.L_ZIEHUNG, countedBig()};
     if (random) {
       stream_->refill();
-      piece = {stream_->current, std::min(piece.count, stream_->left), game_.L_ZIEHUNG, piece.counted};
+      piece = {stream_->current, std::min(piece.count, stream_->left), run_.L_ZIEHUNG, piece.counted};
       playPiece(piece, result_);
     } else {
       // A typed draw is the same every week: unless it wins big, one
@@ -132,7 +188,7 @@ void DrawBatch::play(Count count, bool random) {
     if (result_.failure) std::rethrow_exception(std::exchange(result_.failure, nullptr));
     if (booked < piece.count) return;
     count -= booked;
-    if (count > 0) ++game_.L_ZIEHUNG;
+    if (count > 0) ++run_.L_ZIEHUNG;
   }
 }
 
@@ -159,7 +215,7 @@ Count DrawBatch::exactDraws(Count count) const {
   Count draws = std::min(count, kMostBatchDraws);
   if (mostWin_ == 0) return draws;
   for (int p = 1; p <= players_; ++p) {
-    const double room = (kExactWinnings - game_.D_GEWINN(p)) / mostWin_;
+    const double room = (kExactWinnings - results_.D_GEWINN(p)) / mostWin_;
     draws = room < static_cast<double>(draws) ? static_cast<Count>(std::max(room, 1.0)) : draws;
   }
   return draws;
@@ -169,9 +225,12 @@ CountedBig DrawBatch::countedBig() const {
   CountedBig counted{};
   if (!silentWins_.silent) return counted;
   for (int p = 1; p <= players_; ++p)
-    for (const WinClass winClass : {WinClass::kFive, WinClass::kFiveBonus})
-      if (!recordsWin(game_, winClass, p))
-        counted[static_cast<std::size_t>(p - 1)] |= static_cast<std::uint8_t>(1u << static_cast<int>(winClass));
+    for (std::size_t c = 0; c < kWinClassCount; ++c) {
+      const auto winClass = static_cast<WinClass>(c);
+      if (ClassLedger::keepsHistory(winClass) && kClassRules[c].hits < kSuperzahlHits &&
+          !ClassLedger::records(results_, winClass, p))
+        counted[static_cast<std::size_t>(p - 1)] |= static_cast<std::uint8_t>(1u << c);
+    }
   return counted;
 }
 
@@ -236,7 +295,7 @@ void DrawBatch::playPartialFor(DrawLanes& lanes, Count count, Count firstDraw, c
 
 bool DrawBatch::countsBig(std::uint64_t hits, std::uint64_t keys, const CountedBig& counted) const {
   for (int p = 0; p < players_; ++p) {
-    if (((hits >> (kByteBits * p)) & kByteMask) < 5) continue;
+    if (((hits >> (kByteBits * p)) & kByteMask) < kFewestBigHits) continue;
     const int winClass = fullClass_[(keys >> (kByteBits * p)) & (kLaneKeys - 1)];
     if (winClass < 0 || ((counted[static_cast<std::size_t>(p)] >> winClass) & 1) == 0) return false;
   }
@@ -272,11 +331,12 @@ void DrawBatch::playGroups(DrawLanes& lanes, Count groups, Count firstDraw, cons
     const auto i = static_cast<std::size_t>(p);
     for (int k = 0; k < kCommonKeys; ++k)
       counts.keys[i][static_cast<std::size_t>(kFirstCommonKey + k)] += static_cast<std::uint32_t>(tally.keys[p][k]);
-    counts.threes[i] += static_cast<Count>(tally.threes[p]);
-    counts.threesBonus[i] += static_cast<Count>(tally.threesBonus[p]);
-    counts.fours[i] += static_cast<Count>(tally.fours[p]);
-    counts.fives[i] += static_cast<Count>(tally.fives[p]);
-    counts.fivesBonus[i] += static_cast<Count>(tally.fivesBonus[p]);
+    RowTally& rows = counts.rows[i];
+    rows.threes += tally.threes[p];
+    rows.threesBonus += tally.threesBonus[p];
+    rows.fours += tally.fours[p];
+    rows.fives += tally.fives[p];
+    rows.fivesBonus += tally.fivesBonus[p];
   }
   for (int number = 1; number <= 49; ++number)
     counts.frequencies[static_cast<std::size_t>(number)] += static_cast<std::uint32_t>(tally.frequencies[number - 1]);
@@ -337,8 +397,8 @@ void DrawBatch::playFull(DrawLanes& lanes, Count count, Count firstDraw, const C
   Count& draw = run.draw;
   std::uint64_t typedHits = 0, typedKeys = 0;
   if constexpr (!RandomDraws) {
-    for (const int slot : typedSlots(game_)) typedHits += tipLanes_[static_cast<std::size_t>(slot)];
-    typedKeys = 2 * typedHits + tipLanes_[static_cast<std::size_t>(game_.L_LOTTO_ZAHL(7) & (kNumberSlots - 1))];
+    for (const int slot : typedSlots(run_)) typedHits += tipLanes_[static_cast<std::size_t>(slot)];
+    typedKeys = 2 * typedHits + tipLanes_[static_cast<std::size_t>(run_.L_LOTTO_ZAHL(7) & (kNumberSlots - 1))];
   }
   std::uint64_t& lastWord = run.lastWord;
   auto one = [&] {
@@ -358,7 +418,7 @@ void DrawBatch::playFull(DrawLanes& lanes, Count count, Count firstDraw, const C
       keys = 2 * hits + tipLanes_[digits.bonus + 1];
       last.drawn = true;
     }
-    if (bytesAtLeast(hits, 5) != 0 && !countsBig(hits, keys, counted)) [[unlikely]] {
+    if (bytesAtLeast(hits, kFewestBigHits) != 0 && !countsBig(hits, keys, counted)) [[unlikely]] {
       result.rare.push_back({draw++, RandomDraws ? lastWord : 0, hits, masks, static_cast<int>(digits.superzahl) + 1});
       last = LastDraw{};
       return;
@@ -390,9 +450,9 @@ void DrawBatch::playPartial(DrawLanes& lanes, Count count, Count firstDraw, cons
   Count& draw = run.draw;
   std::array<int, 7> slots{};
   if constexpr (!RandomDraws) {
-    const auto six = typedSlots(game_);
+    const auto six = typedSlots(run_);
     std::copy(six.begin(), six.end(), slots.begin());
-    slots[6] = game_.L_LOTTO_ZAHL(7) & (kNumberSlots - 1);
+    slots[6] = run_.L_LOTTO_ZAHL(7) & (kNumberSlots - 1);
   }
   std::uint64_t& lastWord = run.lastWord;
   auto one = [&] {
@@ -414,29 +474,8 @@ void DrawBatch::playPartial(DrawLanes& lanes, Count count, Count firstDraw, cons
 #pragma GCC unroll 4
     for (int p = 0; p < Players; ++p) {
       if (skip && ((tipHits >> (kByteBits * p)) & kByteMask) < kFewestWinningHits) continue;
-      const std::uint64_t* base = rowLanes + p * words;
-#pragma GCC unroll 4
-      for (int w = 0; w < words; ++w) {
-        std::uint64_t hits = 0;
-#pragma GCC unroll 6
-        for (std::size_t k = 0; k < 6; ++k) hits += base[slots[k] * stride + w];
-        const std::uint64_t bonusNamings = base[slots[6] * stride + w];
-        // Each nibble holds its row's hits 0..6 in three bits: 3 is 011, 4 is
-        // 100, 5 and 6 are 101 and 110. The bonus number counts where the row
-        // names it at all.
-        const std::uint64_t one = hits & kNibbles, two = (hits >> 1) & kNibbles, four = (hits >> 2) & kNibbles;
-        const std::uint64_t three = one & two & ~four;
-        const std::uint64_t bonus = (bonusNamings | (bonusNamings >> 1) | (bonusNamings >> 2)) & kNibbles;
-        counts.threes[p] += std::popcount(three);
-        counts.threesBonus[p] += std::popcount(three & bonus);
-        counts.fours[p] += std::popcount(four & ~(one | two));
-        if (const std::uint64_t big = four & (one | two); big != 0) [[unlikely]] {
-          const std::uint64_t five = big & one;
-          const std::uint8_t classes = counted[static_cast<std::size_t>(p)];
-          rare |= (big & two) | countedRows(classes, WinClass::kFive, five & ~bonus, counts.fives[p]) |
-                  countedRows(classes, WinClass::kFiveBonus, five & bonus, counts.fivesBonus[p]);
-        }
-      }
+      rare |= countRows<Words>(rowLanes + p * words, words, stride, slots, counted[static_cast<std::size_t>(p)],
+                               counts.rows[p]);
     }
     last.evaluated = true;
     if (rare != 0) [[unlikely]] {
@@ -480,14 +519,15 @@ void DrawBatch::playPartialTable(DrawLanes& lanes, Count count, Count firstDraw,
           ((patterns >> (kPatternBits * p)) & kPatternMask) * static_cast<std::size_t>(player.stride) +
           player.bonusPosition[digits.bonus];
       const std::uint64_t entry = player.entries[at];
-      counts.threes[p] += static_cast<Count>((entry >> kThreesShift) & kTableFieldMask);
-      counts.threesBonus[p] += static_cast<Count>((entry >> kThreesBonusShift) & kTableFieldMask);
-      counts.fours[p] += static_cast<Count>((entry >> kFoursShift) & kTableFieldMask);
+      RowTally& rows = counts.rows[p];
+      rows.threes += (entry >> kThreesShift) & kTableFieldMask;
+      rows.threesBonus += (entry >> kThreesBonusShift) & kTableFieldMask;
+      rows.fours += (entry >> kFoursShift) & kTableFieldMask;
       if ((entry & kRareBit) != 0) [[unlikely]] {
-        const BigRows rows = bigRows(player.bigEntries[at], counted[static_cast<std::size_t>(p)]);
-        counts.fives[p] += static_cast<Count>(rows.fives);
-        counts.fivesBonus[p] += static_cast<Count>(rows.fivesBonus);
-        booked |= rows.booked;
+        const BigRows big = bigRows(player.bigEntries[at], counted[static_cast<std::size_t>(p)]);
+        rows.fives += big.fives;
+        rows.fivesBonus += big.fivesBonus;
+        booked |= big.booked;
       }
     }
     last.evaluated = true;

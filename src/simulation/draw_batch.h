@@ -7,10 +7,11 @@
 // the result is then merged into the game: the counts of the common classes
 // (3, 3 with bonus number, 4, and 5 once its history is full and no signal
 // sounds) added at once, each other draw of the classes 5 and above, which
-// record and sound, booked in its turn by P_AUSWERTUNG and
-// P_GEWINN_BERECHNUNG themselves (with the sound off its wins are found with
-// the draws and only counted in its turn), and the last draw and hits
-// written as booking every draw one by one leaves them. Random draws go
+// record and sound, booked in its turn as P_AUSWERTUNG and
+// P_GEWINN_BERECHNUNG book it, each win told to the caller, who sounds its
+// signal (with the sound off its wins are found with the draws and only
+// counted in its turn), and the last draw and hits written as booking every
+// draw one by one leaves them. Random draws go
 // through the kernel of the CPU level (draw_kernel.h) in whole groups of the
 // stream's lanes; the draws before and after them, typed draws and, at the
 // baseline, a full system of more than two players are counted one by one
@@ -29,10 +30,13 @@
 #include <optional>
 #include <vector>
 
-#include "game/lotto.h"
+#include "game/game_state.h"
+#include "platform/cpu_level.h"
 #include "platform/draw_stream.h"
+#include "simulation/booking.h"
 #include "simulation/draw_kernel.h"
 #include "simulation/lane_draw.h"
+#include "simulation/lanes.h"
 #include "simulation/partial_table.h"
 #include "simulation/prize_table.h"
 
@@ -40,16 +44,11 @@ namespace lotto {
 
 // The drawn numbers into L_LOTTO_ZAHL and L_SUPERZAHL, as P_ZAHLEN_ZIEHEN
 // leaves them.
-inline void writeDraw(GameState& state, const Draw& draw) {
-  for (int k = 1; k <= 7; ++k) state.L_LOTTO_ZAHL(k) = draw.numbers[static_cast<std::size_t>(k - 1)];
-  state.L_SUPERZAHL = draw.superzahl;
+inline void writeDraw(Run& run, const Draw& draw) {
+  for (int k = 1; k <= 7; ++k) run.L_LOTTO_ZAHL(k) = draw.numbers[static_cast<std::size_t>(k - 1)];
+  run.L_SUPERZAHL = draw.superzahl;
 }
 
-inline constexpr int kMostHits = 6;
-inline constexpr int kLaneKeys = 16;     // 2 T + Z < 16
-inline constexpr int kNumberSlots = 64;  // a number's tables, indexed by number & 63
-inline constexpr int kRowsPerWord = 15;  // nibble lanes of a word; the top one stays empty
-inline constexpr int kFewestWinningHits = 3;
 inline constexpr int kPatternBits = 16;  // a lane of a partial table's patterns
 inline constexpr std::uint64_t kPatternMask = 0xFFFF;
 static_assert(kMostTableTips <= kPatternBits && kMaxPlayers * kPatternBits <= 64, "a lane of pattern bits per player");
@@ -75,11 +74,7 @@ struct DrawPiece {
 // shorter than their range.
 struct DrawCounts {
   std::array<std::array<std::uint32_t, kLaneKeys>, kMaxPlayers> keys{};  // full system: draws per lane key
-  std::array<Count, kMaxPlayers> threes{};                               // partial: rows of 3 hits
-  std::array<Count, kMaxPlayers> threesBonus{};                          // of them with the bonus number
-  std::array<Count, kMaxPlayers> fours{};
-  std::array<Count, kMaxPlayers> fives{};       // partial: counted rows of 5 hits without the bonus number
-  std::array<Count, kMaxPlayers> fivesBonus{};  // and with it
+  std::array<RowTally, kMaxPlayers> rows{};                              // partial: counted rows
   std::array<std::uint32_t, kNumberSlots> frequencies{};
 };
 
@@ -146,13 +141,27 @@ struct BigWinWatch {
   std::function<void()> whole;
 };
 
+// The groups of the game a batch plays on: the sound, the system and the
+// tips as they are when it is made, and what it books into.
+struct BatchGame {
+  const Settings& settings;
+  const SystemChoice& system;
+  const Tickets& tickets;
+  Results& results;
+  DrawnNumbers& drawn;
+  Run& run;
+};
+
 // P_ZAHLEN_VERGLEICHEN and the draws of a run on the tips and system as
 // they are when it is made.
 class DrawBatch {
  public:
-  // `stream`: where random draws come from; none for typed ones only.
-  // `watch`: the run's, if any.
-  DrawBatch(Lotto& game, DrawStream* stream, const BigWinWatch* watch = nullptr);
+  // `level`: the CPU level the draws are played at. `stream`: where random
+  // draws come from; none for typed ones only. `booked`: told each win of
+  // the big wins' draws as it is booked, to sound its signal. `watch`: the
+  // run's, if any.
+  DrawBatch(const BatchGame& game, CpuLevel level, DrawStream* stream, BookedWin booked,
+            const BigWinWatch* watch = nullptr);
   DrawBatch(const DrawBatch&) = delete;
   DrawBatch& operator=(const DrawBatch&) = delete;
 
@@ -220,10 +229,18 @@ class DrawBatch {
   // these bytes of hits and lane keys, is counted.
   bool countsBig(std::uint64_t hits, std::uint64_t keys, const CountedBig& counted) const;
 
+  // The tables of the system, made once: a full system's classes and wins
+  // by lane key, a partial system's rows in nibble lanes and its table.
+  void setFullClasses();
+  void setRowLanes(const HitMasks& masks);
+  void setPartialTable(const HitMasks& masks, CpuLevel level);
+
   void bookRare(const RareDraw& rare, const CountedBig& counted);
   void leaveRare(const RareDraw& rare);
   void leaveRows(Count draw);
+  class DrawWins;
   void findWins(DrawResult& result, const CountedBig& counted) const;
+  void findRowWins(const RareDraw& rare, DrawWins& wins) const;
   void bookWins(const DrawResult& result);
   // The draws of a piece whose common classes the game holds, and the
   // random state after them.
@@ -236,9 +253,15 @@ class DrawBatch {
   void addCounts(const DrawCounts& counts);
   void writeLast(const LastDraw& last, Count draw);
   void bookRareRows(const CountedBig& counted);
+  Booking booking() const { return {system_, tickets_, run_, results_}; }
 
-  Lotto& game_;
+  const SystemChoice& system_;
+  const Tickets& tickets_;
+  Results& results_;
+  DrawnNumbers& drawn_;
+  Run& run_;
   DrawStream* stream_;
+  const BookedWin booked_;
   const BigWinWatch* watch_;
   int players_ = 0;
   bool full_ = true;
@@ -265,22 +288,17 @@ class DrawBatch {
   // it here: with the sound off no signal plays and the watch does nothing,
   // so of a big win's booking only the counting has to wait for its turn.
   struct SilentWins {
-    explicit SilentWins(const GameState& game);
-    struct Win {
-      bool wins = false;
-      WinClass winClass = WinClass::kThree;
-      std::int32_t amount = 0;
-    };
+    SilentWins(const Settings& settings, const SystemChoice& system, const Tickets& tickets);
     bool silent = false;
     // By lane key 2 T + Z and whether the Superzahl is the player's.
-    std::array<std::array<Win, 2>, kLaneKeys> wins{};
+    std::array<std::array<Prize, 2>, kLaneKeys> wins{};
     // Bit k: k is a tip number of the player (full system) or one that the
     // row names for him ([row * kMaxPlayers + player - 1], partial), as
     // P_AUSWERTUNG and P_ZUSATZ_ZAHL compare them with the bonus number.
     std::array<std::uint64_t, kMaxPlayers> playerTips{};
     std::vector<std::uint64_t> rowTips;
   };
-  const SilentWins silentWins_{game_};
+  const SilentWins silentWins_;
 };
 
 }  // namespace lotto

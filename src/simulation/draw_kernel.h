@@ -9,16 +9,23 @@
 #include "game/game_state.h"
 #include "platform/cpu_level.h"
 #include "platform/draw_stream.h"
+#include "simulation/lanes.h"
 
 namespace lotto {
 
 inline constexpr int kKernelRareSlots = 256;
-// The lane keys 2 T + Z a full system counts in the kernel, 6..11: 3 hits,
-// 3 with bonus number, 4, 4 with bonus number, 5, 5 with bonus number.
-inline constexpr int kCommonKeys = 6;
-inline constexpr int kFirstCommonKey = 6;
-// The keys of five hits, without and with bonus number.
-inline constexpr int kFiveKey = 10, kFiveBonusKey = 11;
+// The lane keys 2 T + Z a full system counts in the kernel: from the fewest
+// hits that win up to those whose class the Superzahl decides, which are
+// booked one by one. 6..11: 3 hits, 3 with bonus number, 4, 4 with bonus
+// number, 5, 5 with bonus number.
+inline constexpr int kFirstCommonKey = laneKey(kFewestWinningHits, false);
+inline constexpr int kCommonKeys = laneKey(kSuperzahlHits, false) - kFirstCommonKey;
+// The keys of five hits, without and with bonus number: the last ones
+// counted, whose draws leave the kernel unless their class is counted too.
+inline constexpr int kFiveKey = laneKey(classRule(WinClass::kFive).hits, false);
+inline constexpr int kFiveBonusKey = laneKey(classRule(WinClass::kFiveBonus).hits, true);
+static_assert(kFiveBonusKey == kFiveKey + 1 && kFiveBonusKey == kFirstCommonKey + kCommonKeys - 1,
+              "the keys of five hits end the counted ones");
 
 // What the kernel evaluates: a full system's tip numbers, or a partial
 // system's table of the rows' classes by the drawn tip numbers.

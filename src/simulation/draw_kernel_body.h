@@ -178,39 +178,52 @@ struct Kernel {
     }
   }
 
+  // The lanes' state words into vectors; finish stores them back.
+  [[gnu::always_inline]] static void loadState(V (&state)[4][kVectors], const std::uint64_t* words) {
+    for (int w = 0; w < 4; ++w)
+#pragma GCC unroll 8
+      for (int v = 0; v < kVectors; ++v) state[w][v] = Ops::load(words + w * lotto::kDrawLanes + v * Ops::kWidth);
+  }
+
+  // The counters' bits of the keys whose draws leave: five hits and up, but
+  // those counted.
+  static std::uint64_t leavingKeys(const lotto::KernelSystem& system, int p) {
+    std::uint64_t bits = 0;
+    for (int key = lotto::kFiveKey; key < kFirstKey + 64 / kCounterBits; ++key) bits |= counterBit(key);
+    if (counts(system, p, lotto::WinClass::kFive)) bits &= ~counterBit(lotto::kFiveKey);
+    if (counts(system, p, lotto::WinClass::kFiveBonus)) bits &= ~counterBit(lotto::kFiveBonusKey);
+    return bits;
+  }
+
+  // The players' byte counters of the keys into the tally, emptied.
+  template <int Players, int N>
+  [[gnu::always_inline]] static void flushKeys(V (&keys)[N], lotto::KernelTally& tally) {
+#pragma GCC unroll 4
+    for (int p = 0; p < Players; ++p) {
+      alignas(64) std::uint64_t lanes[Ops::kWidth];
+      Ops::store(lanes, keys[p]);
+      for (const std::uint64_t counters : lanes)
+        for (int k = 0; k < lotto::kCommonKeys; ++k) tally.keys[p][k] += (counters >> (kCounterBits * k)) & 0xFF;
+      keys[p] = Ops::zero();
+    }
+  }
+
   template <int Players>
   static std::int64_t playFull(const lotto::KernelSystem& system, std::uint64_t* words, std::int64_t firstGroup,
                                std::int64_t groups, lotto::KernelTally& tally) {
     V state[4][kVectors];
-    for (int w = 0; w < 4; ++w)
-#pragma GCC unroll 8
-      for (int v = 0; v < kVectors; ++v) state[w][v] = Ops::load(words + w * lotto::kDrawLanes + v * Ops::kWidth);
+    loadState(state, words);
     constexpr int kPlayers = Players > 0 ? Players : 1;
     V tips[kPlayers], keys[kPlayers], leaving[kPlayers];
 #pragma GCC unroll 4
     for (int p = 0; p < Players; ++p) {
       tips[p] = Ops::set1(system.tips[p]);
       keys[p] = Ops::zero();
-      // The counters' bits of the keys whose draws leave: five hits and up, but those counted.
-      std::uint64_t bits = 0;
-      for (int key = lotto::kFiveKey; key < kFirstKey + 64 / kCounterBits; ++key) bits |= counterBit(key);
-      if (counts(system, p, lotto::WinClass::kFive)) bits &= ~counterBit(lotto::kFiveKey);
-      if (counts(system, p, lotto::WinClass::kFiveBonus)) bits &= ~counterBit(lotto::kFiveBonusKey);
-      leaving[p] = Ops::set1(bits);
+      leaving[p] = Ops::set1(leavingKeys(system, p));
     }
     // A byte counter a lane and player for each key from the first counted
     // on; a group adds at most kVectors to each.
     constexpr std::int64_t kFlushGroups = 0xFF / kVectors;
-    auto flushKeys = [&] {
-#pragma GCC unroll 4
-      for (int p = 0; p < Players; ++p) {
-        alignas(64) std::uint64_t lanes[Ops::kWidth];
-        Ops::store(lanes, keys[p]);
-        for (const std::uint64_t counters : lanes)
-          for (int k = 0; k < lotto::kCommonKeys; ++k) tally.keys[p][k] += (counters >> (kCounterBits * k)) & 0xFF;
-        keys[p] = Ops::zero();
-      }
-    };
     NumberCounts numbers;
     Group group;
     const Constants constants;
@@ -240,11 +253,11 @@ struct Kernel {
       }
       if (g % kBlockGroups == kBlockGroups - 1) numbers.addBlock(tally.frequencies);
       if (--untilFlush == 0) {
-        flushKeys();
+        flushKeys<Players>(keys, tally);
         untilFlush = kFlushGroups;
       }
     }
-    flushKeys();
+    flushKeys<Players>(keys, tally);
     numbers.flush(static_cast<int>(g % kBlockGroups) * kVectors, tally.frequencies);
     finish(state, group, words, g, tally);
     return g;
@@ -276,6 +289,36 @@ struct Kernel {
     return leaving;
   }
 
+  // A listed lane of a partial system: its six numbers' bits, and above
+  // them its bonus number's index. Each list has room for a vector past its
+  // groups.
+  static constexpr int kBonusShift = 58;
+  static constexpr int kListGroups = 16;
+  static constexpr int kListLength = kListGroups * lotto::kDrawLanes + Ops::kWidth;
+
+  // The players' listed lanes looked up in the table into the tally, the
+  // lists emptied.
+  template <int Players, int N>
+  [[gnu::always_inline]] static void lookUp(const lotto::KernelSystem& system,
+                                            const std::uint64_t (&lists)[N][kListLength], int (&listed)[N],
+                                            lotto::KernelTally& tally) {
+#pragma GCC unroll 4
+    for (int p = 0; p < Players; ++p) {
+      const std::uint64_t* entries = system.entries[p];
+      const std::uint8_t* bonusPosition = system.bonusPosition[p];
+      const auto stride = static_cast<std::uint64_t>(system.stride[p]);
+      std::uint64_t sum = 0;
+      for (int i = 0; i < listed[p]; ++i) {
+        const std::uint64_t lane = lists[p][i];
+        sum += entries[Ops::pext(lane, system.tips[p]) * stride + bonusPosition[lane >> kBonusShift]];
+      }
+      tally.threes[p] += (sum >> lotto::kThreesShift) & lotto::kTableFieldMask;
+      tally.threesBonus[p] += (sum >> lotto::kThreesBonusShift) & lotto::kTableFieldMask;
+      tally.fours[p] += (sum >> lotto::kFoursShift) & lotto::kTableFieldMask;
+      listed[p] = 0;
+    }
+  }
+
   // A partial system: a lane goes to a player's list where he has drawn
   // enough of his tip numbers for a row to count, and the lists are looked
   // up in the table every few groups; most draws hold too few for any, and
@@ -284,9 +327,7 @@ struct Kernel {
   static std::int64_t playPartial(const lotto::KernelSystem& system, std::uint64_t* words, std::int64_t firstGroup,
                                   std::int64_t groups, lotto::KernelTally& tally) {
     V state[4][kVectors];
-    for (int w = 0; w < 4; ++w)
-#pragma GCC unroll 8
-      for (int v = 0; v < kVectors; ++v) state[w][v] = Ops::load(words + w * lotto::kDrawLanes + v * Ops::kWidth);
+    loadState(state, words);
     constexpr int kPlayers = Players > 0 ? Players : 1;
     V tips[kPlayers], countedBelow[kPlayers], rareBelow[kPlayers];
 #pragma GCC unroll 4
@@ -295,32 +336,11 @@ struct Kernel {
       countedBelow[p] = Ops::set1(static_cast<std::uint64_t>(system.fewestCounted[p] - 1));
       rareBelow[p] = Ops::set1(static_cast<std::uint64_t>(system.fewestRare[p] - 1));
     }
-    // A listed lane: its six numbers' bits, and above them its bonus
-    // number's index. Each list has room for a vector past its groups.
-    constexpr int kBonusShift = 58;
-    constexpr int kListGroups = 16;
-    alignas(64) std::uint64_t lists[kPlayers][kListGroups * lotto::kDrawLanes + Ops::kWidth];
+    alignas(64) std::uint64_t lists[kPlayers][kListLength];
     int listed[kPlayers]{};
-    const std::int64_t lookUpGroups = std::min<std::int64_t>(kListGroups, system.flushGroups);
     // The sum of so many groups' entries fits in its fields; a rare bit
     // added to the top one carries out of the word.
-    auto lookUp = [&] {
-#pragma GCC unroll 4
-      for (int p = 0; p < Players; ++p) {
-        const std::uint64_t* entries = system.entries[p];
-        const std::uint8_t* bonusPosition = system.bonusPosition[p];
-        const auto stride = static_cast<std::uint64_t>(system.stride[p]);
-        std::uint64_t sum = 0;
-        for (int i = 0; i < listed[p]; ++i) {
-          const std::uint64_t lane = lists[p][i];
-          sum += entries[Ops::pext(lane, system.tips[p]) * stride + bonusPosition[lane >> kBonusShift]];
-        }
-        tally.threes[p] += (sum >> lotto::kThreesShift) & lotto::kTableFieldMask;
-        tally.threesBonus[p] += (sum >> lotto::kThreesBonusShift) & lotto::kTableFieldMask;
-        tally.fours[p] += (sum >> lotto::kFoursShift) & lotto::kTableFieldMask;
-        listed[p] = 0;
-      }
-    };
+    const std::int64_t lookUpGroups = std::min<std::int64_t>(kListGroups, system.flushGroups);
     NumberCounts numbers;
     Group group;
     const Constants constants;
@@ -347,11 +367,11 @@ struct Kernel {
       }
       if (g % kBlockGroups == kBlockGroups - 1) numbers.addBlock(tally.frequencies);
       if (++sinceLookUp == lookUpGroups) {
-        lookUp();
+        lookUp<Players>(system, lists, listed, tally);
         sinceLookUp = 0;
       }
     }
-    lookUp();
+    lookUp<Players>(system, lists, listed, tally);
     numbers.flush(static_cast<int>(g % kBlockGroups) * kVectors, tally.frequencies);
     finish(state, group, words, g, tally);
     return g;

@@ -4,7 +4,6 @@
 #include "game/lotto.h"
 #include "platform/cp1252_literal.h"
 #include "platform/text_rules.h"
-#include "simulation/run_loop.h"
 
 namespace lotto {
 namespace {
@@ -69,28 +68,6 @@ void Lotto::P_ZEITEINGABE() {
     L_ANZAHL_SPIELWOCHEN = leadingInteger(io.INPUT_TEXT());
   } while (L_ANZAHL_SPIELWOCHEN < 1 || L_ANZAHL_SPIELWOCHEN > kMostTypedDraws);
   io.SET_COLOR(0);
-}
-
-// The game screen and the run's hint, then the draws until the period ends
-// or the user stops; a failure ends the run after the last whole draw,
-// which keeps all it booked.
-void Lotto::P_SPIELEN() {
-  P_B_OXEN();
-  P_BILDSCHIRM();
-  io.SET_COLOR(C_BLAU);
-  drawMessage(370, "  Info links / Abbruch rechts !      ");
-  io.SET_COLOR(0);
-  flow().gameStarted();
-  io.SET_MOUSE_POSITION(300, 360);
-  RunLoop run(*this, drawStream());
-  try {
-    run.play();
-  } catch (const std::exception& error) {
-    run.end();
-    showFailure(error);
-    return;
-  }
-  run.end();
 }
 
 }  // namespace lotto

@@ -37,7 +37,7 @@ struct HitMasks {
 
 // The masks of the current tips and system. Positions outside 1..n name no
 // number and never hit.
-HitMasks makeHitMasks(const GameState& state);
+HitMasks makeHitMasks(const Tickets& tickets, const SystemChoice& system);
 
 // Hits of a partial row for player p (1..4).
 inline int rowHits(const HitMasks& masks, const RowMasks& row, NumberMask drawn, int player) {
@@ -49,9 +49,9 @@ inline int rowHits(const HitMasks& masks, const RowMasks& row, NumberMask drawn,
 }
 
 // The six drawn numbers of L_LOTTO_ZAHL.
-inline NumberMask drawnMask(const GameState& state) {
+inline NumberMask drawnMask(const Run& run) {
   NumberMask drawn = 0;
-  for (int d = 1; d <= 6; ++d) drawn |= numberBit(state.L_LOTTO_ZAHL(d));
+  for (int d = 1; d <= 6; ++d) drawn |= numberBit(run.L_LOTTO_ZAHL(d));
   return drawn;
 }
 

@@ -7,8 +7,8 @@
 
 namespace lotto {
 
-Count playOnWorkers(ThreadPool& pool, DrawBatch& batch, DrawStream& stream, Lotto& game, Count count,
-                    const std::function<bool()>& between) {
+Count playOnWorkers(ThreadPool& pool, DrawBatch& batch, DrawStream& stream, const Run& run, Count count,
+                    const std::function<void()>& afterMerge, const std::function<bool()>& between) {
   const int slots = pool.slots();
   struct Slot {
     DrawPiece piece;
@@ -17,7 +17,7 @@ Count playOnWorkers(ThreadPool& pool, DrawBatch& batch, DrawStream& stream, Lott
   };
   std::vector<Slot> pending(static_cast<std::size_t>(slots));
   DrawStream ahead = stream;
-  const Count first = game.L_ZIEHUNG + 1;
+  const Count first = run.L_ZIEHUNG + 1;
   Count dispatched = 0, merged = 0;
   int head = 0, inFlight = 0;
   // Whatever ends the draws here, no worker may go on with them.
@@ -50,7 +50,7 @@ Count playOnWorkers(ThreadPool& pool, DrawBatch& batch, DrawStream& stream, Lott
     if (!going) continue;  // draws beyond the stop are dropped
     Slot& slot = pending[static_cast<std::size_t>(done)];
     const Count booked = batch.merge(slot.result, slot.piece, true);
-    addBalancePoint(game);
+    afterMerge();
     stream = slot.after;
     stream.current = slot.result.end;
     stream.left += slot.piece.count - booked;

@@ -17,13 +17,13 @@ class ThreadPool;
 // of them.
 inline constexpr int kPiecesPerWorker = 4;
 
-// Plays up to `count` random draws after L_ZIEHUNG on the workers, a piece
-// in each slot of the pool.
-// After each merge the balances go into the history and `between` may look
-// at the window; false stops the draws there, as does the batch's watch
-// after a big win. Returns the draws merged; L_ZIEHUNG and `stream` stand
-// after them.
-Count playOnWorkers(ThreadPool& pool, DrawBatch& batch, DrawStream& stream, Lotto& game, Count count,
-                    const std::function<bool()>& between);
+// Plays up to `count` random draws after the run's L_ZIEHUNG on the
+// workers, a piece in each slot of the pool.
+// After each merge `afterMerge` is called, and where the whole piece was booked
+// `between` may look at the window; false stops the draws there, as does the
+// batch's watch after a big win. Returns the draws merged; L_ZIEHUNG and
+// `stream` stand after them.
+Count playOnWorkers(ThreadPool& pool, DrawBatch& batch, DrawStream& stream, const Run& run, Count count,
+                    const std::function<void()>& afterMerge, const std::function<bool()>& between);
 
 }  // namespace lotto

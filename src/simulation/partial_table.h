@@ -13,6 +13,7 @@
 #include "game/win_class.h"
 #include "platform/cpu_level.h"
 #include "simulation/hit_masks.h"
+#include "simulation/prize_table.h"
 
 namespace lotto {
 
@@ -50,6 +51,27 @@ struct PartialTable {
   int playerCount = 0;
   // Entries of so many draws can be added before a 21-bit field may overflow: (2^21 - 1) / rows, at least 1.
   Count flushDraws = 0;
+};
+
+// A player's rows of a partial system as the lanes and the table count them,
+// by hits: of three hits, of them those with the bonus number, of four, and
+// the counted ones of five without and with the bonus number.
+struct RowTally {
+  std::uint64_t threes = 0, threesBonus = 0, fours = 0, fives = 0, fivesBonus = 0;
+
+  RowTally& operator*=(std::uint64_t times) {
+    for (std::uint64_t* rows : {&threes, &threesBonus, &fours, &fives, &fivesBonus}) *rows *= times;
+    return *this;
+  }
+
+  // The rows in their classes.
+  void addTo(ClassCounts& rows) const {
+    rows[bestClass(3, false, false).winClass] += static_cast<Count>(threes - threesBonus);
+    rows[bestClass(3, true, false).winClass] += static_cast<Count>(threesBonus);
+    rows[bestClass(4, false, false).winClass] += static_cast<Count>(fours);
+    rows[bestClass(5, false, false).winClass] += static_cast<Count>(fives);
+    rows[bestClass(5, true, false).winClass] += static_cast<Count>(fivesBonus);
+  }
 };
 
 // What a player's entry of bigEntries leaves: the rows of five hits of the

@@ -1,12 +1,32 @@
-#include "simulation/run_loop.h"
-
+// The draws of a game run and what the run shows and answers between them,
+// as a small machine of its own: each step of P_SPIELEN's loop is a member,
+// and the state those steps share (the cadence of the looks at the window,
+// the input taken, the workers, the window "Lotto - Verlauf") lives here.
+//
+// Every draw is played and booked in full, but what nobody can see is drawn
+// only when it can be seen: the top line and, with "Alles", the panel are
+// drawn when events are handled, before anything modal and at the end. Both
+// only ever grow, so the screen ends as if drawn at every draw. Keys and
+// buttons change only when events are handled, so they are read then: every
+// few milliseconds, after each big win whose signal let the events through,
+// and at every draw while a button is held or a key was taken. A run on the
+// workers stops at the draw after which input came and goes on one by one.
+// After every batch, piece or single draw booked, the balances go into the
+// game's history.
+//
+// P_SPIELEN, at the end, drives it.
 #include <algorithm>
+#include <exception>
+#include <memory>
 #include <string>
 #include <utility>
 
+#include "game/lotto.h"
 #include "platform/cp1252_literal.h"
 #include "platform/platform_error.h"
+#include "simulation/draw_batch.h"
 #include "simulation/parallel_draws.h"
+#include "simulation/thread_pool.h"
 
 namespace lotto {
 namespace {
@@ -42,25 +62,79 @@ int buttonOfKey(int key) {
   }
 }
 
-void describeRunKeys(Lotto& game) {
-  game.io.describeKeys(game.L_SCHNELL == 2 ? "i: Information, Esc: Abbruch, Leertaste: Gewinne zeigen"
-                                           : "i: Information, Esc: Abbruch");
+void describeRunKeys(Primitives& io, const Run& run) {
+  io.describeKeys(run.L_SCHNELL == 2 ? "i: Information, Esc: Abbruch, Leertaste: Gewinne zeigen"
+                                     : "i: Information, Esc: Abbruch");
 }
 
 // The draw count and the years of a draw. A years text too long for the
 // rest of the field ends at its edge instead, so however long a run lasts
 // the full value stands inside the frame. Both texts only grow, so each
 // covers the one before.
-void drawTopLine(Lotto& game, Count draw) {
+void drawTopLine(Primitives& io, const Settings& settings, Count draw) {
   const std::string years = std::to_string(draw / kDrawsPerYear) + " Jahre";
   const int yearsX = std::min(kYearsX, kTopFieldInsideRight + 1 - static_cast<int>(years.size()) * kCellWidth);
-  game.io.SET_COLOR(game.C_BLAU);
-  game.io.DRAW_TEXT(kDrawsX, 8, std::to_string(draw) + " Ziehung");
-  game.io.DRAW_TEXT(yearsX, 8, years);
-  game.io.SET_COLOR(0);
+  io.SET_COLOR(settings.C_BLAU);
+  io.DRAW_TEXT(kDrawsX, 8, std::to_string(draw) + " Ziehung");
+  io.DRAW_TEXT(yearsX, 8, years);
+  io.SET_COLOR(0);
 }
 
-}  // namespace
+class RunLoop {
+ public:
+  RunLoop(Lotto& game, DrawStream& stream);
+  RunLoop(const RunLoop&) = delete;
+  RunLoop& operator=(const RunLoop&) = delete;
+
+  // The draws until the period ends or the user stops the run.
+  void play();
+  // The run's end, also after a failure, which leaves the game after its
+  // last whole draw: the balances, the window "Lotto - Verlauf", the top
+  // line, the panel and the message.
+  void end();
+
+ private:
+  // What a step leaves the loop to do next.
+  enum class Next { kLoop, kEnd, kOneDraw };
+
+  // A run longer than a chunk of the draw stream on the workers, as many as
+  // the system lets start; false where it is not one.
+  bool playPiecesOnWorkers();
+  // The draws before the next look at the events, when nobody can see them,
+  // in one batch.
+  Next playQuietDraws();
+  // One draw, with a look at the events and the input where due.
+  void playOneDraw();
+
+  // The waiting key and the buttons, or the button a key stands for; true if
+  // there are any.
+  bool takeInput();
+  // The space bar, the left button, the right one, after the draw booked.
+  void answerInput();
+  void showAllPanel();
+  // Gives the window "Lotto - Verlauf" the game anew where it is due.
+  void updateHistory();
+  // Between the merged draws on the workers, a look at the window as after
+  // the last of them; false when input came.
+  bool betweenDraws();
+
+  Lotto& game_;
+  Primitives& io_;
+  DrawStream& stream_;
+  const bool random_;
+  const bool showAll_;
+  int threads_;
+  std::unique_ptr<ThreadPool> workers_;  // made when first needed
+  int untilEventCheck_ = 1;
+  bool readInput_ = true;    // at the first draw, and after a held button or a taken key
+  bool inputTaken_ = false;  // after the draw just booked, not answered yet
+  bool panelDrawn_ = false;
+  int key_ = 0;                // taken, not answered yet
+  bool historyGiven_ = false;  // a view during the run: the last one at its end too
+  const Count periodWidth_;    // the balance history's buckets at the period's end
+  const BigWinWatch watch_;
+  DrawBatch batch_;
+};
 
 RunLoop::RunLoop(Lotto& game, DrawStream& stream)
     : game_(game),
@@ -76,7 +150,7 @@ RunLoop::RunLoop(Lotto& game, DrawStream& stream)
       // seconds, so the window "Lotto - Verlauf" and, with "Alles", the
       // panel follow it after them, the game whole at the signal's draw.
       watch_{[this] {
-               if (game_.C_TON == 1) drawTopLine(game_, game_.L_ZIEHUNG);
+               if (game_.C_TON == 1) drawTopLine(io_, game_, game_.L_ZIEHUNG);
              },
              [this] {
                if (game_.C_TON != 1 || !io_.eventsDue()) return false;
@@ -89,8 +163,10 @@ RunLoop::RunLoop(Lotto& game, DrawStream& stream)
                updateHistory();
                if (showAll_) showAllPanel();
              }},
-      batch_(game, &stream, &watch_) {
-  describeRunKeys(game_);
+      batch_(
+          {game, game, game, game, game, game}, game.cpuLevel, &stream,
+          [&game](WinClass winClass) { game.soundSignal(winClass); }, &watch_) {
+  describeRunKeys(io_, game_);
 }
 
 void RunLoop::play() {
@@ -119,8 +195,9 @@ bool RunLoop::playPiecesOnWorkers() {
       return true;
     }
   }
-  playOnWorkers(*workers_, batch_, stream_, game_, batch_.exactDraws(game_.L_ANZAHL_SPIELWOCHEN - game_.L_ZIEHUNG),
-                [this] { return betweenDraws(); });
+  playOnWorkers(
+      *workers_, batch_, stream_, game_, batch_.exactDraws(game_.L_ANZAHL_SPIELWOCHEN - game_.L_ZIEHUNG),
+      [this] { addBalancePoint(game_); }, [this] { return betweenDraws(); });
   game_.L_JAHRE = game_.L_ZIEHUNG / kDrawsPerYear;
   untilEventCheck_ = 1;
   if (inputTaken_) answerInput();
@@ -156,7 +233,7 @@ void RunLoop::playOneDraw() {
     updateHistory();
   }
   const bool pollInput = readInput_ || eventsNow;
-  if (pollInput) drawTopLine(game_, game_.L_ZIEHUNG + 1);
+  if (pollInput) drawTopLine(io_, game_, game_.L_ZIEHUNG + 1);
   if (eventsNow) {
     if (showAll_ && panelDrawn_) game_.drawPanel();  // as the last draw left it
     io_.handleEvents();
@@ -195,7 +272,7 @@ void RunLoop::answerInput() {
   key_ = 0;
   if (game_.L_W == 1) {
     game_.P_INFORMATION(0);
-    describeRunKeys(game_);
+    describeRunKeys(io_, game_);
   } else if (game_.L_W == 2 && !io_.terminationRequested()) {
     game_.L_W = io_.ALERT_BOX(1, "  Spiel abbrechen oder unterbrechen?", 1, "Nein|Ja");
     io_.SET_MOUSE_POSITION(300, 360);
@@ -220,7 +297,7 @@ bool RunLoop::betweenDraws() {
   updateHistory();
   if (showAll_) game_.updatePanelValues();
   if (!io_.eventsDue()) return true;
-  drawTopLine(game_, game_.L_ZIEHUNG);
+  drawTopLine(io_, game_, game_.L_ZIEHUNG);
   if (showAll_) showAllPanel();
   io_.handleEvents();
   return !takeInput();
@@ -230,11 +307,35 @@ void RunLoop::end() {
   addBalancePoint(game_);
   if (historyGiven_ || io_.historyDue()) io_.updateHistory(makeHistoryView(game_));
   game_.L_JAHRE = game_.L_ZIEHUNG / kDrawsPerYear;
-  drawTopLine(game_, game_.L_ZIEHUNG);
+  drawTopLine(io_, game_, game_.L_ZIEHUNG);
   game_.P_TREFFER_PRINTEN();
   io_.SET_COLOR(game_.C_H_ROT);
   game_.drawMessage(370, " Bitte im Menü auswählen !"_cp1252);
   io_.SET_COLOR(0);
+}
+
+}  // namespace
+
+// The game screen and the run's hint, then the draws until the period ends
+// or the user stops; a failure ends the run after the last whole draw,
+// which keeps all it booked.
+void Lotto::P_SPIELEN() {
+  P_B_OXEN();
+  P_BILDSCHIRM();
+  io.SET_COLOR(C_BLAU);
+  drawMessage(370, "  Info links / Abbruch rechts !      ");
+  io.SET_COLOR(0);
+  flow().gameStarted();
+  io.SET_MOUSE_POSITION(300, 360);
+  RunLoop run(*this, drawStream());
+  try {
+    run.play();
+  } catch (const std::exception& error) {
+    run.end();
+    showFailure(error);
+    return;
+  }
+  run.end();
 }
 
 }  // namespace lotto

@@ -51,6 +51,8 @@ BestClass rowClass(const std::uint8_t* times, int m, std::uint32_t drawn, int bo
 
 double amount(const BestClass& best) { return best.wins ? classAmount(best.winClass) : 0; }
 
+bool superzahlDecides(const BestClass& best) { return best.wins && superzahlSplits(classRule(best.winClass).hits); }
+
 // Two rows r and s as the distinct tip numbers they name: for each, how often
 // r names it times 7 plus how often s does, in falling order, 0 after the
 // last. Tip numbers are alike to a random draw, so rows of the same shape
@@ -75,11 +77,10 @@ PairOdds pairOdds(const PairShape& shape) {
   }
   PairOdds odds;
   forEachFall(m, [&](std::uint32_t drawn, int bonus, double chance) {
-    // The Superzahl only splits six hits.
     for (const bool superzahl : {false, true}) {
       const BestClass r = rowClass(first.data(), m, drawn, bonus, superzahl);
       const BestClass s = rowClass(second.data(), m, drawn, bonus, superzahl);
-      const bool split = (r.wins && r.winClass >= WinClass::kSix) || (s.wins && s.winClass >= WinClass::kSix);
+      const bool split = superzahlDecides(r) || superzahlDecides(s);
       if (superzahl && !split) break;
       const double weight = chance * (split ? (superzahl ? kSuperzahl : 1 - kSuperzahl) : 1);
       odds.firstWin += weight * amount(r);
@@ -130,7 +131,7 @@ DrawOdds fullSystemOdds(int numbers) {
   if (numbers < kFullSystemMin || numbers > kFullSystemMax) return odds;
   const double draws = binomial(kNumbers, kDrawn);
   double square = 0;
-  for (int hits = 3; hits <= kDrawn; ++hits) {
+  for (int hits = kFewestWinningHits; hits <= kDrawn; ++hits) {
     const double drawn = binomial(numbers, hits) * binomial(kNumbers - numbers, kDrawn - hits) / draws;
     const double bonusChance = static_cast<double>(numbers - hits) / kBonusFrom;
     for (const bool bonus : {false, true})
@@ -139,12 +140,11 @@ DrawOdds fullSystemOdds(int numbers) {
             drawn * (bonus ? bonusChance : 1 - bonusChance) * (superzahl ? kSuperzahl : 1 - kSuperzahl);
         if (chance == 0) continue;
         // The best class of all rows, and the win of all of them.
-        const BestClass best = bestClass(hits, bonus, superzahl);
-        const FullSystemRule rule = fullSystemRule(numbers, hits, bonus);
-        const double win = rule.rows * amount(best) + rule.addend;
+        const Prize prize = Prizes(true, numbers).of(hits, bonus, superzahl);
+        const double win = prize.amount;
         odds.meanWin += chance * win;
         square += chance * win * win;
-        odds.classMean[static_cast<std::size_t>(best.winClass)] += chance;
+        odds.classMean[static_cast<std::size_t>(prize.winClass)] += chance;
       }
   }
   odds.winVariance = square - odds.meanWin * odds.meanWin;
