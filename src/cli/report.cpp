@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/balance.h"
+#include "game/class_ledger.h"
 #include "platform/codepage.h"
 
 namespace lotto {

@@ -187,12 +187,11 @@ void DrawBatch::writeLast(const LastDraw& last, Count draw) {
 // P_GEWINN_BERECHNUNG books them, but those of a class counted.
 void DrawBatch::bookRareRows(const CountedBig& counted) {
   const auto slots = typedSlots(run_);
-  const int stride = players_ * words_;
   rareRows_.clear();
   for (int p = 0; p < players_; ++p)
     for (int w = 0; w < words_; ++w) {
       std::uint64_t hits = 0;
-      for (const int slot : slots) hits += rowLanes_[static_cast<std::size_t>(slot * stride + p * words_ + w)];
+      for (const int slot : slots) hits += rowLanes_[rowLaneAt(slot, p, w)];
       // Five hits and more: 101 and 110.
       std::uint64_t rare = (hits >> 2) & ((hits >> 1) | hits) & kNibbles;
       for (; rare != 0; rare &= rare - 1) {
@@ -204,8 +203,7 @@ void DrawBatch::bookRareRows(const CountedBig& counted) {
   for (const std::int32_t entry : rareRows_) {
     const int row = entry / kMaxPlayers, p = entry % kMaxPlayers;
     std::uint64_t hits = 0;
-    for (const int slot : slots)
-      hits += rowLanes_[static_cast<std::size_t>(slot * stride + p * words_ + row / kRowsPerWord)];
+    for (const int slot : slots) hits += rowLanes_[rowLaneAt(slot, p, row / kRowsPerWord)];
     const auto rowHits = static_cast<int>((hits >> (kNibbleBits * (row % kRowsPerWord))) & kNibbleMask);
     const bool bonus = rowHoldsBonus(system_, tickets_, run_, p + 1, row + 1);
     if (countsRow(counted, p, rowHits, bonus)) continue;
@@ -320,13 +318,12 @@ void DrawBatch::findRowWins(const RareDraw& rare, DrawWins& wins) const {
   std::array<int, 6> numbers{};
   std::size_t k = 0;
   for (std::uint64_t six = rare.masks.six; six != 0; six &= six - 1) numbers[k++] = std::countr_zero(six) + 1;
-  const int stride = players_ * words_;
   for (int w = 0; w < words_; ++w) {
     std::array<std::uint64_t, kMaxPlayers> hits{}, fives{};
     std::uint64_t any = 0;
     for (int p = 0; p < players_; ++p) {
       const auto i = static_cast<std::size_t>(p);
-      for (const int number : numbers) hits[i] += rowLanes_[static_cast<std::size_t>(number * stride + p * words_ + w)];
+      for (const int number : numbers) hits[i] += rowLanes_[rowLaneAt(number, p, w)];
       fives[i] = (hits[i] >> 2) & ((hits[i] >> 1) | hits[i]) & kNibbles;
       any |= fives[i];
     }
@@ -336,7 +333,7 @@ void DrawBatch::findRowWins(const RareDraw& rare, DrawWins& wins) const {
       for (int p = 0; p < players_; ++p)
         if (((fives[static_cast<std::size_t>(p)] >> shift) & 1) != 0)
           wins.add(p + 1, (hits[static_cast<std::size_t>(p)] >> shift) & kNibbleMask,
-                   silentWins_.rowTips[static_cast<std::size_t>(row * kMaxPlayers + p)]);
+                   silentWins_.rowTips[static_cast<std::size_t>(row) * kMaxPlayers + static_cast<std::size_t>(p)]);
     }
   }
 }

@@ -116,7 +116,7 @@ void DrawBatch::setFullClasses() {
       const Prize prize = prizes.of(hits, bonus, false);
       const auto key = static_cast<std::size_t>(laneKey(hits, bonus));
       fullWin_[key] = prize.amount;
-      fullClass_[key] = static_cast<std::int8_t>(prize.winClass);
+      fullClass_[key] = static_cast<std::int32_t>(prize.winClass);
       mostWin_ = std::max(mostWin_, prize.amount);
       countedKeys_.push_back(static_cast<int>(key));
     }
@@ -128,7 +128,7 @@ void DrawBatch::setRowLanes(const HitMasks& masks) {
   repeats_ = !masks.repeats.empty();
   mostWin_ = kMostRowWin * rows_;
   const int stride = players_ * words_;
-  rowLanes_.assign(static_cast<std::size_t>((kNumberSlots + 1) * stride), 0);
+  rowLanes_.assign((kNumberSlots + 1) * static_cast<std::size_t>(stride), 0);
   for (int r = 0; r < rows_; ++r) {
     const RowMasks& row = masks.rows[static_cast<std::size_t>(r)];
     for (int p = 0; p < players_; ++p)
@@ -138,8 +138,7 @@ void DrawBatch::setRowLanes(const HitMasks& masks) {
         if (row.repeated >= 0)
           for (const auto& layer : masks.repeats[static_cast<std::size_t>(row.repeated)])
             namings += (layer[static_cast<std::size_t>(p)] >> slot) & 1;
-        rowLanes_[static_cast<std::size_t>(slot * stride + p * words_ + r / kRowsPerWord)] +=
-            namings << (kNibbleBits * (r % kRowsPerWord));
+        rowLanes_[rowLaneAt(slot, p, r / kRowsPerWord)] += namings << (kNibbleBits * (r % kRowsPerWord));
       }
   }
 }
@@ -304,7 +303,7 @@ bool DrawBatch::countsBig(std::uint64_t hits, std::uint64_t keys, const CountedB
 
 std::uint64_t DrawBatch::hitsOf(std::uint64_t six) const {
   std::uint64_t hits = 0;
-  for (; six != 0; six &= six - 1) hits += tipLanes_[static_cast<std::size_t>(std::countr_zero(six) + 1)];
+  for (; six != 0; six &= six - 1) hits += tipLanes_[static_cast<std::size_t>(std::countr_zero(six)) + 1];
   return hits;
 }
 
@@ -330,7 +329,7 @@ void DrawBatch::playGroups(DrawLanes& lanes, Count groups, Count firstDraw, cons
   for (int p = 0; p < players_; ++p) {
     const auto i = static_cast<std::size_t>(p);
     for (int k = 0; k < kCommonKeys; ++k)
-      counts.keys[i][static_cast<std::size_t>(kFirstCommonKey + k)] += static_cast<std::uint32_t>(tally.keys[p][k]);
+      counts.keys[i][kFirstCommonKey + static_cast<std::size_t>(k)] += static_cast<std::uint32_t>(tally.keys[p][k]);
     RowTally& rows = counts.rows[i];
     rows.threes += tally.threes[p];
     rows.threesBonus += tally.threesBonus[p];
@@ -355,7 +354,7 @@ void DrawBatch::playGroups(DrawLanes& lanes, Count groups, Count firstDraw, cons
 void DrawBatch::DrawRun::flushKeys() {
   for (std::size_t p = 0; p < keyFields.size(); ++p) {
     for (int k = 0; k < kCommonKeys; ++k)
-      counts.keys[p][static_cast<std::size_t>(kFirstCommonKey + k)] +=
+      counts.keys[p][kFirstCommonKey + static_cast<std::size_t>(k)] +=
           static_cast<std::uint32_t>((keyFields[p] >> (kKeyFieldBits * k)) & kKeyFieldDraws);
     keyFields[p] = 0;
   }
@@ -474,8 +473,8 @@ void DrawBatch::playPartial(DrawLanes& lanes, Count count, Count firstDraw, cons
 #pragma GCC unroll 4
     for (int p = 0; p < Players; ++p) {
       if (skip && ((tipHits >> (kByteBits * p)) & kByteMask) < kFewestWinningHits) continue;
-      rare |= countRows<Words>(rowLanes + p * words, words, stride, slots, counted[static_cast<std::size_t>(p)],
-                               counts.rows[p]);
+      rare |= countRows<Words>(rowLanes + static_cast<std::ptrdiff_t>(p) * words, words, stride, slots,
+                               counted[static_cast<std::size_t>(p)], counts.rows[p]);
     }
     last.evaluated = true;
     if (rare != 0) [[unlikely]] {
@@ -503,7 +502,7 @@ void DrawBatch::playPartialTable(DrawLanes& lanes, Count count, Count firstDraw,
     const DrawMasks masks = masksOf(digits);
     std::uint64_t tipHits = 0, patterns = 0;
     for (std::uint64_t six = masks.six; six != 0; six &= six - 1) {
-      const auto number = static_cast<std::size_t>(std::countr_zero(six) + 1);
+      const auto number = static_cast<std::size_t>(std::countr_zero(six)) + 1;
       ++counts.frequencies[number];
       tipHits += tipLanes_[number];
       patterns |= patternLanes_[number];

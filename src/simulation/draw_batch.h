@@ -273,12 +273,18 @@ class DrawBatch {
   // Of a partial table, lane p of kPatternBits: the number's bit in the
   // pattern of p's drawn tips.
   std::array<std::uint64_t, kNumberSlots + 1> patternLanes_{};
-  std::array<std::int32_t, kLaneKeys> fullWin_{};   // by counted key: the win of all rows of the system
-  std::array<std::int8_t, kLaneKeys> fullClass_{};  // by key: the counted class, -1 for none
-  std::vector<int> countedKeys_;                    // the keys of the classes 3 to 5 with bonus number
-  std::vector<std::uint64_t> rowLanes_;             // [number & 63][player * words + word]
-  std::vector<std::int32_t> rareRows_;              // row * 4 + player - 1 of a draw
-  std::optional<PartialTable> table_;               // of a partial system, where it fits
+  std::array<std::int32_t, kLaneKeys> fullWin_{};    // by counted key: the win of all rows of the system
+  std::array<std::int32_t, kLaneKeys> fullClass_{};  // by key: the counted class, -1 for none
+  std::vector<int> countedKeys_;                     // the keys of the classes 3 to 5 with bonus number
+  std::vector<std::uint64_t> rowLanes_;              // [number & 63][player * words + word]
+  // Where the word of a slot's row lanes for a player stands in rowLanes_.
+  std::size_t rowLaneAt(int slot, int player, int word) const {
+    return (static_cast<std::size_t>(slot) * static_cast<std::size_t>(players_) + static_cast<std::size_t>(player)) *
+               static_cast<std::size_t>(words_) +
+           static_cast<std::size_t>(word);
+  }
+  std::vector<std::int32_t> rareRows_;  // row * 4 + player - 1 of a draw
+  std::optional<PartialTable> table_;   // of a partial system, where it fits
   KernelSystem kernelSystem_;
   DrawKernel kernel_ = nullptr;  // none: one draw at a time
   DrawResult result_;            // of the draws played here

@@ -180,9 +180,10 @@ struct Kernel {
 
   // The lanes' state words into vectors; finish stores them back.
   [[gnu::always_inline]] static void loadState(V (&state)[4][kVectors], const std::uint64_t* words) {
-    for (int w = 0; w < 4; ++w)
+    for (std::size_t w = 0; w < 4; ++w)
 #pragma GCC unroll 8
-      for (int v = 0; v < kVectors; ++v) state[w][v] = Ops::load(words + w * lotto::kDrawLanes + v * Ops::kWidth);
+      for (std::size_t v = 0; v < kVectors; ++v)
+        state[w][v] = Ops::load(words + w * lotto::kDrawLanes + v * Ops::kWidth);
   }
 
   // The counters' bits of the keys whose draws leave: five hits and up, but
@@ -213,7 +214,7 @@ struct Kernel {
                                std::int64_t groups, lotto::KernelTally& tally) {
     V state[4][kVectors];
     loadState(state, words);
-    constexpr int kPlayers = Players > 0 ? Players : 1;
+    constexpr int kPlayers = std::max(Players, 1);
     V tips[kPlayers], keys[kPlayers], leaving[kPlayers];
 #pragma GCC unroll 4
     for (int p = 0; p < Players; ++p) {
@@ -235,7 +236,7 @@ struct Kernel {
 #pragma GCC unroll 8
       for (int v = 0; v < kVectors; ++v) {
         pending[v] = Ops::or_(group.six[v], group.bonusBit[v]);
-        V oneHot[Players > 0 ? Players : 1];
+        V oneHot[std::max(Players, 1)];
         M rare = Ops::noLanes();
 #pragma GCC unroll 4
         for (int p = 0; p < Players; ++p) {
@@ -328,7 +329,7 @@ struct Kernel {
                                   std::int64_t groups, lotto::KernelTally& tally) {
     V state[4][kVectors];
     loadState(state, words);
-    constexpr int kPlayers = Players > 0 ? Players : 1;
+    constexpr int kPlayers = std::max(Players, 1);
     V tips[kPlayers], countedBelow[kPlayers], rareBelow[kPlayers];
 #pragma GCC unroll 4
     for (int p = 0; p < Players; ++p) {
@@ -379,9 +380,10 @@ struct Kernel {
 
   static void finish(V (&state)[4][kVectors], const Group& group, std::uint64_t* words, std::int64_t played,
                      lotto::KernelTally& tally) {
-    for (int w = 0; w < 4; ++w)
+    for (std::size_t w = 0; w < 4; ++w)
 #pragma GCC unroll 8
-      for (int v = 0; v < kVectors; ++v) Ops::store(words + w * lotto::kDrawLanes + v * Ops::kWidth, state[w][v]);
+      for (std::size_t v = 0; v < kVectors; ++v)
+        Ops::store(words + w * lotto::kDrawLanes + v * Ops::kWidth, state[w][v]);
     if (played > 0)
 #pragma GCC unroll 8
       for (int v = 0; v < kVectors; ++v) Ops::store(tally.lastWords + v * Ops::kWidth, group.word[v]);

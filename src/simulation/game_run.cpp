@@ -8,7 +8,7 @@
 namespace lotto {
 namespace {
 
-constexpr std::int64_t kLifetime = 80 * kDrawsPerYear;
+constexpr std::int64_t kLifetime = std::int64_t{80} * kDrawsPerYear;
 constexpr std::int32_t kMostTypedDraws = 100000000;
 
 }  // namespace

@@ -57,7 +57,7 @@ bool superzahlDecides(const BestClass& best) { return best.wins && superzahlSpli
 // r names it times 7 plus how often s does, in falling order, 0 after the
 // last. Tip numbers are alike to a random draw, so rows of the same shape
 // have the same odds together.
-using PairShape = std::array<std::uint8_t, 2 * kDrawn>;
+using PairShape = std::array<std::uint8_t, std::size_t{2} * kDrawn>;
 constexpr int kTimesBase = kDrawn + 1;
 
 // What a draw gives two rows of a shape: the first's win and classes, and both together.
@@ -69,7 +69,7 @@ struct PairOdds {
 };
 
 PairOdds pairOdds(const PairShape& shape) {
-  std::array<std::uint8_t, 2 * kDrawn> first{}, second{};
+  std::array<std::uint8_t, std::size_t{2} * kDrawn> first{}, second{};
   int m = 0;
   for (; m < static_cast<int>(shape.size()) && shape[static_cast<std::size_t>(m)] != 0; ++m) {
     first[static_cast<std::size_t>(m)] = shape[static_cast<std::size_t>(m)] / kTimesBase;
