@@ -211,7 +211,7 @@ int main(int argc, char** argv) {
   game.cpuLevel = options.level;
   setUp(game, options);
   if (options.history) {
-    io->showHistory(lotto::makeHistoryView(game));
+    io->showHistory(game.historyView());
     io->handleEvents();
   }
 

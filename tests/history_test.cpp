@@ -91,7 +91,7 @@ TEST_F(Scenario, TheHistoryIsRefusedWithoutASystemOrPlayers) {
 
 TEST_F(History, AYearShowsEachOfItsDrawsAndANewGameStartsAfresh) {
   playARandomYear();
-  const HistoryView year = makeHistoryView(lotto);
+  const HistoryView year = lotto.historyView();
   expectTheGame(year);
   for (const HistoryPlayer& player : year.players) {
     ASSERT_EQ(player.balance.size(), 52u);
@@ -107,7 +107,7 @@ TEST_F(History, AYearShowsEachOfItsDrawsAndANewGameStartsAfresh) {
   io.answer(kRandom);
   io.answer(kOneDraw);
   lotto.P_AUSWAHL(MenuEntry::kNewGame);
-  const HistoryView next = makeHistoryView(lotto);
+  const HistoryView next = lotto.historyView();
   expectTheGame(next);
   EXPECT_EQ(next.players[0].balance.size(), 1u);
   EXPECT_EQ(next.players[0].balance[0].firstDraw, 1);
@@ -122,7 +122,7 @@ TEST_F(History, TypedDrawsWinTheSameEveryDrawAndDrawNoNumbers) {
   io.type("3000");
   io.answer(kSchnell);
   lotto.P_AUSWAHL(MenuEntry::kNewGame);
-  const HistoryView view = makeHistoryView(lotto);
+  const HistoryView view = lotto.historyView();
   expectTheGame(view);
   EXPECT_EQ(view.players[0].classes[0].achieved, 3000);
   EXPECT_EQ(view.expectedPerNumber, 0);
@@ -283,7 +283,7 @@ TEST(HistoryWithSound, TheOpenWindowFollowsTheRunAfterEveryBigWin) {
   runIo.recordTexts(false), stepIo.recordTexts(false);
   Lotto run(runIo), step(stepIo);
   for (Lotto* game : {&run, &step}) prepare(*game, Played{false, true, kSchnell, false});
-  runIo.showHistory(makeHistoryView(run));
+  runIo.showHistory(run.historyView());
   runIo.keepHistoryViews();
   run.L_ANZAHL_SPIELWOCHEN = 20000;
   run.P_SPIELEN();
@@ -324,7 +324,7 @@ TEST(HistoryWithSound, TheOpenWindowFollowsARunOnTheWorkersAfterEveryBigWin) {
     game.C_TON = 1;
     game.L_SCHNELL = kSchnell;
     game.L_ZAHLEN_EINGABE = kRandom;
-    io.showHistory(makeHistoryView(game));
+    io.showHistory(game.historyView());
     io.keepHistoryViews();
     game.L_ANZAHL_SPIELWOCHEN = kChunkDraws + 20000;
     game.P_SPIELEN();
@@ -360,7 +360,7 @@ TEST_F(History, TheExpectedWinsOfSixNumbersAreTheLotterysOdds) {
   lotto.C_SPIEL_BEGONNEN = 1;
   lotto.L_ZIEHUNG = 13983816;
   const double expected[] = {229600, 17220, 13545, 252, 6, 0.9, 0.1};
-  const HistoryView view = makeHistoryView(lotto);
+  const HistoryView view = lotto.historyView();
   for (const HistoryPlayer& player : view.players)
     for (std::size_t c = 0; c < kWinClassCount; ++c)
       EXPECT_NEAR(player.classes[c].expected, expected[c], expected[c] * 1e-12) << c;
@@ -374,14 +374,14 @@ TEST_F(History, TheDrawnNumbersAreTestedForEqualChances) {
   lotto.L_ZIEHUNG = 49;
   for (int number = 1; number <= 49; ++number)
     lotto.L_GEZ_LOTTO_ZAHLEN(number) = number <= 5 ? 14 : number <= 10 ? 0 : 7;
-  const HistoryView view = makeHistoryView(lotto);
+  const HistoryView view = lotto.historyView();
   EXPECT_EQ(view.expectedPerNumber, 7);
   EXPECT_DOUBLE_EQ(view.numberDeviation, std::sqrt(6.0));
   EXPECT_DOUBLE_EQ(view.chiSquare, 80);
   EXPECT_NEAR(view.uniformity, 0.0025553320503898284, 1e-15);
 
   for (int number = 1; number <= 49; ++number) lotto.L_GEZ_LOTTO_ZAHLEN(number) = 0;
-  EXPECT_EQ(makeHistoryView(lotto).uniformity, 1);  // typed draws count no numbers
+  EXPECT_EQ(lotto.historyView().uniformity, 1);  // typed draws count no numbers
 }
 
 struct Odds {
@@ -413,7 +413,7 @@ TEST_P(ExpectedWins, ALongRunWinsAboutAsOftenAsExpected) {
   game.L_SCHNELL = kSchnell;
   game.L_ANZAHL_SPIELWOCHEN = 1000000;
   game.P_SPIELEN();
-  const HistoryView view = makeHistoryView(game);
+  const HistoryView view = game.historyView();
   const double together = odds.partial ? odds.rows : 1;
   for (std::size_t c = 0; c < kWinClassCount; ++c) {
     const ClassWins& wins = view.players[0].classes[c];

@@ -168,7 +168,7 @@ TEST_P(InTheirRanges, AThousandMillionDraws) {
   lotto.P_SPIELEN();
   ASSERT_EQ(lotto.L_ZIEHUNG, kBandedDraws);
 
-  const HistoryView view = makeHistoryView(lotto);
+  const HistoryView view = lotto.historyView();
   const double z = normalQuantile(1 - (1 - kLevel) / 2);
   for (std::size_t p = 0; p < view.players.size(); ++p) {
     SCOPED_TRACE(p);

@@ -154,11 +154,11 @@ struct ClassCounts : std::array<Count, kWinClassCount> {
 
 // Each player's balance after the draw L_ZIEHUNG into the history, as the
 // game screen computes it.
-inline void addBalancePoint(GameState& state) {
+inline void addBalancePoint(Results& results, const SystemChoice& system, const Run& run) {
   std::array<double, kMaxPlayers> balances{};
   for (int p = 1; p <= kMaxPlayers; ++p)
-    balances[static_cast<std::size_t>(p - 1)] = balanceOf(state.D_GEWINN(p), state.L_ZIEHUNG, state.D_S_YSTEM).balance;
-  state.balanceHistory.add(state.L_ZIEHUNG, balances);
+    balances[static_cast<std::size_t>(p - 1)] = balanceOf(results.D_GEWINN(p), run.L_ZIEHUNG, system.D_S_YSTEM).balance;
+  results.balanceHistory.add(run.L_ZIEHUNG, balances);
 }
 
 }  // namespace lotto

@@ -143,6 +143,8 @@ class Lotto : public GameState {
 
   // The odds of a random draw for the system as it stands.
   const DrawOdds& drawOdds() const;
+  // What the window "Lotto - Verlauf" shows of the game as it stands.
+  HistoryView historyView() const;
 
   // The steps that change what may run.
   GameFlow flow() { return {*this, *this, *this}; }
@@ -194,9 +196,6 @@ class Lotto : public GameState {
 // odds of a random draw.
 HistoryView makeHistoryView(const SystemChoice& system, const Tickets& tickets, const Results& results,
                             const DrawnNumbers& drawn, const Run& run, const DrawOdds& odds);
-// The same of the game as it stands.
-inline HistoryView makeHistoryView(const Lotto& game) {
-  return makeHistoryView(game, game, game, game, game, game.drawOdds());
-}
+inline HistoryView Lotto::historyView() const { return makeHistoryView(*this, *this, *this, *this, *this, drawOdds()); }
 
 }  // namespace lotto

@@ -160,7 +160,7 @@ void Lotto::P_AUSWAHL(MenuEntry entry) {
     }
   }
   // An open window "Lotto - Verlauf" shows what the action left, a new game too.
-  if (io.historyDue()) io.updateHistory(makeHistoryView(*this));
+  if (io.historyDue()) io.updateHistory(historyView());
   io.describeKeys(kMenuKeys);
   io.SET_COLOR(0);
 }
@@ -213,6 +213,6 @@ void Lotto::showWins() { P_INFORMATION(1); }
 
 void Lotto::showOdds() { P_INFORMATION(2); }
 
-void Lotto::showHistory() { io.showHistory(makeHistoryView(*this)); }
+void Lotto::showHistory() { io.showHistory(historyView()); }
 
 }  // namespace lotto

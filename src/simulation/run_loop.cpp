@@ -159,7 +159,7 @@ RunLoop::RunLoop(Lotto& game, DrawStream& stream)
              },
              [this] { return game_.C_TON == 1 && (showAll_ || io_.historyDue()); },
              [this] {
-               addBalancePoint(game_);
+               addBalancePoint(game_, game_, game_);
                updateHistory();
                if (showAll_) showAllPanel();
              }},
@@ -197,7 +197,7 @@ bool RunLoop::playPiecesOnWorkers() {
   }
   playOnWorkers(
       *workers_, batch_, stream_, game_, batch_.exactDraws(game_.L_ANZAHL_SPIELWOCHEN - game_.L_ZIEHUNG),
-      [this] { addBalancePoint(game_); }, [this] { return betweenDraws(); });
+      [this] { addBalancePoint(game_, game_, game_); }, [this] { return betweenDraws(); });
   game_.L_JAHRE = game_.L_ZIEHUNG / kDrawsPerYear;
   untilEventCheck_ = 1;
   if (inputTaken_) answerInput();
@@ -213,7 +213,7 @@ RunLoop::Next RunLoop::playQuietDraws() {
   const Count first = ++game_.L_ZIEHUNG;
   batch_.play(quiet, random_);
   game_.L_JAHRE = game_.L_ZIEHUNG / kDrawsPerYear;
-  addBalancePoint(game_);
+  addBalancePoint(game_, game_, game_);
   untilEventCheck_ -= static_cast<int>(game_.L_ZIEHUNG - first + 1);
   if (showAll_) game_.updatePanelValues();
   if (inputTaken_) {
@@ -243,7 +243,7 @@ void RunLoop::playOneDraw() {
   game_.L_TREFFER.renew();
   batch_.play(1, random_);
   game_.L_JAHRE = game_.L_ZIEHUNG / kDrawsPerYear;
-  addBalancePoint(game_);
+  addBalancePoint(game_, game_, game_);
 
   if (pollInput && !inputTaken_) takeInput();
   if (showAll_ && (pollInput || inputTaken_)) showAllPanel();
@@ -289,7 +289,7 @@ void RunLoop::showAllPanel() {
 
 void RunLoop::updateHistory() {
   if (!io_.historyDue()) return;
-  io_.updateHistory(makeHistoryView(game_));
+  io_.updateHistory(game_.historyView());
   historyGiven_ = true;
 }
 
@@ -304,8 +304,8 @@ bool RunLoop::betweenDraws() {
 }
 
 void RunLoop::end() {
-  addBalancePoint(game_);
-  if (historyGiven_ || io_.historyDue()) io_.updateHistory(makeHistoryView(game_));
+  addBalancePoint(game_, game_, game_);
+  if (historyGiven_ || io_.historyDue()) io_.updateHistory(game_.historyView());
   game_.L_JAHRE = game_.L_ZIEHUNG / kDrawsPerYear;
   drawTopLine(io_, game_, game_.L_ZIEHUNG);
   game_.P_TREFFER_PRINTEN();
