@@ -78,8 +78,7 @@ TEST_F(GameRun, OneYearCountsTheYearAndAContinuedGameNeedsALongerPeriod) {
   io.answer(kRandom);
   io.answer(kOneYear);
   io.answer(1);  // "OK" to the message
-  io.answer(kTypedPeriod);
-  io.type("60");
+  typePeriod("60");
   io.answer(kSchnell);
   lotto.P_AUSWAHL(MenuEntry::kContinueGame);
   EXPECT_EQ(io.takeAlerts(),
@@ -138,8 +137,7 @@ TEST_F(GameRun, AGameOfAnyLengthContinuesEndlessly) {
     lotto.C_SPIEL_BEGONNEN = 1;
     lotto.L_ZIEHUNG = c.draws;
     io.answer(kRandom);
-    io.answer(kTypedPeriod);
-    io.type("100000000");  // the longest typed period is too short
+    typePeriod("100000000");  // the longest typed period is too short
     io.answer(1);
     io.answer(kEndless);
     io.answer(kSchnell);
@@ -186,8 +184,7 @@ TEST_F(GameRun, AClickDuringASignalIsAnsweredAfterItsDraw) {
   for (const Display display : {kAlles, kSchnell}) {
     SCOPED_TRACE(display);
     if (lotto.C_SPIEL_BEGONNEN == 1) io.answer(1);  // "Neu": results may go
-    io.answer(kTyped);
-    for (const char* line : {"1", "2", "3", "4", "5", "40", "41", "0"}) io.type(line);
+    typeDraw({"1", "2", "3", "4", "5", "40", "41", "0"});
     io.answer(kEndless);
     io.answer(display);
     io.waitTicks(3 * kTicksPerFiveSignal);
@@ -205,10 +202,8 @@ TEST_F(GameRun, AClickDuringASignalIsAnsweredAfterItsDraw) {
 // With "Alles" every signal shows the panel as the game stands at its draw,
 // however long the quiet draws around it: five hits counted up one by one.
 TEST_F(GameRun, AllesShowsThePanelAtEverySignal) {
-  io.answer(kTyped);
-  for (const char* line : {"1", "2", "3", "4", "5", "40", "41", "0"}) io.type(line);
-  io.answer(kTypedPeriod);
-  io.type("4");
+  typeDraw({"1", "2", "3", "4", "5", "40", "41", "0"});
+  typePeriod("4");
   io.answer(kAlles);
   lotto.P_AUSWAHL(MenuEntry::kNewGame);
   ASSERT_TRUE(io.scriptDone());
@@ -245,8 +240,7 @@ TEST_F(GameRun, SchnellShowsThePanelOncePerSpaceAfterTheNextDraw) {
 }
 
 TEST_F(GameRun, TypedDrawsCountTheSameWinEveryDraw) {
-  io.answer(kTyped);
-  for (const char* line : {"1", "2", "3", "4", "5", "6", "7", "0"}) io.type(line);
+  typeDraw({"1", "2", "3", "4", "5", "6", "7", "0"});
   io.answer(kOneYear);
   io.answer(kAlles);
   lotto.P_AUSWAHL(MenuEntry::kNewGame);
@@ -259,21 +253,16 @@ TEST_F(GameRun, TypedDrawsCountTheSameWinEveryDraw) {
 }
 
 TEST_F(GameRun, LeftClickShowsTheWinHistoryPageByPage) {
-  auto typeWinningDraw = [&] {
-    io.answer(kTyped);
-    for (const char* line : {"1", "2", "3", "4", "5", "6", "7", "0"}) io.type(line);
-  };
+  auto typeWinningDraw = [&] { typeDraw({"1", "2", "3", "4", "5", "6", "7", "0"}); };
   lotto.C_TON = 0;
   typeWinningDraw();
-  io.answer(kTypedPeriod);
-  io.type("20");
+  typePeriod("20");
   io.answer(kSchnell);
   lotto.P_AUSWAHL(MenuEntry::kNewGame);
   io.clearRecords();
 
   typeWinningDraw();
-  io.answer(kTypedPeriod);
-  io.type("21");          // one draw to go: no display question
+  typePeriod("21");       // one draw to go: no display question
   io.press(1, 300, 200);  // during draw 21
   io.release();
   io.click(50, 35);    // Anna

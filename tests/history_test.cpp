@@ -116,10 +116,8 @@ TEST_F(History, AYearShowsEachOfItsDrawsAndANewGameStartsAfresh) {
 TEST_F(History, TypedDrawsWinTheSameEveryDrawAndDrawNoNumbers) {
   // Three hits for Anna, none for Bär, every week for 3000 weeks.
   lotto.C_TON = 0;
-  io.answer(kTyped);
-  for (const char* line : {"1", "2", "3", "40", "41", "42", "43", "0"}) io.type(line);
-  io.answer(kTypedPeriod);
-  io.type("3000");
+  typeDraw({"1", "2", "3", "40", "41", "42", "43", "0"});
+  typePeriod("3000");
   io.answer(kSchnell);
   lotto.P_AUSWAHL(MenuEntry::kNewGame);
   const HistoryView view = lotto.historyView();

@@ -65,10 +65,7 @@ class KeyboardGame : public Scenario {
     io.clearRecords();
   }
   // A typed draw that gives Bernd a five with the bonus number every draw.
-  void typeBerndsFive() {
-    io.answer(kTyped);
-    for (const char* line : {"7", "8", "9", "10", "11", "40", "12", "0"}) io.type(line);
-  }
+  void typeBerndsFive() { typeDraw({"7", "8", "9", "10", "11", "40", "12", "0"}); }
 };
 
 TEST_F(KeyboardGame, EscapeAsksTheStopQuestionAndIShowsTheInformationOfAPlayerByNumber) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -59,6 +60,18 @@ class Scenario : public ::testing::Test {
       for (const int n : numbers[p]) io.type(std::to_string(n));
     }
     lotto.P_AUSWAHL(MenuEntry::kEnterNumbers);
+  }
+
+  // The answers of a new game's first question that type in a draw: its six
+  // numbers, the bonus number and the Superzahl.
+  void typeDraw(std::initializer_list<const char*> lines) {
+    io.answer(kTyped);
+    for (const char* line : lines) io.type(line);
+  }
+  // The answers of the period question that type in a period.
+  void typePeriod(const char* weeks) {
+    io.answer(kTypedPeriod);
+    io.type(weeks);
   }
 
   // The same count of wins in every class for one player.
