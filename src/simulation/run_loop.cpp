@@ -5,7 +5,8 @@
 //
 // Every draw is played and booked in full, but what nobody can see is drawn
 // only when it can be seen: the top line and, with "Alles", the panel are
-// drawn when events are handled, before anything modal and at the end. Both
+// drawn when events are handled, after each signal (the panel with the game
+// whole at its draw), before anything modal and at the end. Both
 // only ever grow, so the screen ends as if drawn at every draw. Keys and
 // buttons change only when events are handled, so they are read then: every
 // few milliseconds, after each big win whose signal let the events through,
